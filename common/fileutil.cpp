@@ -1,0 +1,81 @@
+#include "common/fileutil.h"
+
+#include "common/rterror.h"
+#include "common/textfile.h"
+#include "common/warning.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace lmv {
+
+namespace {
+
+bool changeDir(const QString& folder) {
+    return !folder.isEmpty() && ::chdir(QFile::encodeName(folder).constData()) == 0;
+}
+
+std::optional<time_t> modifiedSeconds(const QString& path) {
+    struct stat st {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return st.st_mtim.tv_sec;
+}
+
+} // namespace
+
+bool FileExist(const QString& path) {
+    return !path.isEmpty() && QFileInfo::exists(path);
+}
+
+bool DirExist(const QString& folder, const QString& returnTo) {
+    const bool ok = folder.startsWith(u'/') && changeDir(folder);
+    changeDir(returnTo);
+    return ok;
+}
+
+bool FileNewCheck(const QString& fileA, const QString& fileB) {
+    const auto a = modifiedSeconds(fileA);
+    const auto b = modifiedSeconds(fileB);
+    if (!a || !b) {
+        WarningBox(errorText(err::FileNotFound));
+        return false;
+    }
+    return *a >= *b;
+}
+
+QString WindowsDirGet() {
+    const QString home = QDir::homePath();
+    return home == QLatin1String("/") ? home : QDir::cleanPath(home);
+}
+
+int ListFileLoad(const QString& path, QStringList& list) {
+    TextReadResult r = readTextLines(path);
+    if (r.error) {
+        WarningBox(r.error->description);
+        return 1;
+    }
+    list = std::move(r.lines);
+    return 0;
+}
+
+int ListFileSave(const QString& path, const QStringList& list) {
+    if (auto e = writeTextLines(path, list)) {
+        WarningBox(e->description);
+        return 1;
+    }
+    return 0;
+}
+
+qint64 LongUnsignedGet(qint32 value) {
+    return value >= 0 ? value : static_cast<qint64>(value) + 4294967296LL;
+}
+
+qint64 LongRangeGet() {
+    return 4294967296LL;
+}
+
+} // namespace lmv

@@ -1,0 +1,25 @@
+#include "common/pathutil.h"
+
+namespace lmv {
+
+QString PathSepAdd(const QString& path) {
+    if (path.endsWith(u'/'))
+        return path;
+    return path + u'/';
+}
+
+QString PathSepCut(const QString& path) {
+    if (path.endsWith(u'/'))
+        return path.left(path.size() - 1);
+    return path;
+}
+
+QString FileNameGet(const QString& path) {
+    return path.mid(path.lastIndexOf(u'/') + 1);
+}
+
+QString DirNameGet(const QString& path) {
+    return path.left(path.lastIndexOf(u'/') + 1);
+}
+
+} // namespace lmv

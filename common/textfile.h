@@ -1,0 +1,29 @@
+#pragma once
+// The program's text files: UTF-8 without a byte-order mark, lines written with CR LF and
+// read with CR LF, LF or CR; a last line without its end is a line. Every file is written
+// to a temporary file and renamed over the old one, so a failed write keeps the old content.
+
+#include "common/rterror.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace lmv {
+
+struct TextReadResult {
+    QStringList lines;
+    std::optional<RtError> error; // set when the file could not be read (53 when missing)
+};
+
+// Reads a whole text file. A file larger than maxBytes is refused with error 7.
+TextReadResult readTextLines(const QString& path, qint64 maxBytes = 64LL * 1024 * 1024);
+
+// Splits text into lines by the reading rule.
+QStringList splitTextLines(const QString& text);
+
+// Writes the lines, each ended with CR LF, replacing the file in one step.
+// Returns the error when the file could not be written; the old file is then untouched.
+std::optional<RtError> writeTextLines(const QString& path, const QStringList& lines);
+
+} // namespace lmv

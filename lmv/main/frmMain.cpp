@@ -1,0 +1,183 @@
+#include "lmv/main/frmMain.h"
+
+#include "common/fileutil.h"
+#include "common/filetype.h"
+#include "common/pathutil.h"
+#include "lmv/main/program.h"
+#include "lmv/main/startup.h"
+#include "lmv/services/inidata.h"
+#include "platform/ui/steprunner.h"
+#include "platform/ui/toolbarkeys.h"
+#include "platform/ui/twips.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+#include <cmath>
+
+namespace lmv {
+
+bool StartUpFlg = false;
+QString StartFileName;
+
+frmMain::frmMain(const QString& commandLine, QWidget* parent)
+    : QMainWindow(parent), commandLine_(commandLine) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Lumivue"));
+    buildWindow();
+    buildMenus();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::buildWindow() {
+    tlbCommon = addToolBar(QStringLiteral("tlbCommon"));
+    tlbCommon->setObjectName(QStringLiteral("tlbCommon"));
+    tlbCommon->setMovable(false);
+    pbGeneral = new QProgressBar(tlbCommon);
+    pbGeneral->setObjectName(QStringLiteral("pbGeneral"));
+    pbGeneral->setVisible(false);
+
+    stbMain = new QStatusBar(this);
+    stbMain->setObjectName(QStringLiteral("stbMain"));
+    setStatusBar(stbMain);
+
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    picPanelDirSelect = new QWidget(central);
+    picPanelDirSelect->setObjectName(QStringLiteral("picPanelDirSelect"));
+    picPanelFileView = new QWidget(central);
+    picPanelFileView->setObjectName(QStringLiteral("picPanelFileView"));
+    cboFileType = new QComboBox(picPanelDirSelect);
+    cboFileType->setObjectName(QStringLiteral("cboFileType"));
+    connect(cboFileType, &QComboBox::currentIndexChanged, this, &frmMain::cboFileType_Click);
+}
+
+void frmMain::buildMenus() {
+    mnuFile = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuFileExit = mnuFile->addAction(QStringLiteral("終了(&X)"));
+    mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
+    connect(mnuFileExit, &QAction::triggered, this, &frmMain::mnuFileExit_Click);
+}
+
+bool frmMain::Form_Load() {
+    const ui::StepsOutcome outcome = ui::runSteps(
+        {
+            [&] {
+                StartUpFlg = true;
+                DirJumpFlg = false;
+            },
+            [&] { FilterComboInit(); },
+            [&] { iniDataInit(DefaultTextFont()); },
+            [&] { iniFileLoad(); },
+            [&] { iniDataRead(); },
+            [&] { CacheTableLoad(); },
+            [&] { QuickListLoad(); },
+            [&] { FileTypeLoad(DataFilePath(QStringLiteral("LMV.EXT"))); },
+            [&] {
+                ControlInit();
+                StartUpFlg = false;
+            },
+            [&] { FileNameLoad(IniData.CurrentDirectory, true, 0); },
+            [&] { /* the stack window is loaded, hidden, with its issue */ },
+            [&] { StartFileSelect(); },
+            [&] {
+                ui::buttonByKey(tlbCommon, QStringLiteral("btnBack"))->setEnabled(false);
+                ui::buttonByKey(tlbCommon, QStringLiteral("btnNext"))->setEnabled(false);
+            },
+            [&] { HistoryTableInit(); },
+        },
+        this,
+        [](const RtError& e) {
+            return e.number == err::ElementNotFound ? ui::ErrorAction::SkipSilently
+                                                    : ui::ErrorAction::Ask;
+        });
+    // Every way out of the load lowers the start-up flag.
+    StartUpFlg = false;
+    if (outcome == ui::StepsOutcome::Aborted) {
+        EndProgram();
+        return false;
+    }
+    return true;
+}
+
+void frmMain::iniDataRead() {
+    // Window placement from the settings, in twips. A position that would put the window
+    // wholly off the screens is pulled back onto the primary screen.
+    QRect r(ui::twipsToPixelsX(IniData.MainLeft), ui::twipsToPixelsY(IniData.MainTop),
+            std::max(ui::twipsToPixelsX(IniData.MainWidth), 200),
+            std::max(ui::twipsToPixelsY(IniData.MainHeight), 150));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect desk = screen->virtualGeometry();
+        if (!desk.intersects(r.adjusted(0, 0, -40, -40)) || r.top() < desk.top())
+            r.moveTopLeft(QPoint(std::clamp(r.left(), desk.left(), desk.right() - 100),
+                                 std::clamp(r.top(), desk.top(), desk.bottom() - 100)));
+    }
+    move(r.topLeft());
+    resize(r.size());
+
+    splitterMainPos_ = IniData.SplitterMain;
+    splitterSinglePos_ = IniData.SplitterSingle;
+
+    // Setting the index raises the filter's Click handling (no listing yet: the start-up
+    // flag is up). QComboBox raises nothing when the index does not change, so the
+    // handling is run explicitly then.
+    if (cboFileType->currentIndex() == IniData.CurrentMode)
+        cboFileType_Click(IniData.CurrentMode);
+    else
+        cboFileType->setCurrentIndex(IniData.CurrentMode);
+
+    // The command line: a file names the folder to open and the entry to select; a folder
+    // is opened; anything else leaves the saved folder.
+    const QString cmd = commandLine_;
+    if (cmd.isEmpty())
+        return;
+    StartFileName.clear();
+    const QFileInfo info(cmd);
+    if (info.exists() && !info.isDir()) {
+        IniData.CurrentDirectory = PathSepAdd(DirNameGet(cmd));
+        StartFileName = FileNameGet(cmd);
+    } else if (DirExist(PathSepAdd(cmd), IniData.CurrentDirectory)) {
+        IniData.CurrentDirectory = PathSepAdd(cmd);
+    }
+}
+
+void frmMain::iniDataWrite() {
+    if (isMinimized())
+        return;
+    const QPoint pos = frameGeometry().topLeft();
+    IniData.MainTop = ui::pixelsToTwipsY(pos.y());
+    IniData.MainLeft = ui::pixelsToTwipsX(pos.x());
+    IniData.MainHeight = ui::pixelsToTwipsY(height());
+    IniData.MainWidth = ui::pixelsToTwipsX(width());
+    IniData.SplitterMain = static_cast<qint32>(std::lround(splitterMainPos_));
+    IniData.SplitterSingle = static_cast<qint32>(std::lround(splitterSinglePos_));
+}
+
+void frmMain::mnuFileExit_Click() {
+    if (exitRunning_)
+        return; // the exit path runs once, however often it is entered
+    exitRunning_ = true;
+    // The full-size view and the stack window are unloaded here with their issues.
+    CacheTableSave();
+    QuickListSave();
+    FileTypeSave(DataFilePath(QStringLiteral("LMV.EXT")));
+    iniDataWrite();
+    iniFileSave();
+    EndProgram();
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    mnuFileExit_Click();
+    event->accept();
+}
+
+} // namespace lmv

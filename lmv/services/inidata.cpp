@@ -1,0 +1,323 @@
+#include "lmv/services/inidata.h"
+
+#include "common/apppath.h"
+#include "common/fileutil.h"
+#include "common/pathutil.h"
+#include "common/textfile.h"
+#include "common/vbnum.h"
+#include "lmv/services/globals.h"
+#include "lmv/services/regeditlib.h"
+#include "platform/ui/msgbox.h"
+#include "platform/ui/twips.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
+#include <variant>
+
+namespace lmv {
+
+IniDataRecord IniData;
+
+namespace {
+
+using R = IniDataRecord;
+
+// How a key's value is read from its line.
+enum class Kind {
+    Long,       // leading number, 32 bits
+    Integer,    // leading number, 16 bits
+    Whole,      // the whole value as a 32-bit number (DirImageType)
+    Boolean,    // True/False or a number
+    Single,     // leading number, not rounded
+    Text,       // as written
+    Folder,     // as written, a folder path: "/" appended, an empty value ignored
+    CurrentDir, // a folder that must exist
+};
+
+using Member = std::variant<qint32 R::*, qint16 R::*, bool R::*, float R::*, QString R::*>;
+
+struct KeyDef {
+    const char* name;
+    Kind kind;
+    Member member;
+};
+
+// Keys in writer order: 1 to 43 before the command and history lines, 44 to 60 after.
+const KeyDef kKeys[] = {
+    {"MainTop", Kind::Long, &R::MainTop},
+    {"MainLeft", Kind::Long, &R::MainLeft},
+    {"MainHeight", Kind::Long, &R::MainHeight},
+    {"MainWidth", Kind::Long, &R::MainWidth},
+    {"SplitterMain", Kind::Long, &R::SplitterMain},
+    {"SplitterSingle", Kind::Long, &R::SplitterSingle},
+    {"CurrentDirectory", Kind::CurrentDir, &R::CurrentDirectory},
+    {"DirImageType", Kind::Whole, &R::DirImageType},
+    {"DirQuickMode", Kind::Boolean, &R::DirQuickMode},
+    {"CurrentMode", Kind::Integer, &R::CurrentMode},
+    {"DustBoxMode", Kind::Boolean, &R::DustBoxMode},
+    {"SingleClickMode", Kind::Integer, &R::SingleClickMode},
+    {"ListViewMode", Kind::Integer, &R::ListViewMode},
+    {"TitleDispMode", Kind::Boolean, &R::TitleDispMode},
+    {"TBDispMode", Kind::Boolean, &R::TBDispMode},
+    {"SBDispMode", Kind::Boolean, &R::SBDispMode},
+    {"MainGraphMode", Kind::Integer, &R::MainGraphMode},
+    {"StackTop", Kind::Long, &R::StackTop},
+    {"StackLeft", Kind::Long, &R::StackLeft},
+    {"StackHeight", Kind::Long, &R::StackHeight},
+    {"StackWidth", Kind::Long, &R::StackWidth},
+    {"FullTop", Kind::Long, &R::FullTop},
+    {"FullLeft", Kind::Long, &R::FullLeft},
+    {"FormatTop", Kind::Long, &R::FormatTop},
+    {"FormatLeft", Kind::Long, &R::FormatLeft},
+    {"FormatHeight", Kind::Long, &R::FormatHeight},
+    {"FormatWidth", Kind::Long, &R::FormatWidth},
+    {"CinemaTimer", Kind::Integer, &R::CinemaTimer},
+    {"FileKanriAp", Kind::Text, &R::FileKanriAp},
+    {"ExtViewerAp", Kind::Text, &R::ExtViewerAp},
+    {"ExtViewerMode", Kind::Integer, &R::ExtViewerMode},
+    {"SizeChangeMode", Kind::Integer, &R::SizeChangeMode},
+    {"SizeChangeLimit", Kind::Integer, &R::SizeChangeLimit},
+    {"AutoTileMode", Kind::Integer, &R::AutoTileMode},
+    {"HtmlHeight", Kind::Long, &R::HtmlHeight},
+    {"HtmlWidth", Kind::Long, &R::HtmlWidth},
+    {"OutDirectory", Kind::Folder, &R::OutDirectory},
+    {"GraphicQuality", Kind::Long, &R::GraphicQuality},
+    {"GraphicSize", Kind::Long, &R::GraphicSize},
+    {"OutFormat", Kind::Text, &R::OutFormat},
+    {"RotateMode", Kind::Integer, &R::RotateMode},
+    {"SaturationLevel", Kind::Integer, &R::SaturationLevel},
+    {"ContrastLevel", Kind::Integer, &R::ContrastLevel},
+    // the "Execute n=" and "DestDir n=" lines stand here
+    {"TextFontSize", Kind::Single, &R::TextFontSize},
+    {"TextFontName", Kind::Text, &R::TextFontName},
+    {"ThumbnailHeight", Kind::Long, &R::ThumbnailHeight},
+    {"ThumbnailWidth", Kind::Long, &R::ThumbnailWidth},
+    {"ThumbnailMaxCount", Kind::Integer, &R::ThumbnailMaxCount},
+    {"ThumbnailFixCountYoko", Kind::Integer, &R::ThumbnailFixCountYoko},
+    {"ThumbnailFixCountTate", Kind::Integer, &R::ThumbnailFixCountTate},
+    {"ThumbnailMode", Kind::Integer, &R::ThumbnailMode},
+    {"AutoPanelMove", Kind::Boolean, &R::AutoPanelMove},
+    {"CachePath", Kind::Folder, &R::CachePath},
+    {"CacheMode", Kind::Boolean, &R::CacheMode},
+    {"CachePrefix", Kind::Integer, &R::CachePrefix},
+    {"CacheMaxIndex", Kind::Integer, &R::CacheMaxIndex},
+    {"CacheAutoMode", Kind::Boolean, &R::CacheAutoMode},
+    {"CacheFastMode", Kind::Integer, &R::CacheFastMode},
+    {"FlistCheckMode", Kind::Boolean, &R::FlistCheckMode},
+    {"Gif2HtmlMode", Kind::Boolean, &R::Gif2HtmlMode},
+};
+constexpr size_t kKeysBeforeLists = 43;
+static_assert(std::size(kKeys) == 60);
+
+QString currentFolder() {
+    return QDir::currentPath();
+}
+
+// Applies one key's value to the record; throws RtError when it cannot be converted.
+void applyValue(const KeyDef& key, const QString& value) {
+    std::visit(
+        [&](auto member) {
+            using T = std::remove_reference_t<decltype(IniData.*member)>;
+            if constexpr (std::is_same_v<T, qint32>) {
+                IniData.*member = key.kind == Kind::Whole ? vb::textToLong(value)
+                                                          : vb::toLong(vb::val(value));
+            } else if constexpr (std::is_same_v<T, qint16>) {
+                IniData.*member = vb::toInteger(vb::val(value));
+            } else if constexpr (std::is_same_v<T, bool>) {
+                IniData.*member = vb::textToBoolean(value);
+            } else if constexpr (std::is_same_v<T, float>) {
+                IniData.*member = vb::toSingle(vb::val(value));
+            } else {
+                if (key.kind == Kind::CurrentDir) {
+                    if (DirExist(value, currentFolder()))
+                        IniData.*member = PathSepAdd(value);
+                } else if (key.kind == Kind::Folder) {
+                    if (!value.isEmpty())
+                        IniData.*member = PathSepAdd(value);
+                } else {
+                    IniData.*member = value;
+                }
+            }
+        },
+        key.member);
+}
+
+QString valueText(const KeyDef& key) {
+    return std::visit(
+        [&](auto member) -> QString {
+            using T = std::remove_reference_t<decltype(IniData.*member)>;
+            if constexpr (std::is_same_v<T, bool>)
+                return vb::boolText(IniData.*member);
+            else if constexpr (std::is_same_v<T, float>)
+                return vb::printSingle(IniData.*member);
+            else if constexpr (std::is_same_v<T, QString>)
+                return IniData.*member;
+            else
+                return vb::printNumber(IniData.*member);
+        },
+        key.member);
+}
+
+// "Execute n=" / "DestDir n=": the slot number n when the line starts with such a prefix.
+int numberedSlot(const QString& line, QLatin1String word) {
+    if (line.size() < 10 || !line.startsWith(word) || line.at(7) != u' ' || line.at(9) != u'=')
+        return -1;
+    const QChar d = line.at(8);
+    return d >= u'0' && d <= u'9' ? d.unicode() - u'0' : -1;
+}
+
+void appendNumbered(QStringList& lines) {
+    for (int n = 0; n < 10; ++n)
+        if (!IniData.ExecuteList[n].isEmpty())
+            lines.append(QStringLiteral("Execute %1=").arg(n) + IniData.ExecuteList[n]);
+    for (int n = 0; n < IniData.DestDirCount && n < 10; ++n)
+        if (!IniData.DestDirList[n].isEmpty())
+            lines.append(QStringLiteral("DestDir %1=").arg(n) + IniData.DestDirList[n]);
+}
+
+} // namespace
+
+QString DataFilePath(const QString& fileName) {
+    return PathSepAdd(AppPath()) + fileName;
+}
+
+TextFontDefault DefaultTextFont() {
+    static const char* const kCandidates[] = {"Noto Sans CJK JP", "Noto Sans Mono CJK JP",
+                                              "Noto Serif CJK JP"};
+    const QStringList families = QFontDatabase::families();
+    for (const char* c : kCandidates)
+        if (families.contains(QLatin1String(c)))
+            return {QString::fromLatin1(c), 9.0f};
+    return {QFontDatabase::systemFont(QFontDatabase::GeneralFont).family(), 9.0f};
+}
+
+void iniDataInit(const TextFontDefault& textFont) {
+    int screenW = 800, screenH = 600;
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        if (const QScreen* s = app->primaryScreen()) {
+            screenW = s->size().width();
+            screenH = s->size().height();
+        }
+    }
+    const double twW = static_cast<double>(screenW) * ui::twipsPerPixelX();
+    const double twH = static_cast<double>(screenH) * ui::twipsPerPixelY();
+    IniData.MainHeight = static_cast<qint32>(twH * 0.7);
+    IniData.MainWidth = static_cast<qint32>(twW * 0.7);
+    IniData.MainTop = static_cast<qint32>(twH * 0.15);
+    IniData.MainLeft = static_cast<qint32>(twW * 0.15);
+    IniData.SplitterMain = 3000;
+    IniData.SplitterSingle = 2100;
+    IniData.CurrentDirectory = PathSepAdd(currentFolder());
+    IniData.DirImageType = 1;
+    IniData.DirQuickMode = false;
+    IniData.CurrentMode = 8;
+    IniData.DustBoxMode = true;
+    IniData.SingleClickMode = 0;
+    IniData.ListViewMode = 3;
+    IniData.TitleDispMode = true;
+    IniData.TBDispMode = true;
+    IniData.SBDispMode = true;
+    IniData.MainGraphMode = 0;
+    IniData.StackHeight = 4000;
+    IniData.StackWidth = 6000;
+    IniData.FullTop = 0;
+    IniData.FullLeft = 0;
+    IniData.FormatHeight = 6000;
+    IniData.FormatWidth = 8500;
+    IniData.CinemaTimer = 1;
+    IniData.FileKanriAp.clear();
+    IniData.ExtViewerAp.clear();
+    IniData.ExtViewerMode = 0;
+    IniData.SizeChangeMode = 0;
+    IniData.SizeChangeLimit = 100;
+    IniData.AutoTileMode = 0;
+    IniData.HtmlHeight = 6800;
+    IniData.HtmlWidth = 9600;
+    IniData.GraphicQuality = 30;
+    IniData.GraphicSize = 100;
+    IniData.OutFormat = QStringLiteral("JPEG");
+    IniData.RotateMode = 0;
+    IniData.SaturationLevel = 0;
+    IniData.ContrastLevel = 0;
+    IniData.ExecuteList.fill(QString());
+    IniData.DestDirList.fill(QString());
+    IniData.DestDirCount = 0;
+    IniData.TextFontSize = textFont.size;
+    IniData.TextFontName = textFont.name;
+    IniData.ThumbnailHeight = 1500;
+    IniData.ThumbnailWidth = 2000;
+    IniData.ThumbnailMaxCount = 80;
+    IniData.ThumbnailFixCountYoko = 4;
+    IniData.ThumbnailFixCountTate = 4;
+    IniData.ThumbnailMode = 1;
+    IniData.AutoPanelMove = false;
+    IniData.CachePath = PathSepAdd(AppPath()) + QStringLiteral("Cache/");
+    IniData.CacheMode = true;
+    IniData.CachePrefix = 0;
+    IniData.CacheMaxIndex = 0;
+    IniData.CacheAutoMode = true;
+    IniData.CacheFastMode = 3;
+    IniData.FlistCheckMode = true;
+    IniData.Gif2HtmlMode = false;
+
+    const QString personal = PathSepAdd(PersonalFolderGet());
+    IniData.OutDirectory =
+        DirExist(personal, currentFolder()) ? personal : PathSepAdd(AppPath());
+
+    FullPathListMode = false;
+    ThumbnailLoadMaxIndex = 0;
+}
+
+void iniFileLoad() {
+    const TextReadResult file = readTextLines(DataFilePath(QStringLiteral("LMV.INI")));
+    if (file.error) {
+        if (file.error->number != err::FileNotFound)
+            ui::WarningBox(file.error->description);
+        return;
+    }
+    bool warned = false;
+    for (const QString& line : file.lines) {
+        try {
+            for (const KeyDef& key : kKeys) {
+                const QLatin1String name(key.name);
+                if (line.size() > name.size() && line.startsWith(name) &&
+                    line.at(name.size()) == u'=')
+                    applyValue(key, line.mid(name.size() + 1));
+            }
+            if (const int n = numberedSlot(line, QLatin1String("Execute")); n >= 0)
+                IniData.ExecuteList[n] = line.mid(10);
+            if (const int n = numberedSlot(line, QLatin1String("DestDir")); n >= 0) {
+                IniData.DestDirList[n] = line.mid(10);
+                IniData.DestDirCount = static_cast<qint16>(n + 1);
+            }
+        } catch (const RtError& e) {
+            // One box for a damaged file; the lines after the bad one are still read, so
+            // the settings they hold are not lost at the next exit.
+            if (!warned)
+                ui::WarningBox(e.description);
+            warned = true;
+        }
+    }
+}
+
+QStringList iniFileLines() {
+    QStringList lines{QStringLiteral("[Lumivue]")};
+    for (size_t i = 0; i < std::size(kKeys); ++i) {
+        if (i == kKeysBeforeLists)
+            appendNumbered(lines);
+        lines.append(QLatin1String(kKeys[i].name) + u'=' + valueText(kKeys[i]));
+    }
+    return lines;
+}
+
+bool iniFileSave() {
+    return !writeTextLines(DataFilePath(QStringLiteral("LMV.INI")), iniFileLines()).has_value();
+}
+
+bool CurrentDirRestore() {
+    return QDir::setCurrent(IniData.CurrentDirectory);
+}
+
+} // namespace lmv

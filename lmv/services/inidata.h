@@ -1,0 +1,107 @@
+#pragma once
+// The settings record IniData with its defaults, and the settings file LMV.INI.
+
+#include <QString>
+#include <array>
+
+namespace lmv {
+
+struct IniDataRecord {
+    qint32 MainTop = 0;
+    qint32 MainLeft = 0;
+    qint32 MainHeight = 0;
+    qint32 MainWidth = 0;
+    qint32 SplitterMain = 0;
+    qint32 SplitterSingle = 0;
+    QString CurrentDirectory;
+    qint32 DirImageType = 0;
+    bool DirQuickMode = false;
+    qint16 CurrentMode = 0;
+    bool DustBoxMode = false;
+    qint16 SingleClickMode = 0;
+    qint16 ListViewMode = 0;
+    bool TitleDispMode = false;
+    bool TBDispMode = false;
+    bool SBDispMode = false;
+    qint16 MainGraphMode = 0;
+    qint32 StackTop = 0;
+    qint32 StackLeft = 0;
+    qint32 StackHeight = 0;
+    qint32 StackWidth = 0;
+    qint32 FullTop = 0;
+    qint32 FullLeft = 0;
+    qint32 FormatTop = 0;
+    qint32 FormatLeft = 0;
+    qint32 FormatHeight = 0;
+    qint32 FormatWidth = 0;
+    qint16 CinemaTimer = 0;
+    QString FileKanriAp;
+    QString ExtViewerAp;
+    qint16 ExtViewerMode = 0;
+    qint16 SizeChangeMode = 0;
+    qint16 SizeChangeLimit = 0;
+    qint16 AutoTileMode = 0;
+    qint32 HtmlHeight = 0;
+    qint32 HtmlWidth = 0;
+    QString OutDirectory;
+    qint32 GraphicQuality = 0;
+    qint32 GraphicSize = 0;
+    QString OutFormat;
+    qint16 RotateMode = 0;
+    qint16 SaturationLevel = 0;
+    qint16 ContrastLevel = 0;
+    float TextFontSize = 0;
+    QString TextFontName;
+    qint32 ThumbnailHeight = 0;
+    qint32 ThumbnailWidth = 0;
+    qint16 ThumbnailMaxCount = 0;
+    qint16 ThumbnailFixCountYoko = 0;
+    qint16 ThumbnailFixCountTate = 0;
+    qint16 ThumbnailMode = 0;
+    bool AutoPanelMove = false;
+    QString CachePath;
+    bool CacheMode = false;
+    qint16 CachePrefix = 0;
+    qint16 CacheMaxIndex = 0;
+    bool CacheAutoMode = false;
+    qint16 CacheFastMode = 0;
+    bool FlistCheckMode = false;
+    bool Gif2HtmlMode = false;
+
+    std::array<QString, 10> ExecuteList; // external command programs, slots 0 to 9
+    std::array<QString, 10> DestDirList; // destination history, newest first
+    qint16 DestDirCount = 0;             // slots of DestDirList in use
+};
+
+// The one settings record of the process.
+extern IniDataRecord IniData;
+
+// The font of the plain-text preview that the defaults take (the single-view panel's font).
+struct TextFontDefault {
+    QString name;
+    float size = 9.0f;
+};
+
+// A Japanese font that is installed, at 9 points: the single-view panel's default font.
+TextFontDefault DefaultTextFont();
+
+// Every setting to its default. Also resets FullPathListMode and ThumbnailLoadMaxIndex.
+void iniDataInit(const TextFontDefault& textFont);
+// Reads LMV.INI of the program folder over the record. Silent when the file is missing;
+// a warning box for a line that cannot be converted (reading goes on with the next line)
+// or for a file that cannot be read.
+void iniFileLoad();
+// Writes LMV.INI of the program folder from the record, replacing the file in one step.
+// Silent on errors; returns true when written.
+bool iniFileSave();
+// The lines iniFileSave writes.
+QStringList iniFileLines();
+
+// Makes CurrentDirectory the process's current folder again. Returns false (and leaves the
+// current folder as it is) when the folder cannot be entered.
+bool CurrentDirRestore();
+
+// The path of a data file in the program folder.
+QString DataFilePath(const QString& fileName);
+
+} // namespace lmv

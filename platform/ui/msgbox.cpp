@@ -1,0 +1,173 @@
+#include "platform/ui/msgbox.h"
+
+#include "common/warning.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace lmv::ui {
+
+namespace {
+
+QString asLines(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+QMessageBox::StandardButton standardButton(MsgResult r) {
+    switch (r) {
+    case vbOK:
+        return QMessageBox::Ok;
+    case vbCancel:
+        return QMessageBox::Cancel;
+    case vbAbort:
+        return QMessageBox::Abort;
+    case vbRetry:
+        return QMessageBox::Retry;
+    case vbIgnore:
+        return QMessageBox::Ignore;
+    case vbYes:
+        return QMessageBox::Yes;
+    case vbNo:
+        return QMessageBox::No;
+    }
+    return QMessageBox::Ok;
+}
+
+QString buttonText(MsgResult r) {
+    switch (r) {
+    case vbOK:
+        return QStringLiteral("OK");
+    case vbCancel:
+        return QStringLiteral("キャンセル");
+    case vbAbort:
+        return QStringLiteral("中止(&A)");
+    case vbRetry:
+        return QStringLiteral("再試行(&R)");
+    case vbIgnore:
+        return QStringLiteral("無視(&I)");
+    case vbYes:
+        return QStringLiteral("はい(&Y)");
+    case vbNo:
+        return QStringLiteral("いいえ(&N)");
+    }
+    return {};
+}
+
+class QtMessageBoxes : public MessageBoxService {
+public:
+    int show(QWidget* parent, const QString& prompt, int style, const QString& title) override {
+        QMessageBox box(parent ? parent : QApplication::activeWindow());
+        box.setWindowTitle(title);
+        box.setText(asLines(prompt));
+        switch (style & 0x70) {
+        case vbCritical:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case vbQuestion:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case vbExclamation:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case vbInformation:
+            box.setIcon(QMessageBox::Information);
+            break;
+        default:
+            break;
+        }
+        const auto buttons = buttonsOf(style);
+        for (MsgResult r : buttons) {
+            QAbstractButton* b = box.addButton(standardButton(r));
+            b->setText(buttonText(r));
+        }
+        box.setDefaultButton(standardButton(defaultButtonOf(style)));
+        if (buttons.size() > 1 && (style & 0xF) != vbAbortRetryIgnore &&
+            (style & 0xF) != vbYesNo)
+            box.setEscapeButton(standardButton(vbCancel));
+        box.exec();
+        for (MsgResult r : buttons)
+            if (box.clickedButton() == box.button(standardButton(r)))
+                return r;
+        // Closed by the window's close box: the cancelling answer of the box.
+        if ((style & 0xF) == vbOKOnly)
+            return vbOK;
+        if ((style & 0xF) == vbAbortRetryIgnore)
+            return vbAbort;
+        if ((style & 0xF) == vbYesNo)
+            return vbNo;
+        return vbCancel;
+    }
+};
+
+std::unique_ptr<MessageBoxService>& service() {
+    static std::unique_ptr<MessageBoxService> s = std::make_unique<QtMessageBoxes>();
+    return s;
+}
+
+} // namespace
+
+QString AppTitle() {
+    return QStringLiteral("Lumivue");
+}
+
+std::vector<MsgResult> buttonsOf(int style) {
+    switch (style & 0xF) {
+    case vbOKCancel:
+        return {vbOK, vbCancel};
+    case vbAbortRetryIgnore:
+        return {vbAbort, vbRetry, vbIgnore};
+    case vbYesNoCancel:
+        return {vbYes, vbNo, vbCancel};
+    case vbYesNo:
+        return {vbYes, vbNo};
+    case vbRetryCancel:
+        return {vbRetry, vbCancel};
+    default:
+        return {vbOK};
+    }
+}
+
+MsgResult defaultButtonOf(int style) {
+    const auto buttons = buttonsOf(style);
+    size_t index = 0;
+    if (style & vbDefaultButton2)
+        index = 1;
+    if (style & vbDefaultButton3)
+        index = 2;
+    return buttons[std::min(index, buttons.size() - 1)];
+}
+
+int MsgBox(const QString& prompt, int style, const QString& title, QWidget* parent) {
+    return service()->show(parent, prompt, style, title.isEmpty() ? AppTitle() : title);
+}
+
+void WarningBox(const QString& text, QWidget* parent) {
+    MsgBox(text, vbExclamation | vbOKOnly, AppTitle(), parent);
+}
+
+std::unique_ptr<MessageBoxService> setMessageBoxService(std::unique_ptr<MessageBoxService> s) {
+    auto old = std::move(service());
+    service() = s ? std::move(s) : std::make_unique<QtMessageBoxes>();
+    return old;
+}
+
+int ScriptedMessageBoxes::show(QWidget*, const QString& prompt, int style,
+                               const QString& title) {
+    shown_.push_back({prompt, style, title});
+    if (next_ < answers_.size())
+        return answers_[next_++];
+    ++unscripted_;
+    return defaultButtonOf(style);
+}
+
+ScriptedMessageBoxes& installScriptedMessageBoxes() {
+    auto scripted = std::make_unique<ScriptedMessageBoxes>();
+    ScriptedMessageBoxes& ref = *scripted;
+    setMessageBoxService(std::move(scripted));
+    return ref;
+}
+
+} // namespace lmv::ui

@@ -1,0 +1,90 @@
+#pragma once
+// The message-box service: every message box of the program goes through MsgBox, and tests
+// replace the service with scripted answers so that no test ever waits on a modal box.
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace lmv::ui {
+
+// Buttons, icons and default-button flags, combined into one style value.
+enum MsgStyle : int {
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbAbortRetryIgnore = 2,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbRetryCancel = 5,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+    vbDefaultButton2 = 256,
+    vbDefaultButton3 = 512,
+};
+
+// The button a box was closed with.
+enum MsgResult : int { vbOK = 1, vbCancel, vbAbort, vbRetry, vbIgnore, vbYes, vbNo };
+
+// The application's title, shown on message boxes.
+QString AppTitle();
+
+// Shows a message box; lines joined with a carriage return are shown as separate lines.
+// An empty title gives the application's title.
+int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = {},
+           QWidget* parent = nullptr);
+
+// A warning box: the text, the exclamation icon, OK and the application's title.
+void WarningBox(const QString& text, QWidget* parent = nullptr);
+
+// The buttons of a style, in the order they stand in the box.
+std::vector<MsgResult> buttonsOf(int style);
+// The result of the default button of a style.
+MsgResult defaultButtonOf(int style);
+
+class MessageBoxService {
+public:
+    virtual ~MessageBoxService() = default;
+    virtual int show(QWidget* parent, const QString& prompt, int style, const QString& title) = 0;
+};
+
+// Installs a service (nullptr restores the Qt one) and returns the previous one.
+std::unique_ptr<MessageBoxService> setMessageBoxService(std::unique_ptr<MessageBoxService> s);
+
+// A service that answers from a script and records every box it was asked to show.
+class ScriptedMessageBoxes : public MessageBoxService {
+public:
+    struct Shown {
+        QString prompt;
+        int style;
+        QString title;
+    };
+
+    // Queues the answer for the next box.
+    void answer(int result) { answers_.push_back(result); }
+    const std::vector<Shown>& shown() const { return shown_; }
+    void clear() {
+        shown_.clear();
+        answers_.clear();
+        next_ = 0;
+        unscripted_ = 0;
+    }
+    // Boxes that found no scripted answer and got their default button.
+    int unscripted() const { return unscripted_; }
+
+    int show(QWidget* parent, const QString& prompt, int style, const QString& title) override;
+
+private:
+    std::vector<Shown> shown_;
+    std::vector<int> answers_;
+    size_t next_ = 0;
+    int unscripted_ = 0;
+};
+
+// Installs a fresh scripted service for the rest of the process and returns it.
+ScriptedMessageBoxes& installScriptedMessageBoxes();
+
+} // namespace lmv::ui

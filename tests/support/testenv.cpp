@@ -1,0 +1,86 @@
+#include "tests/support/testenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdlib>
+#include <stdexcept>
+#include <sys/stat.h>
+
+namespace lmv::test {
+
+namespace {
+QString g_root;
+ui::ScriptedMessageBoxes* g_boxes = nullptr;
+} // namespace
+
+ui::ScriptedMessageBoxes& boxes() {
+    return *g_boxes;
+}
+void setBoxes(ui::ScriptedMessageBoxes* b) {
+    g_boxes = b;
+}
+
+void setUpProcessEnvironment() {
+    QByteArray tmpl = QDir::tempPath().toLocal8Bit() + "/lmvtest-XXXXXX";
+    if (!::mkdtemp(tmpl.data()))
+        throw std::runtime_error("cannot make the test folder");
+    g_root = QFile::decodeName(tmpl);
+    const auto sub = [](const char* name) {
+        const QString p = g_root + u'/' + QLatin1String(name);
+        QDir().mkpath(p);
+        return p.toLocal8Bit();
+    };
+    qputenv("HOME", sub("home"));
+    qputenv("XDG_CONFIG_HOME", sub("home/.config"));
+    qputenv("XDG_DATA_HOME", sub("home/.local/share"));
+    qputenv("XDG_CACHE_HOME", sub("home/.cache"));
+    qputenv("XDG_RUNTIME_DIR", sub("runtime"));
+    ::chmod(qgetenv("XDG_RUNTIME_DIR").constData(), 0700);
+    qputenv("LMV_HOME", sub("app"));
+    qputenv("LMV_REGISTRY", (g_root + QStringLiteral("/registry")).toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+void tearDownProcessEnvironment() {
+    if (!g_root.isEmpty() && qEnvironmentVariableIsEmpty("LMV_KEEP_TEST_ROOT"))
+        QDir(g_root).removeRecursively();
+}
+
+QString root() {
+    return g_root;
+}
+QString home() {
+    return g_root + QStringLiteral("/home");
+}
+QString appDir() {
+    return g_root + QStringLiteral("/app");
+}
+QString registryPath() {
+    return g_root + QStringLiteral("/registry");
+}
+QString binDir() {
+    return qEnvironmentVariable("LMV_BIN_DIR");
+}
+
+QString makeDir(const QString& name) {
+    const QString p = g_root + QStringLiteral("/fixtures/") + name;
+    QDir(p).removeRecursively();
+    QDir().mkpath(p);
+    return p;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write a fixture file");
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace lmv::test

@@ -1,0 +1,34 @@
+#pragma once
+// The private environment of one test process: a temporary root holding HOME, the XDG
+// folders, the program folder (LMV_HOME) and the registry store (LMV_REGISTRY).
+
+#include "platform/ui/msgbox.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace lmv::test {
+
+// The scripted message boxes of this process: queue answers, read what was shown.
+ui::ScriptedMessageBoxes& boxes();
+void setBoxes(ui::ScriptedMessageBoxes* b);
+
+// Sets the environment variables; called by the test entry before Qt starts.
+void setUpProcessEnvironment();
+// Removes the temporary root; called by the test entry at the end.
+void tearDownProcessEnvironment();
+
+QString root();         // the temporary root, without a trailing "/"
+QString home();         // HOME
+QString appDir();       // the program folder
+QString registryPath(); // the registry store file
+// The folder of the built program and control libraries.
+QString binDir();
+
+// A fresh empty folder under the root, for one test's fixture files (ends without "/").
+QString makeDir(const QString& name);
+// Writes bytes to a file, creating its folder.
+void writeFile(const QString& path, const QByteArray& bytes);
+QByteArray readFile(const QString& path);
+
+} // namespace lmv::test
