@@ -22,17 +22,17 @@ struct BuiltIn {
 
 // The built-in table, in row order.
 constexpr BuiltIn kDefaultTable[] = {
-    {"BMP", 0},  {"WMF", 0},   {"RLE", 0},  {"JPG", 0},  {"JPE", 0},  {"JPEG", 0},  {"TIF", 0},
-    {"TIFF", 0}, {"MPT", 0},   {"PSD", 0},  {"PNG", 0},  {"PCX", 0},  {"DCX", 0},   {"EPS", 0},
-    {"MAC", 0},  {"IMG", 0},   {"MSP", 0},  {"WPG", 0},  {"RAS", 0},  {"PCT", 0},   {"PCD", 0},
-    {"FPX", 0},  {"CMP", 0},   {"ICA", 0},  {"FXS", 0},  {"FAX", 0},  {"CAL", 0},   {"ICO", 1},
-    {"RTF", 2},  {"TXT", 3},   {"INI", 3},  {"BAT", 3},  {"LOG", 3},  {"MID", 4},   {"RMI", 4},
-    {"WAV", 5},  {"AVI", 6},   {"MOV", 6},  {"MPG", 6},  {"MPEG", 6}, {"QT", 6},    {"GIF", 7},
-    {"HTM", 8},  {"HTML", 8},  {"TGA", 0},  {"CUR", 9},  {"ANI", 10}, {"MP2", 6},   {"MPA", 6},
-    {"MPE", 6},  {"M1V", 6},   {"ENC", 6},  {"AU", 5},   {"AIFF", 5}, {"AIF", 5},   {"MP3", 5},
-    {"WMA", 5},  {"WMV", 6},   {"AFP", 0},  {"CUT", 0},  {"FLC", 0},  {"IFF", 0},   {"PBM", 0},
-    {"PTOCA", 0}, {"SCT", 0},  {"SGI", 0},  {"CLP", 0},  {"EMF", 0},  {"WBMP", 0},  {"XWD", 0},
-    {"XPM", 0},  {"ITG", 0},   {"SMP", 0},  {"XBM", 0},
+    {"BMP", 0},   {"WMF", 0},  {"RLE", 0}, {"JPG", 0}, {"JPE", 0},  {"JPEG", 0}, {"TIF", 0},
+    {"TIFF", 0},  {"MPT", 0},  {"PSD", 0}, {"PNG", 0}, {"PCX", 0},  {"DCX", 0},  {"EPS", 0},
+    {"MAC", 0},   {"IMG", 0},  {"MSP", 0}, {"WPG", 0}, {"RAS", 0},  {"PCT", 0},  {"PCD", 0},
+    {"FPX", 0},   {"CMP", 0},  {"ICA", 0}, {"FXS", 0}, {"FAX", 0},  {"CAL", 0},  {"ICO", 1},
+    {"RTF", 2},   {"TXT", 3},  {"INI", 3}, {"BAT", 3}, {"LOG", 3},  {"MID", 4},  {"RMI", 4},
+    {"WAV", 5},   {"AVI", 6},  {"MOV", 6}, {"MPG", 6}, {"MPEG", 6}, {"QT", 6},   {"GIF", 7},
+    {"HTM", 8},   {"HTML", 8}, {"TGA", 0}, {"CUR", 9}, {"ANI", 10}, {"MP2", 6},  {"MPA", 6},
+    {"MPE", 6},   {"M1V", 6},  {"ENC", 6}, {"AU", 5},  {"AIFF", 5}, {"AIF", 5},  {"MP3", 5},
+    {"WMA", 5},   {"WMV", 6},  {"AFP", 0}, {"CUT", 0}, {"FLC", 0},  {"IFF", 0},  {"PBM", 0},
+    {"PTOCA", 0}, {"SCT", 0},  {"SGI", 0}, {"CLP", 0}, {"EMF", 0},  {"WBMP", 0}, {"XWD", 0},
+    {"XPM", 0},   {"ITG", 0},  {"SMP", 0}, {"XBM", 0},
 };
 static_assert(std::size(kDefaultTable) == 74);
 

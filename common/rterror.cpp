@@ -43,9 +43,8 @@ QString errorText(int number) {
     case err::ObjectNotSet:
         return QStringLiteral("オブジェクト変数または With ブロック変数が設定されていません。");
     case err::ComponentMissing:
-        return QStringLiteral(
-            "コンポーネントまたはその依存関係の 1 つが正しく登録されていません。"
-            "ファイルが見つからないか無効です。");
+        return QStringLiteral("コンポーネントまたはその依存関係の 1 つが正しく登録されていません。"
+                              "ファイルが見つからないか無効です。");
     case err::InvalidProperty:
         return QStringLiteral("プロパティの値が不正です。");
     case err::SetNotAllowed:

@@ -1,7 +1,7 @@
 #include "lmv/main/frmMain.h"
 
-#include "common/fileutil.h"
 #include "common/filetype.h"
+#include "common/fileutil.h"
 #include "common/pathutil.h"
 #include "lmv/main/program.h"
 #include "lmv/main/startup.h"
@@ -95,8 +95,7 @@ bool frmMain::Form_Load() {
             },
             [&] { HistoryTableInit(); },
         },
-        this,
-        [](const RtError& e) {
+        this, [](const RtError& e) {
             return e.number == err::ElementNotFound ? ui::ErrorAction::SkipSilently
                                                     : ui::ErrorAction::Ask;
         });

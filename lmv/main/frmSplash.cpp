@@ -19,6 +19,12 @@ std::unique_ptr<frmSplash>& slot() {
     return s;
 }
 
+// A splash window still loaded when the application goes is destroyed while the window
+// system is still there.
+void destroyAtExit() {
+    slot().reset();
+}
+
 // The program's logo: a lens over a picture frame, drawn at load.
 QPixmap drawLogo() {
     QPixmap pm(360, 150);
@@ -35,8 +41,8 @@ QPixmap drawLogo() {
     p.setBrush(QColor(0xf4, 0xf1, 0xe8));
     p.drawRoundedRect(QRectF(22, 30, 96, 80), 6, 6);
     p.setBrush(QColor(0x6a, 0xa8, 0x4f));
-    p.drawPolygon(QPolygonF({QPointF(28, 104), QPointF(62, 58), QPointF(88, 90),
-                             QPointF(100, 76), QPointF(112, 104)}));
+    p.drawPolygon(QPolygonF(
+        {QPointF(28, 104), QPointF(62, 58), QPointF(88, 90), QPointF(100, 76), QPointF(112, 104)}));
     p.setBrush(QColor(0xf2, 0xb1, 0x34));
     p.drawEllipse(QPointF(96, 50), 9, 9);
     // lens
@@ -52,7 +58,7 @@ QPixmap drawLogo() {
     p.setPen(Qt::white);
     p.drawText(QRectF(140, 28, 215, 60), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Lumivue"));
-    f.setPixelSize(15);
+    f.setPixelSize(13);
     f.setBold(false);
     p.setFont(f);
     p.setPen(QColor(0xdd, 0xe8, 0xf5));
@@ -105,8 +111,11 @@ QPixmap frmSplash::logo() const {
 }
 
 frmSplash* frmSplash::instance() {
-    if (!slot())
+    if (!slot()) {
+        static const bool registered = (qAddPostRoutine(destroyAtExit), true);
+        (void)registered;
         slot() = std::make_unique<frmSplash>();
+    }
     return slot().get();
 }
 

@@ -7,8 +7,8 @@
 namespace lmv {
 
 struct CacheEntry {
-    QString SourceDir; // the folder, ending in "/"
-    QString Prefix;    // the entry's number with at least four digits
+    QString SourceDir;    // the folder, ending in "/"
+    QString Prefix;       // the entry's number with at least four digits
     qint16 DeleteFlg = 0; // 0 live, 1 dropped
 };
 

@@ -121,8 +121,8 @@ void applyValue(const KeyDef& key, const QString& value) {
         [&](auto member) {
             using T = std::remove_reference_t<decltype(IniData.*member)>;
             if constexpr (std::is_same_v<T, qint32>) {
-                IniData.*member = key.kind == Kind::Whole ? vb::textToLong(value)
-                                                          : vb::toLong(vb::val(value));
+                IniData.*member =
+                    key.kind == Kind::Whole ? vb::textToLong(value) : vb::toLong(vb::val(value));
             } else if constexpr (std::is_same_v<T, qint16>) {
                 IniData.*member = vb::toInteger(vb::val(value));
             } else if constexpr (std::is_same_v<T, bool>) {
@@ -263,8 +263,7 @@ void iniDataInit(const TextFontDefault& textFont) {
     IniData.Gif2HtmlMode = false;
 
     const QString personal = PathSepAdd(PersonalFolderGet());
-    IniData.OutDirectory =
-        DirExist(personal, currentFolder()) ? personal : PathSepAdd(AppPath());
+    IniData.OutDirectory = DirExist(personal, currentFolder()) ? personal : PathSepAdd(AppPath());
 
     FullPathListMode = false;
     ThumbnailLoadMaxIndex = 0;

@@ -23,7 +23,7 @@ struct Value {
 };
 
 struct KeyData {
-    QString path; // as first written
+    QString path;                    // as first written
     std::map<QString, Value> values; // by lower-case name
 };
 
@@ -141,7 +141,8 @@ QStringList serialise(const Hive& hive) {
         lines.append(QString());
         lines.append(u'[' + key.path + u']');
         for (const auto& [__, v] : key.values) {
-            const QString name = v.name.isEmpty() ? QStringLiteral("@") : u'"' + escape(v.name) + u'"';
+            const QString name =
+                v.name.isEmpty() ? QStringLiteral("@") : u'"' + escape(v.name) + u'"';
             lines.append(name + QLatin1String("=\"") + escape(v.data) + u'"');
         }
     }
@@ -169,9 +170,7 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    bool commit() {
-        return writing_ && !writeTextLines(storePath(), serialise(hive)).has_value();
-    }
+    bool commit() { return writing_ && !writeTextLines(storePath(), serialise(hive)).has_value(); }
 
     Hive hive;
 

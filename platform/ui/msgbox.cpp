@@ -84,8 +84,7 @@ public:
             b->setText(buttonText(r));
         }
         box.setDefaultButton(standardButton(defaultButtonOf(style)));
-        if (buttons.size() > 1 && (style & 0xF) != vbAbortRetryIgnore &&
-            (style & 0xF) != vbYesNo)
+        if (buttons.size() > 1 && (style & 0xF) != vbAbortRetryIgnore && (style & 0xF) != vbYesNo)
             box.setEscapeButton(standardButton(vbCancel));
         box.exec();
         for (MsgResult r : buttons)
@@ -154,8 +153,7 @@ std::unique_ptr<MessageBoxService> setMessageBoxService(std::unique_ptr<MessageB
     return old;
 }
 
-int ScriptedMessageBoxes::show(QWidget*, const QString& prompt, int style,
-                               const QString& title) {
+int ScriptedMessageBoxes::show(QWidget*, const QString& prompt, int style, const QString& title) {
     shown_.push_back({prompt, style, title});
     if (next_ < answers_.size())
         return answers_[next_++];

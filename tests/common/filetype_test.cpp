@@ -11,11 +11,13 @@ TEST(FileTypeGet, BuiltInTable) {
         const char* name;
         int code;
     } cases[] = {
-        {"photo.JPG", 0},  {"photo.jpg", 0},   {"/A/photo.Jpeg", 0}, {"song.mid", 4},
-        {"clip.wmv", 6},   {"anim.ani", 10},   {"readme", 99},       {"archive.tar.gz", 99},
-        {"/folder.old/readme", 99}, {"a.cur", 9}, {"page.HTM", 8},   {"x.gif", 7},
-        {"t.txt", 3},      {"d.rtf", 2},       {"i.ico", 1},         {"w.wav", 5},
-        {"p.xbm", 0},      {".txt", 3},        {"name.", 99},
+        {"photo.JPG", 0}, {"photo.jpg", 0},       {"/A/photo.Jpeg", 0},
+        {"song.mid", 4},  {"clip.wmv", 6},        {"anim.ani", 10},
+        {"readme", 99},   {"archive.tar.gz", 99}, {"/folder.old/readme", 99},
+        {"a.cur", 9},     {"page.HTM", 8},        {"x.gif", 7},
+        {"t.txt", 3},     {"d.rtf", 2},           {"i.ico", 1},
+        {"w.wav", 5},     {"p.xbm", 0},           {".txt", 3},
+        {"name.", 99},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FileTypeGet(QString::fromUtf8(c.name)), c.code) << c.name;
@@ -83,8 +85,8 @@ TEST(FileTypeFile, BadLinesStopWithAWarningAndKeepEarlierRows) {
         size_t boxes;
     } cases[] = {
         {"JPG, 0 \r\nA,B,C,D,E,F,G,H,I,J,K,L\r\nPNG, 0 \r\n", 0, 1}, // 11 commas
-        {"JPG, 0 \r\nBIG, 70000\r\nPNG, 0 \r\n", 0, 1},            // out of 16 bits
-        {"A,1,2,3,4,5,6,7,8,9,10\r\n", 0, 0},                       // 10 commas are fine
+        {"JPG, 0 \r\nBIG, 70000\r\nPNG, 0 \r\n", 0, 1},              // out of 16 bits
+        {"A,1,2,3,4,5,6,7,8,9,10\r\n", 0, 0},                        // 10 commas are fine
     };
     const QString path = test::makeDir(QStringLiteral("ext-bad")) + QStringLiteral("/LMV.EXT");
     for (const auto& c : cases) {

@@ -11,7 +11,9 @@ using namespace lmv;
 
 namespace {
 void setMtime(const QString& path, time_t t) {
-    struct utimbuf tb {t, t};
+    struct utimbuf tb {
+        t, t
+    };
     ::utime(QFile::encodeName(path).constData(), &tb);
 }
 } // namespace

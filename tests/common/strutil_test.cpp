@@ -76,8 +76,8 @@ TEST(Extensions, GetAndChange) {
     const struct {
         const char* name;
         const char* ext;
-    } cases[] = {{"archive.tar.gz", "gz"}, {"readme", ""},      {"name.", ""},
-                 {".profile", "profile"}, {"/a.b/file", "b/file"}, {"photo.JPG", "JPG"}};
+    } cases[] = {{"archive.tar.gz", "gz"}, {"readme", ""},          {"name.", ""},
+                 {".profile", "profile"},  {"/a.b/file", "b/file"}, {"photo.JPG", "JPG"}};
     for (const auto& c : cases)
         EXPECT_EQ(ExtentionGet(QString::fromLatin1(c.name)), QString::fromLatin1(c.ext)) << c.name;
     EXPECT_EQ(ExtentionChange(QStringLiteral("/in/photo.bmp"), QStringLiteral("JPG")),

@@ -32,7 +32,8 @@ TEST(TextFile, LineEndsOfEveryKindAndALastLineWithoutEnd) {
 TEST(TextFile, WritesUtf8WithCrLf) {
     const QString path = test::makeDir(QStringLiteral("write")) + QStringLiteral("/t.txt");
     ASSERT_FALSE(writeTextLines(path, {QStringLiteral("日本語"), QString(), QStringLiteral("x")}));
-    EXPECT_EQ(test::readFile(path), QByteArray("\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e\r\n\r\nx\r\n"));
+    EXPECT_EQ(test::readFile(path),
+              QByteArray("\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e\r\n\r\nx\r\n"));
     const TextReadResult r = readTextLines(path);
     EXPECT_EQ(r.lines, QStringList({QStringLiteral("日本語"), QString(), QStringLiteral("x")}));
 }

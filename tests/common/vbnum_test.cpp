@@ -9,8 +9,12 @@ TEST(PrintForm, NumbersHaveSignPlaceAndOneTrailingBlank) {
     const struct {
         qint64 value;
         const char* text;
-    } cases[] = {{3000, " 3000 "}, {-5, "-5 "}, {0, " 0 "}, {-10, "-10 "},
-                 {2147483647, " 2147483647 "}, {-2147483648LL, "-2147483648 "}};
+    } cases[] = {{3000, " 3000 "},
+                 {-5, "-5 "},
+                 {0, " 0 "},
+                 {-10, "-10 "},
+                 {2147483647, " 2147483647 "},
+                 {-2147483648LL, "-2147483648 "}};
     for (const auto& c : cases)
         EXPECT_EQ(vb::printNumber(c.value), QString::fromLatin1(c.text)) << c.value;
 }
@@ -19,8 +23,8 @@ TEST(PrintForm, SinglesUseSevenDigitsAndNoLeadingZero) {
     const struct {
         float value;
         const char* text;
-    } cases[] = {{9.0f, " 9 "}, {10.5f, " 10.5 "}, {0.5f, " .5 "}, {-0.25f, "-.25 "},
-                 {1.0f / 3.0f, " .3333333 "}, {12345678.0f, " 1.234568E+07 "}};
+    } cases[] = {{9.0f, " 9 "},     {10.5f, " 10.5 "},           {0.5f, " .5 "},
+                 {-0.25f, "-.25 "}, {1.0f / 3.0f, " .3333333 "}, {12345678.0f, " 1.234568E+07 "}};
     for (const auto& c : cases)
         EXPECT_EQ(vb::printSingle(c.value), QString::fromLatin1(c.text)) << c.value;
 }
@@ -29,9 +33,9 @@ TEST(LeadingNumber, ReadsLikeTheLanguage) {
     const struct {
         const char* text;
         double value;
-    } cases[] = {{" 3000 ", 3000},  {"2.5", 2.5}, {"abc", 0},     {"", 0},        {"-5 ", -5},
-                 {"1 2 3", 123},    {"12abc", 12}, {"1e3", 1000}, {"&H1F", 31},   {"&O17", 15},
-                 {" .5", 0.5},      {"7 ", 7},    {"+4", 4},      {"--4", 0},     {"1.2.3", 1.2}};
+    } cases[] = {{" 3000 ", 3000}, {"2.5", 2.5},  {"abc", 0},    {"", 0},      {"-5 ", -5},
+                 {"1 2 3", 123},   {"12abc", 12}, {"1e3", 1000}, {"&H1F", 31}, {"&O17", 15},
+                 {" .5", 0.5},     {"7 ", 7},     {"+4", 4},     {"--4", 0},   {"1.2.3", 1.2}};
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(vb::val(QString::fromLatin1(c.text)), c.value) << c.text;
 }
@@ -76,7 +80,7 @@ TEST(Conversions, WholeTextToNumberAndBoolean) {
     const struct {
         const char* text;
         bool value;
-    } bools[] = {{"True", true}, {"false", false}, {"TRUE", true}, {"1", true},
+    } bools[] = {{"True", true}, {"false", false}, {"TRUE", true},  {"1", true},
                  {"0", false},   {" -1 ", true},   {"FaLsE", false}};
     for (const auto& c : bools)
         EXPECT_EQ(vb::textToBoolean(QString::fromLatin1(c.text)), c.value) << c.text;

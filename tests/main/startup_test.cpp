@@ -1,0 +1,180 @@
+#include "common/textfile.h"
+#include "lmv/main/frmMain.h"
+#include "lmv/main/frmSplash.h"
+#include "lmv/main/program.h"
+#include "lmv/main/startup.h"
+#include "lmv/services/inidata.h"
+#include "tests/support/testenv.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace lmv;
+
+namespace {
+
+class StartUp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setEndProgramHook([this] { ++ends; });
+        for (const char* f : {"LMV.INI", "LMV.EXT", "NOSPLASH"})
+            QFile::remove(DataFilePath(QLatin1String(f)));
+        test::boxes().clear();
+        StartFileName.clear();
+    }
+    std::unique_ptr<frmMain> load(const QString& commandLine = {}) {
+        auto w = std::make_unique<frmMain>(commandLine);
+        EXPECT_TRUE(w->Form_Load());
+        return w;
+    }
+    int ends = 0;
+};
+
+QString ini() {
+    return DataFilePath(QStringLiteral("LMV.INI"));
+}
+
+} // namespace
+
+TEST_F(StartUp, FreshStartSavesSettingsAndFileTypesAtExit) {
+    auto w = load();
+    EXPECT_FALSE(StartUpFlg);
+    EXPECT_EQ(test::boxes().shown().size(), 0u);
+    w->mnuFileExit_Click();
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(readTextLines(ini()).lines.size(), 61);
+    EXPECT_EQ(readTextLines(DataFilePath(QStringLiteral("LMV.EXT"))).lines.size(), 74);
+}
+
+TEST_F(StartUp, ExitPathRunsOnceHoweverOftenItIsEntered) {
+    auto w = load();
+    w->mnuFileExit_Click();
+    QFile::remove(ini());
+    w->mnuFileExit_Click();
+    w->close();
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(QFileInfo::exists(ini()));
+}
+
+TEST_F(StartUp, CloseBoxAndMenuWriteTheSameFiles) {
+    auto a = load();
+    a->mnuFileExit_Click();
+    const QByteArray byMenu = test::readFile(ini());
+    QFile::remove(ini());
+    auto b = load();
+    b->close();
+    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(test::readFile(ini()), byMenu);
+}
+
+TEST_F(StartUp, SavedPlacementIsAppliedAndWrittenBack) {
+    test::writeFile(ini(), "MainTop= 1500 \r\nMainLeft= 3000 \r\nMainHeight= 7500 \r\n"
+                           "MainWidth= 9000 \r\nSplitterMain= 3300 \r\n");
+    auto w = load();
+    EXPECT_EQ(w->pos(), QPoint(200, 100));
+    EXPECT_EQ(w->size(), QSize(600, 500));
+    w->mnuFileExit_Click();
+    const QStringList lines = readTextLines(ini()).lines;
+    EXPECT_EQ(lines[1], QStringLiteral("MainTop= 1500 "));
+    EXPECT_EQ(lines[4], QStringLiteral("MainWidth= 9000 "));
+    EXPECT_EQ(lines[5], QStringLiteral("SplitterMain= 3300 "));
+}
+
+TEST_F(StartUp, MinimisedWindowKeepsTheStoredPlacement) {
+    test::writeFile(ini(), "MainTop= 1500 \r\nMainWidth= 9000 \r\n");
+    auto w = load();
+    w->show();
+    w->resize(300, 200);
+    w->setWindowState(Qt::WindowMinimized);
+    w->iniDataWrite();
+    EXPECT_EQ(IniData.MainTop, 1500);
+    EXPECT_EQ(IniData.MainWidth, 9000);
+}
+
+TEST_F(StartUp, CommandLineChoosesTheFolder) {
+    const QString dir = test::makeDir(QStringLiteral("cmdline"));
+    const QString saved = test::makeDir(QStringLiteral("saved"));
+    test::writeFile(dir + QStringLiteral("/Photo.JPG"), "x");
+    test::writeFile(ini(), ("CurrentDirectory=" + saved + "/\r\n").toUtf8());
+    const struct {
+        QString commandLine;
+        QString folder;
+        QString file;
+    } cases[] = {
+        {dir + QStringLiteral("/Photo.JPG"), dir + u'/', QStringLiteral("Photo.JPG")},
+        {dir, dir + u'/', QString()},
+        {dir + u'/', dir + u'/', QString()},
+        {dir + QStringLiteral("/none"), saved + u'/', QString()},
+        {QString(), saved + u'/', QString()},
+    };
+    for (const auto& c : cases) {
+        StartFileName.clear();
+        auto w = load(c.commandLine);
+        EXPECT_EQ(IniData.CurrentDirectory, c.folder) << c.commandLine.toStdString();
+        EXPECT_EQ(StartFileName, c.file) << c.commandLine.toStdString();
+    }
+    // The folder given on the command line is the one saved at exit.
+    auto w = load(dir);
+    w->mnuFileExit_Click();
+    EXPECT_TRUE(readTextLines(ini()).lines.contains("CurrentDirectory=" + dir + u'/'));
+}
+
+TEST(CommandLine, ArgumentsJoinAndRelativePathsBecomeAbsolute) {
+    const QString dir = test::makeDir(QStringLiteral("rel"));
+    QDir::setCurrent(dir);
+    EXPECT_EQ(CommandLineText({QStringLiteral("lmv")}), QString());
+    EXPECT_EQ(
+        CommandLineText({QStringLiteral("lmv"), QStringLiteral("/a b"), QStringLiteral("c.jpg")}),
+        QStringLiteral("/a b c.jpg"));
+    EXPECT_EQ(CommandLineText({QStringLiteral("lmv"), QStringLiteral("sub/x.png")}),
+              dir + QStringLiteral("/sub/x.png"));
+}
+
+TEST_F(StartUp, SplashIsShownUnlessTheMarkerExists) {
+    const auto splashes = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            n += qobject_cast<frmSplash*>(w) != nullptr;
+        return n;
+    };
+    // The marker counts as a file or as a folder.
+    QDir().mkpath(DataFilePath(QStringLiteral("NOSPLASH")));
+    EXPECT_TRUE(NoSplash());
+    ASSERT_TRUE(Main(QString()));
+    EXPECT_EQ(splashes(), 0);
+    EXPECT_TRUE(MainForm->isVisible());
+    DestroyWindows();
+
+    QDir(DataFilePath(QStringLiteral("NOSPLASH"))).removeRecursively();
+    EXPECT_FALSE(NoSplash());
+    ASSERT_TRUE(Main(QString()));
+    EXPECT_FALSE(frmSplash::loaded()); // shown during the load, unloaded after it
+    EXPECT_EQ(splashes(), 1);          // still waiting for its deferred deletion
+    DestroyWindows();
+}
+
+TEST(Splash, VersionText) {
+    EXPECT_EQ(frmSplash::VersionText(2, 1, 3), QStringLiteral("Version 2.13"));
+    frmSplash* s = frmSplash::instance();
+    EXPECT_EQ(s->lblCompany->text(), QStringLiteral("Pellworth Project"));
+    EXPECT_TRUE(s->lblVersion->text().startsWith(QStringLiteral("Version ")));
+    frmSplash::unload();
+    frmSplash::unload(); // harmless when not loaded
+    EXPECT_FALSE(frmSplash::loaded());
+}
+
+TEST_F(StartUp, UnwritableProgramFolderLosesNothingAndStillEnds) {
+    // The settings file is a folder: the exit goes on and ends, the folder stays.
+    QDir().mkpath(ini());
+    auto w = load();
+    EXPECT_EQ(test::boxes().shown().size(), 1u); // the unreadable settings file
+    w->mnuFileExit_Click();
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(QFileInfo(ini()).isDir());
+    EXPECT_EQ(readTextLines(DataFilePath(QStringLiteral("LMV.EXT"))).lines.size(), 74);
+    QDir(ini()).removeRecursively();
+}

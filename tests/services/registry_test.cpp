@@ -1,0 +1,80 @@
+#include "lmv/services/regeditlib.h"
+#include "platform/registry/registry.h"
+#include "tests/support/testenv.h"
+
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+using namespace lmv;
+
+namespace {
+const QString kDesk = QStringLiteral("Control Panel\\desktop");
+}
+
+TEST(Registry, StringValuesRoundTripThroughTheStoreFile) {
+    EXPECT_EQ(reg::storePath(), test::registryPath());
+    EXPECT_TRUE(RegStringRead(HKEY_CURRENT_USER, kDesk, QStringLiteral("TileWallpaper")).isEmpty());
+    const QString path = QStringLiteral("/home/u/pics"); // 12 characters
+    ASSERT_TRUE(RegStringWrite(HKEY_CURRENT_USER, kDesk, QStringLiteral("Wallpaper"), path));
+    EXPECT_EQ(RegStringRead(HKEY_CURRENT_USER, kDesk, QStringLiteral("Wallpaper")), path);
+    // Keys and value names compare without regard to case, as the registry does.
+    EXPECT_EQ(RegStringRead(HKEY_CURRENT_USER, QStringLiteral("control panel\\DESKTOP"),
+                            QStringLiteral("wallpaper")),
+              path);
+    RegValueDelete(HKEY_CURRENT_USER, kDesk, QStringLiteral("Wallpaper"));
+    EXPECT_TRUE(RegStringRead(HKEY_CURRENT_USER, kDesk, QStringLiteral("Wallpaper")).isEmpty());
+    RegValueDelete(HKEY_CURRENT_USER, QStringLiteral("No\\Such\\Key"), QStringLiteral("x"));
+}
+
+TEST(Registry, AwkwardTextsSurvive) {
+    const QString texts[] = {QStringLiteral("a \"quoted\" \\ back"),
+                             QStringLiteral("line\nbreak\r"), QStringLiteral("日本語"), QString(),
+                             QStringLiteral("[not a key]")};
+    int i = 0;
+    for (const QString& t : texts) {
+        const QString name = QStringLiteral("v%1").arg(i++);
+        ASSERT_TRUE(RegStringWrite(HKEY_CURRENT_USER, QStringLiteral("Software\\T"), name, t));
+        auto key = reg::Key::open(reg::Root::CurrentUser, QStringLiteral("Software\\T"));
+        ASSERT_TRUE(key);
+        EXPECT_EQ(key->queryString(name), t);
+    }
+}
+
+TEST(Registry, OverlongValueReadsEmpty) {
+    ASSERT_TRUE(
+        RegStringWrite(HKEY_CURRENT_USER, kDesk, QStringLiteral("Long"), QString(1024, u'x')));
+    EXPECT_TRUE(RegStringRead(HKEY_CURRENT_USER, kDesk, QStringLiteral("Long")).isEmpty());
+    ASSERT_TRUE(
+        RegStringWrite(HKEY_CURRENT_USER, kDesk, QStringLiteral("Long"), QString(1023, u'x')));
+    EXPECT_EQ(RegStringRead(HKEY_CURRENT_USER, kDesk, QStringLiteral("Long")).size(), 1023);
+}
+
+TEST(Registry, KeysTreesAndADamagedStore) {
+    ASSERT_TRUE(
+        reg::Key::create(reg::Root::ClassesRoot, QStringLiteral("CLSID\\{1}\\InprocServer32")));
+    auto clsid = reg::Key::open(reg::Root::ClassesRoot, QStringLiteral("CLSID"));
+    ASSERT_TRUE(clsid);
+    EXPECT_EQ(clsid->subKeys(), QStringList{QStringLiteral("{1}")});
+    EXPECT_TRUE(reg::deleteTree(reg::Root::ClassesRoot, QStringLiteral("CLSID\\{1}")));
+    EXPECT_FALSE(
+        reg::Key::open(reg::Root::ClassesRoot, QStringLiteral("CLSID\\{1}\\InprocServer32")));
+    EXPECT_FALSE(reg::deleteTree(reg::Root::ClassesRoot, QString()));
+
+    test::writeFile(reg::storePath(), QByteArray("\x01\x02garbage\r\n[HKEY_CURRENT_USER\\K]\r\n"
+                                                 "\"ok\"=\"1\"\r\n\"bad=\r\n@=\"def\"\r\n"));
+    EXPECT_EQ(RegStringRead(HKEY_CURRENT_USER, QStringLiteral("K"), QStringLiteral("ok")),
+              QStringLiteral("1"));
+    EXPECT_EQ(RegStringRead(HKEY_CURRENT_USER, QStringLiteral("K"), QString()),
+              QStringLiteral("def"));
+}
+
+TEST(Registry, PersonalFolderFallsBackToDocuments) {
+    EXPECT_EQ(PersonalFolderGet(),
+              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    RegStringWrite(
+        HKEY_CURRENT_USER,
+        QStringLiteral(
+            "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders"),
+        QStringLiteral("Personal"), QStringLiteral("/srv/docs"));
+    EXPECT_EQ(PersonalFolderGet(), QStringLiteral("/srv/docs"));
+}
