@@ -3,15 +3,18 @@
 #include "common/strutil.h"
 
 #include <QFile>
+#include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
+#include <string>
+#include <string_view>
 #include <sys/stat.h>
 
 namespace lmv::foldra {
 
 namespace {
 
-// Calls fn(name) for every subfolder until fn returns false.
+// Calls fn(name) with the bytes of every subfolder's name until fn returns false.
 template <class Fn> void forEachSubfolder(const QString& folder, Fn&& fn) {
     DIR* dir = ::opendir(QFile::encodeName(folder).constData());
     if (!dir)
@@ -27,27 +30,104 @@ template <class Fn> void forEachSubfolder(const QString& folder, Fn&& fn) {
             struct stat st {};
             isFolder = ::fstatat(fd, n, &st, 0) == 0 && S_ISDIR(st.st_mode);
         }
-        if (isFolder && !fn(StrNullCut(QFile::decodeName(n))))
+        if (isFolder && !fn(std::string_view(n)))
             break;
     }
     ::closedir(dir);
 }
 
+QString nameText(std::string_view bytes) {
+    // File names are UTF-8 on this platform.
+    return StrNullCut(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+// A name's place in the buffer of names.
+struct Span {
+    quint32 at;
+    quint32 size;
+};
+
+// The byte of a name at depth d, -1 past its end.
+int byteAt(const std::string& s, const Span& sp, quint32 d) {
+    return d < sp.size ? static_cast<unsigned char>(s[sp.at + d]) : -1;
+}
+
+// Sorts names by their bytes from depth d on (multikey quicksort: each byte of a shared
+// prefix is looked at once per partition, not once per comparison).
+void sortSpans(const std::string& s, Span* a, size_t n, quint32 d) {
+    while (n > 1) {
+        if (n < 12) {
+            const auto rest = [&](const Span& sp) {
+                const quint32 k = std::min(d, sp.size);
+                return std::string_view(s.data() + sp.at + k, sp.size - k);
+            };
+            std::sort(a, a + n, [&](const Span& x, const Span& y) { return rest(x) < rest(y); });
+            return;
+        }
+        const int pivot = byteAt(s, a[n / 2], d);
+        size_t lt = 0, gt = n, i = 0;
+        while (i < gt) {
+            const int c = byteAt(s, a[i], d);
+            if (c < pivot)
+                std::swap(a[lt++], a[i++]);
+            else if (c > pivot)
+                std::swap(a[i], a[--gt]);
+            else
+                ++i;
+        }
+        sortSpans(s, a, lt, d);
+        sortSpans(s, a + gt, n - gt, d);
+        if (pivot < 0)
+            return; // the names in the middle have all ended: they are equal
+        a += lt;
+        n = gt - lt;
+        ++d;
+    }
+}
+
 } // namespace
 
 std::vector<QString> subfolderNames(const QString& folder) {
-    std::vector<QString> names;
-    forEachSubfolder(folder, [&](QString name) {
-        names.push_back(std::move(name));
+    // The names go into one buffer, beside a copy with the Latin capitals made small, and
+    // are sorted as bytes by that copy; each name is made text once, in its place.
+    std::string names;
+    std::vector<Span> spans;
+    forEachSubfolder(folder, [&](std::string_view name) {
+        spans.push_back({static_cast<quint32>(names.size()), static_cast<quint32>(name.size())});
+        names.append(name);
         return true;
     });
-    return names;
+    std::string folded = names;
+    for (char& c : folded)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c + ('a' - 'A'));
+    sortSpans(folded, spans.data(), spans.size(), 0);
+    // Names that differ only in the case of their letters: in their exact order.
+    const auto text = [](const std::string& s, const Span& sp) {
+        return std::string_view(s.data() + sp.at, sp.size);
+    };
+    for (size_t i = 0; i < spans.size();) {
+        size_t j = i + 1;
+        while (j < spans.size() && text(folded, spans[j]) == text(folded, spans[i]))
+            ++j;
+        if (j - i > 1)
+            std::sort(
+                spans.begin() + static_cast<std::ptrdiff_t>(i),
+                spans.begin() + static_cast<std::ptrdiff_t>(j),
+                [&](const Span& a, const Span& b) { return text(names, a) < text(names, b); });
+        i = j;
+    }
+    std::vector<QString> result;
+    result.reserve(spans.size());
+    for (const Span& span : spans)
+        result.push_back(nameText(text(names, span)));
+    return result;
 }
 
 std::optional<QString> firstSubfolder(const QString& folder) {
     std::optional<QString> first;
-    forEachSubfolder(folder, [&](QString name) {
-        first = std::move(name);
+    forEachSubfolder(folder, [&](std::string_view name) {
+        first = nameText(name);
         return false;
     });
     return first;

@@ -2,24 +2,23 @@
 
 #include "common/pathutil.h"
 #include "common/rterror.h"
-#include "controls/foldra/nodeimages.h"
 
 namespace lmv::foldra {
 
-QString driveImageKey(drives::DriveType type) {
+ImageKey driveImageKey(drives::DriveType type) {
     switch (type) {
     case drives::DriveType::Removable:
-        return QStringLiteral("remove");
+        return ImageKey::Remove;
     case drives::DriveType::Fixed:
-        return QStringLiteral("fixed");
+        return ImageKey::Fixed;
     case drives::DriveType::Remote:
-        return QStringLiteral("remote");
+        return ImageKey::Remote;
     case drives::DriveType::CdRom:
-        return QStringLiteral("cdrom");
+        return ImageKey::CdRom;
     case drives::DriveType::RamDisk:
-        return QStringLiteral("ramdisk");
+        return ImageKey::RamDisk;
     default:
-        return QStringLiteral("closed");
+        return ImageKey::Closed;
     }
 }
 

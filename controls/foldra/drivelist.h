@@ -3,14 +3,13 @@
 // a mount point with its "/"); choosing another drive, by the user or by setDrive, runs the
 // change handler.
 
+#include "controls/foldra/nodeimages.h"
 #include "platform/drives/drives.h"
 
 #include <QComboBox>
 #include <functional>
 
 namespace lmv::foldra {
-
-class NodeImages;
 
 class DriveList : public QComboBox {
     Q_OBJECT
@@ -43,7 +42,7 @@ private:
     bool filling_ = false;
 };
 
-// The image key of a drive type ("fixed", "remove", ...; "closed" for an unknown type).
-QString driveImageKey(drives::DriveType type);
+// The picture of a drive type (Closed for a type without its own).
+ImageKey driveImageKey(drives::DriveType type);
 
 } // namespace lmv::foldra

@@ -16,37 +16,24 @@ namespace lmv::foldra {
 
 using olex::Args;
 
-namespace {
-
-constexpr int KeyRole = Qt::UserRole;
-constexpr int SerialRole = Qt::UserRole + 1;
-constexpr int RootPathRole = Qt::UserRole + 2;
-const QString kRootKey = QStringLiteral("root");
-
-// The order of a node's children: alphabetical without regard to letter case, names that
-// differ only in case in their exact order.
-bool nameLess(const QString& a, const QString& b) {
-    const int c = QString::compare(a, b, Qt::CaseInsensitive);
-    return c != 0 ? c < 0 : a < b;
-}
-
-} // namespace
-
 FoldraTree::FoldraTree(ctl::ControlSurface& surface) : surface_(surface) {
     Drive1 = new DriveList(&surface);
     Drive1->setImages(&imgNode[0]);
-    TreeView1 = new FolderTreeView(&surface);
+    model = new FolderModel(&surface);
+    model->setImages(&imgNode[0]);
+    TreeView1 = new FolderTreeView(model, &surface);
     Drive1->onChange = [this] { Drive1_Change(); };
-    TreeView1->onNodeClick = [this](QTreeWidgetItem* n) { TreeView1_NodeClick(n); };
-    TreeView1->onBeforeLabelEdit = [this](QTreeWidgetItem* n) { return beforeLabelEdit(n); };
+    TreeView1->onNodeClick = [this](const QModelIndex& i) {
+        TreeView1_NodeClick(model->nodeOf(i));
+    };
+    TreeView1->onBeforeLabelEdit = [this](const QModelIndex& i) { return beforeLabelEdit(i); };
     TreeView1->onAfterLabelEdit = [this](const QString& text) { afterLabelEdit(text); };
-    TreeView1->pathOf = [this](QTreeWidgetItem* n) { return fullPath(n); };
     TreeView1->raise = [this](olex::DispId id, Args& args) {
         if (raise)
             raise(id, args);
     };
-    connect(TreeView1, &QTreeWidget::itemExpanded, this,
-            [this](QTreeWidgetItem* n) { TreeView1_Expand(n); });
+    connect(TreeView1, &QTreeView::expanded, this,
+            [this](const QModelIndex& i) { TreeView1_Expand(model->nodeOf(i)); });
     surface.installEventFilter(this);
     UserControl_Resize();
 }
@@ -59,137 +46,102 @@ bool FoldraTree::eventFilter(QObject* watched, QEvent* event) {
 
 // ----- nodes -----
 
-FoldraTree::NodeRef FoldraTree::refOf(const QTreeWidgetItem* n) const {
-    return {n->data(0, KeyRole).toString(), n->data(0, SerialRole).toULongLong()};
+FoldraTree::NodeRef FoldraTree::refOf(const FolderNode* n) const {
+    return {FolderModel::keyOf(n), n->serial};
 }
 
-QTreeWidgetItem* FoldraTree::find(const NodeRef& ref) const {
-    QTreeWidgetItem* n = keys_.value(ref.key);
-    return n && n->data(0, SerialRole).toULongLong() == ref.serial ? n : nullptr;
-}
-
-QTreeWidgetItem* FoldraTree::makeNode(const QString& key, const QString& text, const QIcon& icon) {
-    if (keys_.contains(key))
-        throw RtError(err::KeyNotUnique);
-    auto* n = new QTreeWidgetItem;
-    n->setText(0, text);
-    n->setIcon(0, icon);
-    n->setData(0, KeyRole, key);
-    n->setData(0, SerialRole, nextSerial_++);
-    n->setFlags(n->flags() | Qt::ItemIsEditable);
-    keys_.insert(key, n);
-    return n;
+FolderNode* FoldraTree::find(const NodeRef& ref) const {
+    FolderNode* n = model->find(ref.key);
+    return n && n->serial == ref.serial ? n : nullptr;
 }
 
 QColor FoldraTree::color(quint32 ole) const {
     return olex::oleColor(ole, surface_.palette());
 }
 
-void FoldraTree::colour(QTreeWidgetItem* n) const {
-    n->setBackground(0, color(ObjectBackColor));
-    n->setForeground(0, color(ObjectForeColor));
+void FoldraTree::colour(FolderNode* n) const {
+    n->coloured = true;
+    n->back = color(ObjectBackColor).rgb();
+    n->fore = color(ObjectForeColor).rgb();
 }
 
-void FoldraTree::forgetKeys(const QTreeWidgetItem* n) {
-    for (int i = 0; i < n->childCount(); ++i) {
-        const QTreeWidgetItem* c = n->child(i);
-        keys_.remove(c->data(0, KeyRole).toString());
-        forgetKeys(c);
-    }
-}
-
-void FoldraTree::removeChildren(QTreeWidgetItem* n) {
-    forgetKeys(n);
-    qDeleteAll(n->takeChildren());
-}
-
-QString FoldraTree::fullPath(const QTreeWidgetItem* n) const {
-    if (!n->parent())
-        return n->data(0, RootPathRole).toString();
-    return fullPath(n->parent()) + n->text(0) + u'/';
-}
-
-QTreeWidgetItem* FoldraTree::childByName(QTreeWidgetItem* parent, const QString& name) const {
-    // The exact key first; else a child whose name differs only in letter case, when it is
+FolderNode* FoldraTree::childByName(FolderNode* parent, const QString& name) const {
+    // The exact name first; else a child whose name differs only in letter case, when it is
     // the only one.
-    if (QTreeWidgetItem* exact = keys_.value(fullPath(parent) + name))
-        return exact;
-    QTreeWidgetItem* found = nullptr;
-    for (int i = 0; i < parent->childCount(); ++i) {
-        QTreeWidgetItem* c = parent->child(i);
-        if (c->text(0).compare(name, Qt::CaseInsensitive) != 0)
+    FolderNode* found = nullptr;
+    for (const auto& c : parent->children) {
+        if (c->name == name)
+            return c.get();
+        if (c->name.compare(name, Qt::CaseInsensitive) != 0)
             continue;
         if (found)
-            return nullptr;
-        found = c;
+            found = parent; // more than one: no match unless an exact one follows
+        else
+            found = c.get();
     }
-    return found;
+    return found == parent ? nullptr : found;
 }
 
 // ----- loading -----
 
-void FoldraTree::SubDirExistCheck(const QString& key) {
+void FoldraTree::SubDirExistCheck(FolderNode* node) {
     try {
-        QTreeWidgetItem* parent = keys_.value(key);
-        if (!parent)
-            return;
-        const std::optional<QString> name = firstSubfolder(key + u'/');
+        const std::optional<QString> name = firstSubfolder(FolderModel::fullPath(node));
         if (!name)
             return;
-        parent->addChild(makeNode(key + u'/' + *name, *name,
-                                  images().icon(QStringLiteral("closed"), QStringLiteral("open"))));
+        auto child = model->makeNode(*name, *name);
+        child->image = ImageKey::Closed;
+        child->selectedImage = ImageKey::Open;
+        std::vector<std::unique_ptr<FolderNode>> one;
+        one.push_back(std::move(child));
+        model->addChildren(node, std::move(one));
     } catch (...) {
         // the probe ends quietly
     }
 }
 
-void FoldraTree::SubDirLoad(QTreeWidgetItem* n) {
-    QList<QTreeWidgetItem*> children;
+void FoldraTree::SubDirLoad(FolderNode* n) {
+    std::vector<std::unique_ptr<FolderNode>> children;
     try {
-        removeChildren(n);
+        model->removeChildren(n);
         lstDirBuf.clear();
-        const QString path = fullPath(n);
-        std::vector<QString> names = subfolderNames(path);
-        if (names.size() > 1)
-            std::sort(names.begin(), names.end(), nameLess);
-        children.reserve(static_cast<qsizetype>(names.size()));
-        const QIcon icon = images().icon(QStringLiteral("closed"), QStringLiteral("open"));
-        const QBrush back(color(ObjectBackColor)), fore(color(ObjectForeColor));
-        for (const QString& name : names) {
-            QTreeWidgetItem* c = makeNode(path + name, name, icon);
-            c->setBackground(0, back);
-            c->setForeground(0, fore);
-            children << c;
-            lstDirBuf << path + name;
+        std::vector<QString> names = subfolderNames(FolderModel::fullPath(n)); // sorted
+        children.reserve(names.size());
+        const QRgb back = color(ObjectBackColor).rgb(), fore = color(ObjectForeColor).rgb();
+        for (QString& name : names) {
+            auto c = model->makeNode(name, name);
+            c->image = ImageKey::Closed;
+            c->selectedImage = ImageKey::Open;
+            c->coloured = true;
+            c->back = back;
+            c->fore = fore;
+            lstDirBuf.push_back(c.get());
+            children.push_back(std::move(c));
         }
     } catch (...) {
         // ends quietly with the children made so far
     }
-    n->addChildren(children);
+    model->addChildren(n, std::move(children));
     if (!QuickMode)
-        for (const QString& key : QStringList(lstDirBuf))
-            SubDirExistCheck(key);
+        for (FolderNode* c : std::vector<FolderNode*>(lstDirBuf))
+            SubDirExistCheck(c);
 }
 
 void FoldraTree::DriveTreeInit() {
     try {
-        TreeView1->clear();
-        keys_.clear();
         const QString root = Drive1->drive();
-        QString image = driveImageKey(drives::driveType(root)), selected;
-        if (image == QLatin1String("closed"))
-            selected = QStringLiteral("open");
-        QTreeWidgetItem* n =
-            makeNode(kRootKey, DriveList::rootText(root), images().icon(image, selected));
-        n->setData(0, RootPathRole, root);
-        colour(n);
-        TreeView1->addTopLevelItem(n);
-        const NodeRef ref = refOf(n);
-        TreeView1_NodeClick(n);
-        if (QTreeWidgetItem* again = find(ref))
-            again->setExpanded(true);
-        if (QTreeWidgetItem* again = find(ref))
-            TreeView1->setCurrentItem(again);
+        auto n = model->makeNode(QString(), DriveList::rootText(root));
+        n->rootPath = root;
+        n->image = driveImageKey(drives::driveType(root));
+        n->selectedImage = n->image == ImageKey::Closed ? ImageKey::Open : ImageKey::None;
+        colour(n.get());
+        const NodeRef ref = refOf(n.get());
+        model->setRoot(std::move(n));
+        TreeView1_NodeClick(model->root());
+        if (FolderNode* again = find(ref))
+            TreeView1->expand(model->indexOf(again));
+        if (FolderNode* again = find(ref))
+            TreeView1->setCurrentIndex(model->indexOf(again));
     } catch (...) {
         // ends quietly
     }
@@ -197,27 +149,27 @@ void FoldraTree::DriveTreeInit() {
 
 void FoldraTree::CurrentDirectoryShow() {
     try {
-        QTreeWidgetItem* current = keys_.value(kRootKey);
+        FolderNode* current = model->root();
         if (!current)
             return;
-        const QString root = fullPath(current);
+        const QString root = FolderModel::fullPath(current);
         const QString target = PathSepAdd(CurrentDirectory);
         if (!target.startsWith(root) || target.size() == root.size())
             return;
         const QStringList parts =
             target.mid(root.size(), target.size() - root.size() - 1).split(u'/');
         for (const QString& part : parts) {
-            QTreeWidgetItem* n = childByName(current, part);
+            FolderNode* n = childByName(current, part);
             if (!n)
                 return; // the tree stands on the last node found
             const NodeRef ref = refOf(n);
             TreeView1_NodeClick(n);
             if (!(n = find(ref)))
                 return;
-            n->setExpanded(true);
+            TreeView1->expand(model->indexOf(n));
             if (!(n = find(ref)))
                 return;
-            TreeView1->setCurrentItem(n);
+            TreeView1->setCurrentIndex(model->indexOf(n));
             current = n;
         }
     } catch (...) {
@@ -231,7 +183,7 @@ void FoldraTree::ApInit() {
     try {
         if (ImageType < 0 || ImageType > 1)
             throw RtError(err::ControlArrayElement);
-        imageList_ = ImageType;
+        model->setImages(&imgNode[ImageType]);
         QFont driveFont = Drive1->font();
         driveFont.setFamily(surface_.font().family());
         Drive1->setFont(driveFont);
@@ -291,31 +243,35 @@ void FoldraTree::raiseChangeDirectory() {
         raise(ev::ChangeDirectory, none);
 }
 
-void FoldraTree::TreeView1_NodeClick(QTreeWidgetItem* n) {
+void FoldraTree::TreeView1_NodeClick(FolderNode* n) {
     try {
+        if (!n)
+            return;
         const NodeRef ref = refOf(n);
-        CurrentDirectory = fullPath(n);
+        CurrentDirectory = FolderModel::fullPath(n);
         if (!ApInitFlg)
             raiseChangeDirectory();
         // The host's handler may have rebuilt the tree: go on only with the same node.
-        QTreeWidgetItem* again = find(ref);
-        if (again && again->childCount() == 0)
+        FolderNode* again = find(ref);
+        if (again && again->children.empty())
             SubDirLoad(again);
     } catch (...) {
         // ends quietly
     }
 }
 
-void FoldraTree::TreeView1_Expand(QTreeWidgetItem* n) {
+void FoldraTree::TreeView1_Expand(FolderNode* n) {
     try {
+        if (!n)
+            return;
         const NodeRef ref = refOf(n);
         SubDirLoad(n);
-        QTreeWidgetItem* again = find(ref);
+        FolderNode* again = find(ref);
         if (!again)
             return;
-        if (again->childCount() > 0)
-            TreeView1->scrollToItem(again->child(again->childCount() - 1));
-        TreeView1->scrollToItem(again);
+        if (!again->children.empty())
+            TreeView1->scrollTo(model->indexOf(again->children.back().get()));
+        TreeView1->scrollTo(model->indexOf(again));
     } catch (...) {
         // ends quietly
     }
@@ -340,7 +296,10 @@ void FoldraTree::UserControl_Resize() {
 
 // ----- label edits -----
 
-bool FoldraTree::beforeLabelEdit(QTreeWidgetItem* n) {
+bool FoldraTree::beforeLabelEdit(const QModelIndex& index) {
+    const FolderNode* n = model->nodeOf(index);
+    if (!n)
+        return true;
     editing_ = refOf(n);
     Args args{olex::makeInteger(0)};
     if (raise)
@@ -358,9 +317,9 @@ void FoldraTree::afterLabelEdit(const QString& text) {
         raise(ev::AfterLabelEdit, args);
     try {
         const bool cancel = olex::toInteger(args.value(0)) != 0;
-        QTreeWidgetItem* n = find(editing_);
+        FolderNode* n = find(editing_);
         if (!cancel && n)
-            n->setText(0, olex::toText(args.value(1)));
+            model->setText(n, olex::toText(args.value(1)));
     } catch (const RtError&) {
         // a Cancel or NewString the host left unreadable keeps the old text
     }

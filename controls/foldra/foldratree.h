@@ -3,16 +3,16 @@
 // folder, moved to a folder by ApInit, with the handlers of its inner controls.
 //
 // Node scheme: the drive root has the key "root" and shows the drive's root path; a folder
-// node's key is its exact full path without the trailing "/" ("/home/u/Pictures"), its text
-// the folder's name as found on disk. A node's full path is its drive root followed by the
-// texts down to it, each with "/".
+// node's key is its parent's full path and its own name, exactly as on disk, without the
+// trailing "/" ("/home/u/Pictures"); its text is the folder's name. A node's full path is
+// the drive root followed by the texts down to it, each with "/".
 
 #include "controls/foldra/drivelist.h"
+#include "controls/foldra/foldermodel.h"
 #include "controls/foldra/foldraids.h"
 #include "controls/foldra/nodeimages.h"
 #include "controls/foldra/treeview.h"
 
-#include <QHash>
 #include <QObject>
 #include <functional>
 
@@ -37,9 +37,11 @@ public:
 
     // Inner controls.
     DriveList* Drive1 = nullptr;
+    FolderModel* model = nullptr;
     FolderTreeView* TreeView1 = nullptr;
     NodeImages imgNode[2] = {NodeImages(0), NodeImages(1)};
-    QStringList lstDirBuf; // the keys of the children SubDirLoad has just added
+    // The children SubDirLoad has just added (the nodes themselves stand for their keys).
+    std::vector<FolderNode*> lstDirBuf;
 
     // Raises one of the control's events (the engine ignores a handler's failure).
     std::function<void(olex::DispId id, olex::Args& args)> raise;
@@ -49,10 +51,10 @@ public:
     // Rebuilds the tree for the drive of CurrentDirectory, walks down to it without events
     // and raises ChangeDirectory once; raises nothing when one of its own steps fails.
     void ApInit();
-    // Adds the first subfolder of the node with this key as its child (the probe).
-    void SubDirExistCheck(const QString& key);
+    // Adds the first subfolder of a node's folder as its child (the probe).
+    void SubDirExistCheck(FolderNode* node);
     // Reloads a node's subfolders.
-    void SubDirLoad(QTreeWidgetItem* node);
+    void SubDirLoad(FolderNode* node);
     // Clears the tree and builds the root of the drive list's drive.
     void DriveTreeInit();
     // Walks from the root down to CurrentDirectory.
@@ -63,15 +65,10 @@ public:
     void applyObjectForeColor();
 
     // Handlers of the inner controls.
-    void TreeView1_NodeClick(QTreeWidgetItem* node);
-    void TreeView1_Expand(QTreeWidgetItem* node);
+    void TreeView1_NodeClick(FolderNode* node);
+    void TreeView1_Expand(FolderNode* node);
     void Drive1_Change();
     void UserControl_Resize();
-
-    // The node's full path with its trailing "/".
-    QString fullPath(const QTreeWidgetItem* node) const;
-    // The node with this key; nullptr when the tree holds none.
-    QTreeWidgetItem* node(const QString& key) const { return keys_.value(key); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -83,24 +80,17 @@ private:
         QString key;
         quint64 serial = 0;
     };
-    NodeRef refOf(const QTreeWidgetItem* node) const;
-    QTreeWidgetItem* find(const NodeRef& ref) const;
+    NodeRef refOf(const FolderNode* node) const;
+    FolderNode* find(const NodeRef& ref) const;
 
-    QTreeWidgetItem* makeNode(const QString& key, const QString& text, const QIcon& icon);
-    void colour(QTreeWidgetItem* node) const;
-    void removeChildren(QTreeWidgetItem* node);
-    void forgetKeys(const QTreeWidgetItem* node);
-    QTreeWidgetItem* childByName(QTreeWidgetItem* parent, const QString& name) const;
-    const NodeImages& images() const { return imgNode[imageList_]; }
+    void colour(FolderNode* node) const;
+    FolderNode* childByName(FolderNode* parent, const QString& name) const;
     QColor color(quint32 ole) const;
     void raiseChangeDirectory();
-    bool beforeLabelEdit(QTreeWidgetItem* node);
+    bool beforeLabelEdit(const QModelIndex& index);
     void afterLabelEdit(const QString& text);
 
     ctl::ControlSurface& surface_;
-    QHash<QString, QTreeWidgetItem*> keys_;
-    quint64 nextSerial_ = 1;
-    int imageList_ = 0;
     NodeRef editing_;
 };
 

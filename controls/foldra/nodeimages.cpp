@@ -189,41 +189,51 @@ QPixmap remoteDrive(const Scheme& s) {
 
 NodeImages::NodeImages(int style) : style_(style) {}
 
-QPixmap NodeImages::picture(const QString& key) const {
-    static std::map<std::pair<int, QString>, QPixmap> cache;
+QPixmap NodeImages::picture(ImageKey key) const {
+    static std::map<std::pair<int, ImageKey>, QPixmap> cache;
     const auto k = std::make_pair(style_, key);
     if (const auto it = cache.find(k); it != cache.end())
         return it->second;
     const Scheme s = scheme(style_);
     QPixmap pm;
-    if (key == QLatin1String("open"))
+    switch (key) {
+    case ImageKey::Open:
         pm = openFolder(s);
-    else if (key == QLatin1String("closed"))
+        break;
+    case ImageKey::Closed:
         pm = closedFolder(s);
-    else if (key == QLatin1String("cdrom"))
+        break;
+    case ImageKey::CdRom:
         pm = cdromDrive(s);
-    else if (key == QLatin1String("fixed"))
+        break;
+    case ImageKey::Fixed:
         pm = fixedDrive(s);
-    else if (key == QLatin1String("ramdisk"))
+        break;
+    case ImageKey::RamDisk:
         pm = ramDisk(s);
-    else if (key == QLatin1String("remote"))
+        break;
+    case ImageKey::Remote:
         pm = remoteDrive(s);
-    else if (key == QLatin1String("remove"))
+        break;
+    case ImageKey::Remove:
         pm = removableDrive(s);
-    else
+        break;
+    case ImageKey::None:
         return QPixmap();
+    }
     cache.emplace(k, pm);
     return pm;
 }
 
-QIcon NodeImages::icon(const QString& image, const QString& selectedImage) const {
-    const QString key = image + u'|' + selectedImage;
+QIcon NodeImages::icon(ImageKey image, ImageKey selectedImage) const {
+    const auto key = std::make_pair(image, selectedImage);
     if (const auto it = icons_.find(key); it != icons_.end())
         return it->second;
     QIcon icon;
     const QPixmap normal = picture(image);
     icon.addPixmap(normal, QIcon::Normal);
-    icon.addPixmap(selectedImage.isEmpty() ? normal : picture(selectedImage), QIcon::Selected);
+    icon.addPixmap(selectedImage == ImageKey::None ? normal : picture(selectedImage),
+                   QIcon::Selected);
     icons_.emplace(key, icon);
     return icon;
 }

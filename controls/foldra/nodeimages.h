@@ -11,6 +11,10 @@
 
 namespace lmv::foldra {
 
+// The pictures of an image list, in their order ("open", "closed", "cdrom", "fixed",
+// "ramdisk", "remote", "remove"); None for a node without that picture.
+enum class ImageKey : quint8 { Open, Closed, CdRom, Fixed, RamDisk, Remote, Remove, None = 0xFF };
+
 class NodeImages {
 public:
     static constexpr int kWidth = 16;
@@ -19,10 +23,10 @@ public:
     // style 0 Normal, 1 Copland.
     explicit NodeImages(int style);
 
-    // The picture under a key; a null picture for an unknown key.
-    QPixmap picture(const QString& key) const;
+    // The picture under a key; a null picture for None.
+    QPixmap picture(ImageKey key) const;
     // A node's icon: its image, and its selected image when it has one.
-    QIcon icon(const QString& image, const QString& selectedImage = QString()) const;
+    QIcon icon(ImageKey image, ImageKey selectedImage = ImageKey::None) const;
 
     QColor backColor() const { return backColor_; }
     void setBackColor(const QColor& c) { backColor_ = c; }
@@ -30,7 +34,7 @@ public:
 private:
     int style_;
     QColor backColor_ = Qt::white;
-    mutable std::map<QString, QIcon> icons_;
+    mutable std::map<std::pair<ImageKey, ImageKey>, QIcon> icons_;
 };
 
 } // namespace lmv::foldra

@@ -2,6 +2,7 @@
 
 #include "common/rterror.h"
 #include "controls/common/vbinput.h"
+#include "controls/foldra/foldermodel.h"
 #include "controls/foldra/foldraids.h"
 #include "platform/olex/variant.h"
 #include "platform/ui/twips.h"
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QStyledItemDelegate>
-#include <QUrl>
 
 namespace lmv::foldra {
 
@@ -49,10 +49,11 @@ Qt::DropAction actionOf(qint32 effect) {
 
 } // namespace
 
-FolderTreeView::FolderTreeView(QWidget* parent) : QTreeWidget(parent) {
+FolderTreeView::FolderTreeView(FolderModel* model, QWidget* parent)
+    : QTreeView(parent), model_(model) {
     setObjectName(QStringLiteral("TreeView1"));
+    setModel(model);
     setHeaderHidden(true);
-    setColumnCount(1);
     setUniformRowHeights(true);
     setRootIsDecorated(true);
     setIconSize(QSize(16, 13));
@@ -60,10 +61,12 @@ FolderTreeView::FolderTreeView(QWidget* parent) : QTreeWidget(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     header()->setStretchLastSection(false);
+    header()->setResizeContentsPrecision(
+        0); // the visible rows only: widths of thousands of names cost
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-        if (onNodeClick && item)
-            onNodeClick(item);
+    connect(this, &QTreeView::clicked, this, [this](const QModelIndex& index) {
+        if (onNodeClick && index.isValid())
+            onNodeClick(index);
     });
     applyDragDrop();
 }
@@ -92,6 +95,7 @@ void FolderTreeView::setOleDropMode(qint32 mode) {
 }
 
 void FolderTreeView::applyDragDrop() {
+    model_->setDragDrop(dragMode_ == 1, dropMode_ == 1);
     setDragEnabled(dragMode_ == 1);
     setAcceptDrops(dropMode_ == 1);
     viewport()->setAcceptDrops(dropMode_ == 1);
@@ -101,7 +105,7 @@ void FolderTreeView::applyDragDrop() {
 }
 
 void FolderTreeView::startOleDrag() {
-    if (currentItem())
+    if (currentIndex().isValid())
         startDrag(Qt::CopyAction | Qt::MoveAction);
 }
 
@@ -111,28 +115,40 @@ bool FolderTreeView::edit(const QModelIndex& index, EditTrigger trigger, QEvent*
     const bool opensNow =
         trigger == AllEditTriggers || (trigger != SelectedClicked && (editTriggers() & trigger));
     if (!opensNow || state() == EditingState || !index.isValid())
-        return QTreeWidget::edit(index, trigger, event);
-    QTreeWidgetItem* item = itemFromIndex(index);
-    if (!item || (onBeforeLabelEdit && onBeforeLabelEdit(item)))
+        return QTreeView::edit(index, trigger, event);
+    // The host may rebuild the tree in BeforeLabelEdit: the engine then refuses the edit.
+    const QPersistentModelIndex node(index);
+    if (onBeforeLabelEdit && onBeforeLabelEdit(index))
         return false;
-    // The host may have rebuilt the tree meanwhile: edit only a node that is still there.
-    const QModelIndex again = indexFromItem(item);
-    if (!again.isValid() || again != index)
+    if (!node.isValid())
         return false;
     pendingLabel_.reset();
-    return QTreeWidget::edit(index, trigger, event);
+    return QTreeView::edit(node, trigger, event);
 }
 
 void FolderTreeView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
-    QTreeWidget::closeEditor(editor, hint);
+    QTreeView::closeEditor(editor, hint);
     if (const std::optional<QString> text = std::exchange(pendingLabel_, std::nullopt))
         if (onAfterLabelEdit)
             onAfterLabelEdit(*text);
 }
 
+void FolderTreeView::showEvent(QShowEvent* e) {
+    QTreeView::showEvent(e);
+    // A tree moved to a folder before its window was shown scrolled with the size it had
+    // then: bring the selected node and its open list into view now that it has its size.
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return;
+    const int rows = model()->rowCount(current);
+    if (isExpanded(current) && rows > 0)
+        scrollTo(model()->index(rows - 1, 0, current));
+    scrollTo(current);
+}
+
 void FolderTreeView::mouseReleaseEvent(QMouseEvent* e) {
     QPointer<FolderTreeView> self(this);
-    QTreeWidget::mouseReleaseEvent(e);
+    QTreeView::mouseReleaseEvent(e);
     if (self && e->button() == Qt::LeftButton && raise) {
         Args none;
         raise(ev::Click, none);
@@ -141,7 +157,7 @@ void FolderTreeView::mouseReleaseEvent(QMouseEvent* e) {
 
 void FolderTreeView::mouseDoubleClickEvent(QMouseEvent* e) {
     QPointer<FolderTreeView> self(this);
-    QTreeWidget::mouseDoubleClickEvent(e);
+    QTreeView::mouseDoubleClickEvent(e);
     if (self && e->button() == Qt::LeftButton && raise) {
         Args none;
         raise(ev::DblClick, none);
@@ -195,24 +211,6 @@ void FolderTreeView::dropEvent(QDropEvent* e) {
     e->setDropAction(actionOf(effect));
     e->setAccepted(effect != kDropNone);
     dragData_.clear();
-}
-
-QStringList FolderTreeView::mimeTypes() const {
-    return {QStringLiteral("text/uri-list"), QStringLiteral("text/plain")};
-}
-
-QMimeData* FolderTreeView::mimeData(const QList<QTreeWidgetItem*>& items) const {
-    auto* data = new QMimeData;
-    QList<QUrl> urls;
-    QStringList paths;
-    for (QTreeWidgetItem* item : items) {
-        const QString path = pathOf ? pathOf(item) : item->text(0);
-        urls << QUrl::fromLocalFile(path);
-        paths << path;
-    }
-    data->setUrls(urls);
-    data->setText(paths.join(u'\n'));
-    return data;
 }
 
 } // namespace lmv::foldra

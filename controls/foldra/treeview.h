@@ -6,7 +6,7 @@
 #include "platform/olex/dispatch.h"
 
 #include <QPointer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <functional>
 #include <optional>
 
@@ -14,10 +14,12 @@ class QMimeData;
 
 namespace lmv::foldra {
 
-class FolderTreeView : public QTreeWidget {
+class FolderModel;
+
+class FolderTreeView : public QTreeView {
     Q_OBJECT
 public:
-    explicit FolderTreeView(QWidget* parent = nullptr);
+    explicit FolderTreeView(FolderModel* model, QWidget* parent = nullptr);
 
     // The tree's properties (values checked; RtError 380 for any other).
     qint32 labelEdit() const { return labelEdit_; }
@@ -30,13 +32,11 @@ public:
     void startOleDrag();
 
     // A click on a node.
-    std::function<void(QTreeWidgetItem*)> onNodeClick;
+    std::function<void(const QModelIndex&)> onNodeClick;
     // An edit of a node's label is about to start; true refuses it.
-    std::function<bool(QTreeWidgetItem*)> onBeforeLabelEdit;
+    std::function<bool(const QModelIndex&)> onBeforeLabelEdit;
     // The editor has closed with this text (after the edit was accepted by the user).
     std::function<void(const QString&)> onAfterLabelEdit;
-    // The full path of a node, for the data of a drag.
-    std::function<QString(QTreeWidgetItem*)> pathOf;
     // Raises one of the control's events (Click, DblClick, OLEDragOver, OLEDragDrop).
     std::function<void(olex::DispId, olex::Args&)> raise;
 
@@ -46,14 +46,13 @@ public:
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void showEvent(QShowEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dragLeaveEvent(QDragLeaveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
-    QMimeData* mimeData(const QList<QTreeWidgetItem*>& items) const override;
-    QStringList mimeTypes() const override;
 
 private:
     void applyDragDrop();
@@ -63,6 +62,7 @@ private:
                      Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPointF pos,
                      std::optional<qint16> state);
 
+    FolderModel* model_;
     qint32 labelEdit_ = 1;
     qint32 dragMode_ = 0;
     qint32 dropMode_ = 0;

@@ -19,7 +19,7 @@ using namespace lmv::test;
 namespace {
 
 // Moves a new host to a folder and gives the folder's node.
-QTreeWidgetItem* openAt(FoldraHost& host, const QString& folder) {
+QModelIndex openAt(FoldraHost& host, const QString& folder) {
     host.foldra->setCurrentDirectory(folder + u'/');
     host.foldra->ApInit();
     return host.nodeAt(nodeTexts(folder));
@@ -35,16 +35,17 @@ TEST(FoldraLoading, QuickModeOffProbesEachChildForAFirstSubfolder) {
     for (bool quick : {false, true}) {
         FoldraHost host;
         host.foldra->setQuickMode(quick);
-        QTreeWidgetItem* top = openAt(host, root + QStringLiteral("/top"));
-        ASSERT_TRUE(top);
+        const QModelIndex top = openAt(host, root + QStringLiteral("/top"));
+        ASSERT_TRUE(top.isValid());
         EXPECT_EQ(FoldraHost::childTexts(top),
                   (QStringList{QStringLiteral("empty"), QStringLiteral("full")}));
-        QTreeWidgetItem* full = top->child(1);
-        QTreeWidgetItem* empty = top->child(0);
+        const QModelIndex full = top.model()->index(1, 0, top);
+        const QModelIndex empty = top.model()->index(0, 0, top);
         // An expand button shows only for a folder whose probe found a subfolder.
-        EXPECT_EQ(full->childCount(), quick ? 0 : 1) << quick;
-        EXPECT_EQ(empty->childCount(), 0);
-        full->setExpanded(true); // expanding replaces the probe child by the full list
+        EXPECT_EQ(FoldraHost::childCount(full), quick ? 0 : 1) << quick;
+        EXPECT_EQ(top.model()->hasChildren(full), !quick);
+        EXPECT_EQ(FoldraHost::childCount(empty), 0);
+        host.tree()->expand(full); // expanding replaces the probe child by the full list
         EXPECT_EQ(FoldraHost::childTexts(full),
                   (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
     }
@@ -59,8 +60,8 @@ TEST(FoldraLoading, HiddenFoldersShowFilesNeverAndNoNameIsSkipped) {
     test::writeFile(root + QStringLiteral("/pagefile.txt"), "x");
     ::mkfifo(QFile::encodeName(root + QStringLiteral("/fifo")).constData(), 0600);
     FoldraHost host;
-    QTreeWidgetItem* node = openAt(host, root);
-    ASSERT_TRUE(node);
+    const QModelIndex node = openAt(host, root);
+    ASSERT_TRUE(node.isValid());
     EXPECT_EQ(FoldraHost::childTexts(node),
               (QStringList{QStringLiteral(".hidden"), QStringLiteral("a"), QStringLiteral("after"),
                            QStringLiteral("B"), QStringLiteral("pagefile.sys"),
@@ -110,8 +111,8 @@ TEST(FoldraLoading, LinksToFoldersShowAsFoldersAndNeverLoop) {
     QFile::link(root + QStringLiteral("/gone"), root + QStringLiteral("/dangling"));
     FoldraHost host;
     host.foldra->setQuickMode(false);
-    QTreeWidgetItem* node = openAt(host, root);
-    ASSERT_TRUE(node);
+    const QModelIndex node = openAt(host, root);
+    ASSERT_TRUE(node.isValid());
     EXPECT_EQ(FoldraHost::childTexts(node),
               (QStringList{QStringLiteral("real"), QStringLiteral("toreal")}));
     // Walking round the cycle many times is a finite walk of the names given.
@@ -127,26 +128,25 @@ TEST(FoldraLoading, AFolderWhoseSubfoldersVanishedExpandsEmptyWithoutError) {
     makeFolders(root, {QStringLiteral("p/q/r")});
     FoldraHost host;
     host.foldra->setQuickMode(false);
-    QTreeWidgetItem* node = openAt(host, root);
-    QTreeWidgetItem* p = node->child(0);
-    ASSERT_EQ(p->childCount(), 1); // the probe child
+    const QModelIndex node = openAt(host, root);
+    const QModelIndex p = node.model()->index(0, 0, node);
+    ASSERT_EQ(FoldraHost::childCount(p), 1); // the probe child
     QDir(root + QStringLiteral("/p")).removeRecursively();
-    p->setExpanded(true);
-    EXPECT_EQ(p->childCount(), 0);
+    host.tree()->expand(p);
+    EXPECT_EQ(FoldraHost::childCount(p), 0);
 }
 
 TEST(FoldraClicks, AClickRaisesChangeDirectoryBeforeLoadingAndSurvivesARebuild) {
     const QString root = makeDir(QStringLiteral("clicks"));
     makeFolders(root, {QStringLiteral("one/inside"), QStringLiteral("two/inside")});
     FoldraHost host;
-    QTreeWidgetItem* node = openAt(host, root);
-    ASSERT_TRUE(node);
-    QTreeWidget* tree = host.tree();
+    ASSERT_TRUE(openAt(host, root).isValid());
+    QTreeView* tree = host.tree();
     int childrenSeen = -1;
     bool rebuild = false;
     QObject::connect(host.foldra.get(), &FoldraProxy::ChangeDirectory, [&] {
-        QTreeWidgetItem* one = host.nodeAt(nodeTexts(root + QStringLiteral("/one")));
-        childrenSeen = one ? one->childCount() : -2;
+        const QModelIndex one = host.nodeAt(nodeTexts(root + QStringLiteral("/one")));
+        childrenSeen = one.isValid() ? FoldraHost::childCount(one) : -2;
         if (rebuild && host.foldra->CurrentDirectory() != root + QStringLiteral("/two/")) {
             // the host moves the tree elsewhere while the click is handled
             host.foldra->setCurrentDirectory(root + QStringLiteral("/two/"));
@@ -154,26 +154,26 @@ TEST(FoldraClicks, AClickRaisesChangeDirectoryBeforeLoadingAndSurvivesARebuild) 
         }
     });
     const auto click = [&](const QString& folder) {
-        QTreeWidgetItem* n = host.nodeAt(nodeTexts(folder));
-        ASSERT_TRUE(n);
-        tree->scrollToItem(n);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(n).center());
+        const QModelIndex n = host.nodeAt(nodeTexts(folder));
+        ASSERT_TRUE(n.isValid());
+        tree->scrollTo(n);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(n).center());
     };
     const int before = host.changes;
     click(root + QStringLiteral("/one"));
     EXPECT_EQ(host.changes, before + 1);
     EXPECT_EQ(childrenSeen, 0); // not loaded yet when the host heard of it
     EXPECT_EQ(host.foldra->CurrentDirectory(), root + QStringLiteral("/one/"));
-    EXPECT_EQ(host.nodeAt(nodeTexts(root + QStringLiteral("/one")))->childCount(), 1);
+    EXPECT_EQ(FoldraHost::childCount(host.nodeAt(nodeTexts(root + QStringLiteral("/one")))), 1);
 
     rebuild = true;
-    host.nodeAt(nodeTexts(root + QStringLiteral("/one")))->setExpanded(false);
+    tree->collapse(host.nodeAt(nodeTexts(root + QStringLiteral("/one"))));
     click(root + QStringLiteral("/one"));
     EXPECT_EQ(host.selectedPath(), nodeTexts(root + QStringLiteral("/two/")));
     EXPECT_EQ(host.foldra->CurrentDirectory(), root + QStringLiteral("/two/"));
-    QTreeWidgetItem* one = host.nodeAt(nodeTexts(root + QStringLiteral("/one")));
-    ASSERT_TRUE(one);
-    EXPECT_EQ(one->childCount(), 0); // the clicked node was rebuilt away and is not loaded
+    const QModelIndex one = host.nodeAt(nodeTexts(root + QStringLiteral("/one")));
+    ASSERT_TRUE(one.isValid());
+    EXPECT_EQ(FoldraHost::childCount(one), 0); // the clicked node was rebuilt away, not loaded
 }
 
 TEST(FoldraDrives, ApInitOnAnotherDriveMakesItCurrentWithOneEvent) {

@@ -41,8 +41,8 @@ FoldraHost::FoldraHost(bool userMode, bool show) {
 
 FoldraHost::~FoldraHost() = default;
 
-QTreeWidget* FoldraHost::tree() const {
-    return container->findChild<QTreeWidget*>(QStringLiteral("TreeView1"));
+QTreeView* FoldraHost::tree() const {
+    return container->findChild<QTreeView*>(QStringLiteral("TreeView1"));
 }
 
 QComboBox* FoldraHost::drives() const {
@@ -51,33 +51,35 @@ QComboBox* FoldraHost::drives() const {
 
 QStringList FoldraHost::selectedPath() const {
     QStringList texts;
-    for (QTreeWidgetItem* n = tree()->currentItem(); n; n = n->parent())
-        texts.prepend(n->text(0));
+    for (QModelIndex n = tree()->currentIndex(); n.isValid(); n = n.parent())
+        texts.prepend(n.data().toString());
     return texts;
 }
 
-QTreeWidgetItem* FoldraHost::nodeAt(const QStringList& texts) const {
-    QTreeWidgetItem* n = nullptr;
+QModelIndex FoldraHost::nodeAt(const QStringList& texts) const {
+    const QAbstractItemModel* model = tree()->model();
+    QModelIndex n;
     for (const QString& t : texts) {
-        QTreeWidgetItem* next = nullptr;
-        const int count = n ? n->childCount() : tree()->topLevelItemCount();
-        for (int i = 0; i < count && !next; ++i) {
-            QTreeWidgetItem* c = n ? n->child(i) : tree()->topLevelItem(i);
-            if (c->text(0) == t)
-                next = c;
-        }
-        if (!next)
-            return nullptr;
+        QModelIndex next;
+        for (int i = 0; i < model->rowCount(n) && !next.isValid(); ++i)
+            if (model->index(i, 0, n).data().toString() == t)
+                next = model->index(i, 0, n);
+        if (!next.isValid())
+            return {};
         n = next;
     }
     return n;
 }
 
-QStringList FoldraHost::childTexts(const QTreeWidgetItem* node) {
+QStringList FoldraHost::childTexts(const QModelIndex& node) {
     QStringList texts;
-    for (int i = 0; node && i < node->childCount(); ++i)
-        texts << node->child(i)->text(0);
+    for (int i = 0; i < childCount(node); ++i)
+        texts << node.model()->index(i, 0, node).data().toString();
     return texts;
+}
+
+int FoldraHost::childCount(const QModelIndex& node) {
+    return node.isValid() ? node.model()->rowCount(node) : 0;
 }
 
 QString makeFolders(const QString& root, const QStringList& relativePaths) {

@@ -6,7 +6,7 @@
 #include "lmv/services/foldraproxy.h"
 
 #include <QComboBox>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <memory>
 
 namespace lmv::test {
@@ -25,14 +25,15 @@ public:
     std::unique_ptr<FoldraProxy> foldra;
     int changes = 0; // ChangeDirectory events so far
 
-    QTreeWidget* tree() const;
+    QTreeView* tree() const;
     QComboBox* drives() const;
     // The texts of the nodes from the root down to the selected node.
     QStringList selectedPath() const;
-    // The node whose texts from the root are these; nullptr when the tree holds none.
-    QTreeWidgetItem* nodeAt(const QStringList& texts) const;
-    // The texts of a node's children.
-    static QStringList childTexts(const QTreeWidgetItem* node);
+    // The node whose texts from the root are these; invalid when the tree holds none.
+    QModelIndex nodeAt(const QStringList& texts) const;
+    // The texts of a node's children, and their number.
+    static QStringList childTexts(const QModelIndex& node);
+    static int childCount(const QModelIndex& node);
 };
 
 // A folder made with its parents (path relative to a fixture root).

@@ -45,7 +45,7 @@ TEST(FoldraApInit, WalksDownInTheLetterCaseOfTheDiskWithOneEvent) {
     const QStringList path = nodeTexts(root + QStringLiteral("/Windows/System32/"));
     EXPECT_EQ(host.selectedPath(), path);
     for (qsizetype n = 1; n <= path.size(); ++n)
-        EXPECT_TRUE(host.nodeAt(path.mid(0, n))->isExpanded())
+        EXPECT_TRUE(host.tree()->isExpanded(host.nodeAt(path.mid(0, n))))
             << path.mid(0, n).join(u'/').toStdString();
     EXPECT_EQ(FoldraHost::childTexts(host.nodeAt(path)), QStringList{QStringLiteral("drivers")});
     EXPECT_EQ(FoldraHost::childTexts(host.nodeAt(path.mid(0, path.size() - 1))),
@@ -97,7 +97,7 @@ TEST(FoldraApInit, ItsOwnFailuresRaiseNothing) {
         host.foldra->setCurrentDirectory(QStringLiteral("/"));
         host.foldra->ApInit();
         EXPECT_EQ(host.changes, 0);
-        EXPECT_EQ(host.tree()->topLevelItemCount(), 0);
+        EXPECT_EQ(host.tree()->model()->rowCount(), 0);
     }
     {
         FoldraHost host(false); // design mode
@@ -237,23 +237,27 @@ TEST(FoldraMembers, ObjectForeColorShowsAtOnceOnTheDriveListImageTypeOnlyAfterAp
     FoldraHost host;
     host.foldra->setCurrentDirectory(QStringLiteral("/"));
     host.foldra->ApInit();
-    const QIcon before = host.tree()->topLevelItem(0)->icon(0);
+    const auto root = [&] { return host.tree()->model()->index(0, 0); };
+    const auto picture = [&] {
+        return root().data(Qt::DecorationRole).value<QIcon>().pixmap(16, 13).toImage();
+    };
+    const auto textColour = [&] { return root().data(Qt::ForegroundRole).value<QBrush>().color(); };
+    const QImage before = picture();
     host.foldra->setObjectForeColor(0x0000FF);
     EXPECT_EQ(host.drives()->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
-    EXPECT_NE(host.tree()->topLevelItem(0)->foreground(0).color(), QColor(255, 0, 0));
+    EXPECT_NE(textColour(), QColor(255, 0, 0));
     host.foldra->setImageType(1);
-    EXPECT_EQ(host.tree()->topLevelItem(0)->icon(0).cacheKey(), before.cacheKey());
+    EXPECT_EQ(picture(), before);
     host.foldra->ApInit();
-    EXPECT_EQ(host.tree()->topLevelItem(0)->foreground(0).color(), QColor(255, 0, 0));
-    EXPECT_NE(host.tree()->topLevelItem(0)->icon(0).pixmap(16, 13).toImage(),
-              before.pixmap(16, 13).toImage());
+    EXPECT_EQ(textColour(), QColor(255, 0, 0));
+    EXPECT_NE(picture(), before);
 }
 
 namespace {
 
 // Opens the label editor on the selected node, types text and presses Enter.
 void editSelectedLabel(FoldraHost& host, const QString& text) {
-    QTreeWidget* tree = host.tree();
+    QTreeView* tree = host.tree();
     tree->setFocus();
     QTest::keyClick(tree, Qt::Key_F2);
     QLineEdit* editor = tree->viewport()->findChild<QLineEdit*>();
@@ -288,11 +292,11 @@ TEST(FoldraLabelEdit, CancelInAfterLabelEditKeepsTheOldText) {
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].text, QStringLiteral("People"));
     EXPECT_FALSE(seen[0].editorOpen); // the host hears of it after the editor closed
-    EXPECT_EQ(host.tree()->currentItem()->text(0), QStringLiteral("Users"));
+    EXPECT_EQ(host.tree()->currentIndex().data().toString(), QStringLiteral("Users"));
 
     answer = 0;
     editSelectedLabel(host, QStringLiteral("People"));
-    EXPECT_EQ(host.tree()->currentItem()->text(0), QStringLiteral("People"));
+    EXPECT_EQ(host.tree()->currentIndex().data().toString(), QStringLiteral("People"));
 }
 
 TEST(FoldraLabelEdit, BeforeLabelEditCancelStopsTheEditAndARebuildInAfterIsSafe) {
