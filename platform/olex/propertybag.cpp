@@ -1,70 +1,13 @@
 #include "platform/olex/propertybag.h"
 
+#include "common/quoted.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 
 namespace lmv::olex {
 
 namespace {
-
-QString escaped(const QString& s) {
-    QString out;
-    out.reserve(s.size() + 2);
-    for (QChar c : s) {
-        switch (c.unicode()) {
-        case '\\':
-            out += QLatin1String("\\\\");
-            break;
-        case '"':
-            out += QLatin1String("\\\"");
-            break;
-        case '\r':
-            out += QLatin1String("\\r");
-            break;
-        case '\n':
-            out += QLatin1String("\\n");
-            break;
-        case '\t':
-            out += QLatin1String("\\t");
-            break;
-        default:
-            out += c;
-        }
-    }
-    return u'"' + out + u'"';
-}
-
-// Reads a quoted text at pos; the position after its closing quote, or -1.
-qsizetype unescape(const QString& s, qsizetype pos, QString* out) {
-    if (pos >= s.size() || s.at(pos) != u'"')
-        return -1;
-    out->clear();
-    for (qsizetype i = pos + 1; i < s.size(); ++i) {
-        const QChar c = s.at(i);
-        if (c == u'"')
-            return i + 1;
-        if (c != u'\\') {
-            *out += c;
-            continue;
-        }
-        if (++i >= s.size())
-            return -1;
-        switch (s.at(i).unicode()) {
-        case 'r':
-            *out += u'\r';
-            break;
-        case 'n':
-            *out += u'\n';
-            break;
-        case 't':
-            *out += u'\t';
-            break;
-        default:
-            *out += s.at(i);
-        }
-    }
-    return -1;
-}
 
 QString boolText(bool b) {
     return b ? QStringLiteral("True") : QStringLiteral("False");
@@ -80,7 +23,7 @@ std::optional<bool> boolOf(const QString& t) {
 
 QString fontText(const QFont& f) {
     return QStringLiteral("Font(%1, %2, %3, %4, %5, %6)")
-        .arg(escaped(f.family()), QString::number(f.pointSizeF()),
+        .arg(quoteEscaped(f.family()), QString::number(f.pointSizeF()),
              QString::number(f.bold() ? 700 : 400), boolText(f.italic()), boolText(f.underline()),
              boolText(f.strikeOut()));
 }
@@ -89,7 +32,7 @@ std::optional<QVariant> parseFont(const QString& t) {
     if (!t.startsWith(QLatin1String("Font(")) || !t.endsWith(u')'))
         return std::nullopt;
     QString family;
-    const qsizetype after = unescape(t, 5, &family);
+    const qsizetype after = readQuoted(t, 5, &family);
     if (after < 0)
         return std::nullopt;
     const QStringList rest = t.mid(after, t.size() - after - 1).split(u',', Qt::SkipEmptyParts);
@@ -185,7 +128,7 @@ QString PropertyBag::valueText(const QVariant& v) {
     case QMetaType::QFont:
         return fontText(v.value<QFont>());
     case QMetaType::QString:
-        return escaped(v.toString());
+        return quoteEscaped(v.toString());
     default:
         // Objects and anything else are not persisted as text.
         return QStringLiteral("Empty");
@@ -202,7 +145,7 @@ std::optional<QVariant> PropertyBag::parseValue(const QString& text) {
         return QVariant(*b);
     if (t.startsWith(u'"')) {
         QString s;
-        if (unescape(t, 0, &s) != t.size())
+        if (readQuoted(t, 0, &s) != t.size())
             return std::nullopt;
         return QVariant(s);
     }

@@ -1,5 +1,6 @@
 #include "platform/registry/registry.h"
 
+#include "common/quoted.h"
 #include "common/textfile.h"
 
 #include <QDir>
@@ -45,50 +46,6 @@ QString fullPath(Root root, const QString& subkey) {
     return sub.isEmpty() ? rootName(root) : rootName(root) + u'\\' + sub;
 }
 
-QString escape(const QString& s) {
-    QString out;
-    out.reserve(s.size() + 2);
-    for (QChar c : s) {
-        switch (c.unicode()) {
-        case '\\':
-            out += QLatin1String("\\\\");
-            break;
-        case '"':
-            out += QLatin1String("\\\"");
-            break;
-        case '\n':
-            out += QLatin1String("\\n");
-            break;
-        case '\r':
-            out += QLatin1String("\\r");
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
-// Reads a quoted text starting at pos (at the opening quote); returns the position after
-// the closing quote, or -1.
-qsizetype unquote(const QString& line, qsizetype pos, QString* out) {
-    if (pos >= line.size() || line.at(pos) != u'"')
-        return -1;
-    out->clear();
-    for (qsizetype i = pos + 1; i < line.size(); ++i) {
-        const QChar c = line.at(i);
-        if (c == u'"')
-            return i + 1;
-        if (c == u'\\' && i + 1 < line.size()) {
-            const QChar n = line.at(++i);
-            *out += n == u'n' ? QChar(u'\n') : n == u'r' ? QChar(u'\r') : n;
-        } else {
-            *out += c;
-        }
-    }
-    return -1;
-}
-
 void addKey(Hive& hive, const QString& path) {
     const QStringList parts = path.split(u'\\');
     QString p;
@@ -121,14 +78,14 @@ Hive parse(const QStringList& lines) {
         if (line.startsWith(u'@')) {
             pos = 1;
         } else {
-            pos = unquote(line, 0, &name);
+            pos = readQuoted(line, 0, &name);
             if (pos < 0)
                 continue;
         }
         if (pos >= line.size() || line.at(pos) != u'=')
             continue;
         QString data;
-        if (unquote(line, pos + 1, &data) < 0)
+        if (readQuoted(line, pos + 1, &data) < 0)
             continue;
         current->values[fold(name)] = {name, data};
     }
@@ -141,9 +98,8 @@ QStringList serialise(const Hive& hive) {
         lines.append(QString());
         lines.append(u'[' + key.path + u']');
         for (const auto& [__, v] : key.values) {
-            const QString name =
-                v.name.isEmpty() ? QStringLiteral("@") : u'"' + escape(v.name) + u'"';
-            lines.append(name + QLatin1String("=\"") + escape(v.data) + u'"');
+            const QString name = v.name.isEmpty() ? QStringLiteral("@") : quoteEscaped(v.name);
+            lines.append(name + u'=' + quoteEscaped(v.data));
         }
     }
     return lines;

@@ -268,14 +268,19 @@ void editSelectedLabel(FoldraHost& host, const QString& text) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed editor
 }
 
+// The tree with automatic label edits, standing on the fixture's Users folder.
+void standOnUsers(FoldraHost& host, const QString& root) {
+    host.foldra->setLabelEdit(0);
+    host.foldra->setCurrentDirectory(root + QStringLiteral("/Users/"));
+    host.foldra->ApInit();
+}
+
 } // namespace
 
 TEST(FoldraLabelEdit, CancelInAfterLabelEditKeepsTheOldText) {
     const QString root = windowsTree();
     FoldraHost host;
-    host.foldra->setLabelEdit(0);
-    host.foldra->setCurrentDirectory(root + QStringLiteral("/Users/"));
-    host.foldra->ApInit();
+    standOnUsers(host, root);
     struct Seen {
         QString text;
         bool editorOpen;
@@ -302,9 +307,7 @@ TEST(FoldraLabelEdit, CancelInAfterLabelEditKeepsTheOldText) {
 TEST(FoldraLabelEdit, BeforeLabelEditCancelStopsTheEditAndARebuildInAfterIsSafe) {
     const QString root = windowsTree();
     FoldraHost host;
-    host.foldra->setLabelEdit(0);
-    host.foldra->setCurrentDirectory(root + QStringLiteral("/Users/"));
-    host.foldra->ApInit();
+    standOnUsers(host, root);
     qint16 refuse = -1;
     QObject::connect(host.foldra.get(), &FoldraProxy::BeforeLabelEdit,
                      [&](qint16& Cancel) { Cancel = refuse; });
