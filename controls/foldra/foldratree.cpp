@@ -16,12 +16,34 @@ namespace lmv::foldra {
 
 using olex::Args;
 
+namespace {
+
+// A font or palette of an inner control's own, which its parent's does not override.
+void setOwnFont(QWidget* w, QFont f) {
+    f.setResolveMask(QFont::AllPropertiesResolved);
+    w->setFont(f);
+}
+
+void setOwnPalette(QWidget* w, QPalette p) {
+    p.setResolveMask(~QPalette::ResolveMask(0));
+    w->setPalette(p);
+}
+
+} // namespace
+
 FoldraTree::FoldraTree(ctl::ControlSurface& surface) : surface_(surface) {
     Drive1 = new DriveList(&surface);
     Drive1->setImages(&imgNode[0]);
     model = new FolderModel(&surface);
     model->setImages(&imgNode[0]);
     TreeView1 = new FolderTreeView(model, &surface);
+    // The inner controls keep their own font and colours: the surface's (the appearance
+    // block's) reach them only through ApInit and the ObjectBackColor and ObjectForeColor
+    // assignments, never by inheritance.
+    for (QWidget* inner : {static_cast<QWidget*>(Drive1), static_cast<QWidget*>(TreeView1)}) {
+        setOwnFont(inner, inner->font());
+        setOwnPalette(inner, inner->palette());
+    }
     Drive1->onChange = [this] { Drive1_Change(); };
     TreeView1->onNodeClick = [this](const QModelIndex& i) {
         TreeView1_NodeClick(model->nodeOf(i));
@@ -186,8 +208,8 @@ void FoldraTree::ApInit() {
         model->setImages(&imgNode[ImageType]);
         QFont driveFont = Drive1->font();
         driveFont.setFamily(surface_.font().family());
-        Drive1->setFont(driveFont);
-        TreeView1->setFont(surface_.font());
+        setOwnFont(Drive1, driveFont);
+        setOwnFont(TreeView1, surface_.font());
         applyObjectForeColor();
         applyObjectBackColor();
     } catch (...) {
@@ -218,10 +240,10 @@ void FoldraTree::applyObjectBackColor() {
     QPalette dp = Drive1->palette();
     for (auto role : {QPalette::Base, QPalette::Button, QPalette::Window})
         dp.setColor(role, c);
-    Drive1->setPalette(dp);
+    setOwnPalette(Drive1, dp);
     QPalette tp = TreeView1->palette();
     tp.setColor(QPalette::Base, c);
-    TreeView1->setPalette(tp);
+    setOwnPalette(TreeView1, tp);
     TreeView1->viewport()->update();
     imgNode[0].setBackColor(c);
     imgNode[1].setBackColor(c);
@@ -232,7 +254,7 @@ void FoldraTree::applyObjectForeColor() {
     QPalette dp = Drive1->palette();
     for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
         dp.setColor(role, c);
-    Drive1->setPalette(dp);
+    setOwnPalette(Drive1, dp);
 }
 
 // ----- handlers -----

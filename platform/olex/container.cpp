@@ -100,7 +100,7 @@ void ControlContainer::attach(Ptr<IUnknown> object) {
         s->setGeometry(rect());
         s->show();
     }
-    if (size().isEmpty() && classInfo_->extent.isValid())
+    if (!testAttribute(Qt::WA_Resized) && classInfo_->extent.isValid())
         resize(ui::twipsToPixelsX(classInfo_->extent.width()),
                ui::twipsToPixelsY(classInfo_->extent.height()));
 }

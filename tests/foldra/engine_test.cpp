@@ -7,7 +7,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMimeData>
 #include <QTest>
+#include <QUrl>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -243,4 +245,53 @@ TEST(FoldraSurface, TheBareSurfaceRelaysMouseAndKeys) {
                         QStringLiteral("down 1 1 %1 %2").arg(gap.x() * 15).arg(gap.y() * 15),
                         QStringLiteral("click"), QStringLiteral("key 17 2"),
                         QStringLiteral("key 65 2")}));
+}
+
+TEST(FoldraDragDrop, DragOverAndDropReachTheHostAndItsEffectFlowsBack) {
+    FoldraHost host;
+    host.foldra->setOLEDropMode(1);
+    host.foldra->setCurrentDirectory(QStringLiteral("/"));
+    host.foldra->ApInit();
+    std::vector<int> states;
+    QStringList dropped;
+    qint32 answer = 1; // copy
+    QObject::connect(
+        host.foldra.get(), &FoldraProxy::OLEDragOver,
+        [&](QObject*&, qint32& Effect, qint16&, qint16&, float& x, float& y, qint16& State) {
+            EXPECT_EQ(x, 150.0f);
+            EXPECT_EQ(y, 75.0f);
+            states.push_back(State);
+            Effect = answer;
+        });
+    QObject::connect(host.foldra.get(), &FoldraProxy::OLEDragDrop,
+                     [&](QObject*& Data, qint32& Effect, qint16& Button, qint16&, float&, float&) {
+                         if (auto* md = qobject_cast<QMimeData*>(Data))
+                             for (const QUrl& u : md->urls())
+                                 dropped << u.toLocalFile();
+                         EXPECT_EQ(Button, 1);
+                         Effect = answer;
+                     });
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a.jpg"))});
+    QWidget* viewport = host.tree()->viewport();
+    const QPoint at(10, 5);
+    const Qt::DropActions both = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(at, both, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    EXPECT_EQ(enter.dropAction(), Qt::CopyAction);
+    answer = 2; // move
+    QDragMoveEvent move(at, both, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &move);
+    EXPECT_EQ(move.dropAction(), Qt::MoveAction);
+    QDropEvent drop(QPointF(at), both, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(states, (std::vector<int>{0, 2}));
+    EXPECT_EQ(dropped, QStringList{QStringLiteral("/tmp/a.jpg")});
+
+    answer = 0; // the host refuses
+    QDropEvent refused(QPointF(at), both, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &refused);
+    EXPECT_FALSE(refused.isAccepted());
 }

@@ -247,10 +247,20 @@ TEST(FoldraMembers, ObjectForeColorShowsAtOnceOnTheDriveListImageTypeOnlyAfterAp
     EXPECT_EQ(host.drives()->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
     EXPECT_NE(textColour(), QColor(255, 0, 0));
     host.foldra->setImageType(1);
+    QFont big(QStringLiteral("Noto Sans CJK JP"));
+    big.setPointSize(20);
+    const QFont treeFont = host.tree()->font();
+    host.foldra->setFont(big);
+    host.foldra->setBackColor(0x00FF00);
     EXPECT_EQ(picture(), before);
+    EXPECT_EQ(host.tree()->font().toString().toStdString(), treeFont.toString().toStdString());
+    EXPECT_NE(host.drives()->palette().color(QPalette::Window), QColor(0, 255, 0));
     host.foldra->ApInit();
     EXPECT_EQ(textColour(), QColor(255, 0, 0));
     EXPECT_NE(picture(), before);
+    EXPECT_EQ(host.tree()->font().pointSize(), 20);
+    EXPECT_EQ(host.drives()->font().family(), big.family());
+    EXPECT_NE(host.drives()->font().pointSize(), 20); // the drive list takes the name only
 }
 
 namespace {
