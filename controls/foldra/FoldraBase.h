@@ -14,9 +14,6 @@ class FoldraBase final : public olex::ControlBase {
 public:
     FoldraBase();
 
-    // The engine behind the members (for the property page and tests of this library).
-    FoldraTree& tree() { return *tree_; }
-
 protected:
     ~FoldraBase() override;
     void initProperties() override;

@@ -42,10 +42,6 @@ void DriveList::setImages(const NodeImages* images) {
     fill();
 }
 
-void DriveList::refresh() {
-    fill();
-}
-
 void DriveList::fill() {
     filling_ = true;
     drives_ = drives::mountedDrives();

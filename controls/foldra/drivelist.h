@@ -20,8 +20,6 @@ public:
     // Chooses the drive with this root; the change handler runs when it is another drive
     // than the one shown. Throws RtError 68 when there is no such drive.
     void setDrive(const QString& root);
-    // Reads the mounted drives again, keeping the drive shown.
-    void refresh();
     void setImages(const NodeImages* images);
 
     std::function<void()> onChange;

@@ -12,6 +12,8 @@
 
 namespace lmv::olex {
 
+// Destroying the container ends its control; inside one of the control's own events, use
+// deleteLater() (the control's surface is still in use until the event returns).
 class ControlContainer : public QWidget {
     Q_OBJECT
 public:

@@ -3,6 +3,7 @@
 #include "common/pathutil.h"
 #include "controls/foldra/foldraids.h"
 #include "platform/drives/drives.h"
+#include "platform/olex/formresource.h"
 #include "platform/olex/pageframe.h"
 #include "platform/olex/server.h"
 #include "tests/foldra/foldrahost.h"
@@ -204,6 +205,35 @@ TEST(FoldraBag, DefaultsAreLeftOutAndEntriesKeepTheirOrder) {
         EXPECT_EQ(other.foldra->OLEDropMode(), 1);
         EXPECT_TRUE(other.container->save() == saved || !withDrive);
     }
+}
+
+TEST(FoldraBag, TheHostingWindowsResourceCreatesPlacesAndLoadsTheControl) {
+    registerFoldra();
+    const QString text = QStringLiteral("Begin Foldra.FoldraBase Foldra\r\n"
+                                        "   Left = 150&\r\n"
+                                        "   Top = 300&\r\n"
+                                        "   Width = 3000&\r\n"
+                                        "   Height = 4500&\r\n"
+                                        "   QuickMode = False\r\n"
+                                        "   LabelEdit = 0&\r\n"
+                                        "   TreeLabelEdit = 0&\r\n"
+                                        "End\r\n");
+    QString error;
+    const auto controls = olex::parseFormResource(text, &error);
+    ASSERT_TRUE(controls) << error.toStdString();
+    QWidget window;
+    olex::ControlContainer container(&window, QStringLiteral("Foldra"));
+    olex::loadControl(container, controls->front());
+    FoldraProxy foldra(&container);
+    EXPECT_EQ(container.geometry(), QRect(10, 20, 200, 300)); // 15 twips a pixel
+    EXPECT_FALSE(foldra.QuickMode());
+    EXPECT_EQ(foldra.LabelEdit(), 0);
+    const olex::ControlResource saved = olex::saveControl(container);
+    EXPECT_EQ(saved.extender, controls->front().extender);
+    EXPECT_EQ(saved.bag.toLines(),
+              (QStringList{QStringLiteral("Drive = \"%1\"").arg(drives::currentDrive()),
+                           QStringLiteral("QuickMode = False"), QStringLiteral("LabelEdit = 0&"),
+                           QStringLiteral("TreeLabelEdit = 0&")}));
 }
 
 TEST(FoldraBag, ARefusedValueFailsTheLoadWithItsError) {
