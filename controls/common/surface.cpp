@@ -3,7 +3,6 @@
 #include "common/rterror.h"
 #include "controls/common/vbinput.h"
 #include "platform/olex/variant.h"
-#include "platform/ui/twips.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -74,12 +73,8 @@ void ControlSurface::raise(olex::DispId id, Args& args) {
         raise_(id, args);
 }
 
-void ControlSurface::relayMouse(olex::DispId id, QMouseEvent* e, bool releasedButton) {
-    const qint16 button = vbButton(releasedButton ? Qt::MouseButtons(e->button()) : e->buttons());
-    const QPointF p = e->position();
-    Args args{olex::makeInteger(button), olex::makeInteger(vbShift(e->modifiers())),
-              olex::makeSingle(static_cast<float>(p.x() * ui::twipsPerPixelX())),
-              olex::makeSingle(static_cast<float>(p.y() * ui::twipsPerPixelY()))};
+void ControlSurface::relayMouse(olex::DispId id, QMouseEvent* e, bool buttonChanged) {
+    Args args = vbMouseArgs(e, buttonChanged);
     raise(id, args);
 }
 
@@ -107,7 +102,7 @@ void ControlSurface::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void ControlSurface::keyPressEvent(QKeyEvent* e) {
-    Args down{olex::makeInteger(vbKeyCode(e)), olex::makeInteger(vbShift(e->modifiers()))};
+    Args down = vbKeyArgs(e);
     raise(ids_.keyDown, down);
     const QString text = e->text();
     if (!text.isEmpty() && text.at(0).unicode() != 0x7F) {
@@ -119,7 +114,7 @@ void ControlSurface::keyPressEvent(QKeyEvent* e) {
 void ControlSurface::keyReleaseEvent(QKeyEvent* e) {
     if (e->isAutoRepeat())
         return;
-    Args up{olex::makeInteger(vbKeyCode(e)), olex::makeInteger(vbShift(e->modifiers()))};
+    Args up = vbKeyArgs(e);
     raise(ids_.keyUp, up);
 }
 

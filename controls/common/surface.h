@@ -47,7 +47,7 @@ protected:
 
 private:
     void applyColors();
-    void relayMouse(olex::DispId id, QMouseEvent* e, bool releasedButton);
+    void relayMouse(olex::DispId id, QMouseEvent* e, bool buttonChanged);
     void raise(olex::DispId id, olex::Args& args);
 
     quint32 backColor_ = 0x8000000F;

@@ -1,6 +1,10 @@
 #include "controls/common/vbinput.h"
 
+#include "platform/olex/variant.h"
+#include "platform/ui/twips.h"
+
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace lmv::ctl {
 
@@ -88,6 +92,18 @@ qint16 vbShift(Qt::KeyboardModifiers m) {
 qint16 vbButton(Qt::MouseButtons b) {
     return static_cast<qint16>(((b & Qt::LeftButton) ? 1 : 0) | ((b & Qt::RightButton) ? 2 : 0) |
                                ((b & Qt::MiddleButton) ? 4 : 0));
+}
+
+olex::Args vbMouseArgs(const QMouseEvent* e, bool buttonChanged) {
+    const qint16 button = vbButton(buttonChanged ? Qt::MouseButtons(e->button()) : e->buttons());
+    const QPointF p = e->position();
+    return {olex::makeInteger(button), olex::makeInteger(vbShift(e->modifiers())),
+            olex::makeSingle(static_cast<float>(p.x() * ui::twipsPerPixelX())),
+            olex::makeSingle(static_cast<float>(p.y() * ui::twipsPerPixelY()))};
+}
+
+olex::Args vbKeyArgs(const QKeyEvent* e) {
+    return {olex::makeInteger(vbKeyCode(e)), olex::makeInteger(vbShift(e->modifiers()))};
 }
 
 } // namespace lmv::ctl

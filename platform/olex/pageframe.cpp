@@ -73,6 +73,8 @@ PropertyPageFrame::PropertyPageFrame(QWidget* parent, std::vector<Ptr<IDispatch>
             continue;
         p->setPageSite(site_.get());
         QWidget* w = p->activate(tabs_);
+        if (!w)
+            continue;
         p->setObjects(raw.data(), static_cast<int>(raw.size()));
         tabs_->addTab(w, p->title());
         pages_.push_back(p);

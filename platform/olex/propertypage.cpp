@@ -14,10 +14,14 @@ void PropertyPageBase::setPageSite(IPropertyPageSite* site) {
 }
 
 QWidget* PropertyPageBase::activate(QWidget* parent) {
-    if (!widget_)
-        widget_ = createWidget(parent);
-    if (!selected_.empty())
-        selectionChanged();
+    try {
+        if (!widget_)
+            widget_ = createWidget(parent);
+        if (!selected_.empty())
+            selectionChanged();
+    } catch (...) {
+        // a page that cannot show a control's values shows its widget as it is
+    }
     changed_ = false;
     return widget_;
 }
@@ -30,7 +34,7 @@ void PropertyPageBase::setObjects(IDispatch* const* objects, int count) {
     if (widget_ && !selected_.empty()) {
         try {
             selectionChanged();
-        } catch (const RtError&) {
+        } catch (...) {
             // a control without the page's property shows the page as it is
         }
     }
