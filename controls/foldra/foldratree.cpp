@@ -108,7 +108,8 @@ FolderNode* FoldraTree::childByName(FolderNode* parent, const QString& name) con
 
 void FoldraTree::SubDirExistCheck(FolderNode* node) {
     try {
-        const std::optional<QString> name = firstSubfolder(FolderModel::fullPath(node));
+        // The folder is found from the node's key, the path of the names on disk.
+        const std::optional<QString> name = firstSubfolder(FolderModel::keyOf(node) + u'/');
         if (!name)
             return;
         auto child = model->makeNode(*name, *name);
