@@ -53,6 +53,8 @@ QString errorText(int number) {
         return QStringLiteral("ActiveX コンポーネントはオブジェクトを作成できません。");
     case err::NoSuchMember:
         return QStringLiteral("オブジェクトでサポートされていないプロパティまたはメソッドです。");
+    case err::IndexOutOfBounds:
+        return QStringLiteral("インデックスが範囲を超えています。");
     case err::ElementNotFound:
         return QStringLiteral("要素が見つかりません。");
     default:

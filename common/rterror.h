@@ -31,6 +31,8 @@ constexpr int SetNotAllowed = 382;     // property cannot be set at this time
 constexpr int CannotCreate = 429;      // the component cannot create the object
 constexpr int NoSuchMember = 438;      // object does not support the property or method
 constexpr int ElementNotFound = 35601; // element not found (common controls)
+// index out of bounds (an item number of a common control)
+constexpr int IndexOutOfBounds = 35600;
 } // namespace err
 
 // The message text of a run-time error number, as the program shows it.

@@ -33,32 +33,10 @@ frmMain::frmMain(const QString& commandLine, QWidget* parent)
     setWindowTitle(QStringLiteral("Lumivue"));
     buildWindow();
     buildMenus();
+    buildViewMenu();
 }
 
 frmMain::~frmMain() = default;
-
-void frmMain::buildWindow() {
-    tlbCommon = addToolBar(QStringLiteral("tlbCommon"));
-    tlbCommon->setObjectName(QStringLiteral("tlbCommon"));
-    tlbCommon->setMovable(false);
-    pbGeneral = new QProgressBar(tlbCommon);
-    pbGeneral->setObjectName(QStringLiteral("pbGeneral"));
-    pbGeneral->setVisible(false);
-
-    stbMain = new QStatusBar(this);
-    stbMain->setObjectName(QStringLiteral("stbMain"));
-    setStatusBar(stbMain);
-
-    auto* central = new QWidget(this);
-    setCentralWidget(central);
-    picPanelDirSelect = new QWidget(central);
-    picPanelDirSelect->setObjectName(QStringLiteral("picPanelDirSelect"));
-    picPanelFileView = new QWidget(central);
-    picPanelFileView->setObjectName(QStringLiteral("picPanelFileView"));
-    cboFileType = new QComboBox(picPanelDirSelect);
-    cboFileType->setObjectName(QStringLiteral("cboFileType"));
-    connect(cboFileType, &QComboBox::currentIndexChanged, this, &frmMain::cboFileType_Click);
-}
 
 void frmMain::buildMenus() {
     mnuFile = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
@@ -123,8 +101,8 @@ void frmMain::iniDataRead() {
     move(r.topLeft());
     resize(r.size());
 
-    splitterMainPos_ = IniData.SplitterMain;
-    splitterSinglePos_ = IniData.SplitterSingle;
+    setSplitterMainPos(IniData.SplitterMain);
+    setSplitterSinglePos(IniData.SplitterSingle);
 
     // Setting the index raises the filter's Click handling (no listing yet: the start-up
     // flag is up). QComboBox raises nothing when the index does not change, so the
