@@ -167,9 +167,10 @@ void FileListView::setCheckBoxes(bool shown) {
     model_->setCheckBoxes(shown);
 }
 
-void FileListView::resetColumns(int width) {
+void FileListView::ListClear() {
+    model_->clear();
     for (int c = 0; c < FileListModel::ColumnCount; ++c)
-        report_->header()->resizeSection(c, width);
+        report_->header()->resizeSection(c, width());
 }
 
 void FileListView::setColumnWidth(int column, int width) {

@@ -37,6 +37,8 @@ public:
     void setSelectedPosition(int n);
     // Removes the entry at position n.
     void ListItemRemove(int n);
+    // Removes every entry and builds the columns anew, each as wide as the list.
+    void ListClear();
 
     const FileListModel& entries() const { return *model_; }
     FileListModel& entries() { return *model_; }
@@ -47,9 +49,7 @@ public:
     bool CheckBoxes() const;
     void setCheckBoxes(bool shown);
 
-    // Report columns: every column given the same width (the columns built anew), one
-    // column given a width, or sized to its widest entry.
-    void resetColumns(int width);
+    // Report columns: one column given a width, or sized to its widest entry.
     void setColumnWidth(int column, int width);
     void fitColumn(int column);
     int columnWidth(int column) const;

@@ -44,36 +44,34 @@ void frmMain::FileNameLoad(const QString& DirName, bool InitFlg, int PathMode) {
         ui::setBusyPointer(false);
     });
     FileListModel& entries = lvwFileName->entries();
-    ui::runSteps({
-                     [&] { ui::setBusyPointer(true); },
-                     [&] {
-                         if (InitFlg) {
-                             entries.clear();
-                             lvwFileName->resetColumns(lvwFileName->width());
-                         }
-                     },
-                     [&] { listing = ListFolder(folder, PathMode != 0, IniData.CurrentMode); },
-                     [&] { entries.append(std::move(listing.entries)); },
-                     [&] {
-                         if (entries.count() > 0)
-                             lvwFileName->setSelectedPosition(1);
-                     },
-                     [&] { ColumnWidthAdjust(); },
-                     [&] { FileCommandDisable(); },
-                     [&] {
-                         ScrollLockFlg = true;
-                         vsbMultiView->setValue(0);
-                         ScrollLockFlg = false;
-                         vsbMultiView->setMaximum(entries.count());
-                     },
-                     [&] { writeFileStatus(entries.count(), listing.total); },
-                     [&] { ui::setBusyPointer(false); },
-                 },
-                 this, [](const RtError& e) {
-                     ui::setBusyPointer(false);
-                     return e.number == err::InvalidCall ? ui::ErrorAction::SkipSilently
-                                                         : ui::ErrorAction::Ask;
-                 });
+    const std::vector<ui::Step> steps = {
+        [&] { ui::setBusyPointer(true); },
+        [&] {
+            if (InitFlg)
+                lvwFileName->ListClear();
+        },
+        [&] { listing = ListFolder(folder, PathMode != 0, IniData.CurrentMode); },
+        [&] { entries.append(std::move(listing.entries)); },
+        [&] {
+            if (entries.count() > 0)
+                lvwFileName->setSelectedPosition(1);
+        },
+        [&] { ColumnWidthAdjust(); },
+        [&] { FileCommandDisable(); },
+        [&] {
+            ScrollLockFlg = true;
+            vsbMultiView->setValue(0);
+            ScrollLockFlg = false;
+            vsbMultiView->setMaximum(entries.count());
+        },
+        [&] { writeFileStatus(entries.count(), listing.total); },
+        [&] { ui::setBusyPointer(false); },
+    };
+    // Each error first restores the pointer; an invalid call skips its step silently.
+    ui::runSteps(steps, this, [](const RtError& e) {
+        ui::setBusyPointer(false);
+        return e.number == err::InvalidCall ? ui::ErrorAction::SkipSilently : ui::ErrorAction::Ask;
+    });
 }
 
 void frmMain::StartFileSelect() {
