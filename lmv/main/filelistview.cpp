@@ -40,11 +40,14 @@ private:
 } // namespace
 
 FileListView::FileListView(QWidget* parent)
-    : QWidget(parent), model_(new FileListModel(this)), selection_(nullptr),
-      stack_(new QStackedLayout(this)), report_(new QTreeView(this)), icons_(new QListView(this)) {
+    : QWidget(parent), model_(new FileListModel(this)),
+      selection_(new QItemSelectionModel(model_, model_)), stack_(new QStackedLayout(this)),
+      report_(new QTreeView(this)), icons_(new QListView(this)) {
     model_->setIcons(ListIcons());
 
+    // Both views show the same entries with the same selection.
     report_->setModel(model_);
+    report_->setSelectionModel(selection_);
     report_->setRootIsDecorated(false);
     report_->setItemsExpandable(false);
     report_->setUniformRowHeights(true);
@@ -63,14 +66,13 @@ FileListView::FileListView(QWidget* parent)
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     icons_->setModel(model_);
-    icons_->setSelectionModel(report_->selectionModel());
+    icons_->setSelectionModel(selection_);
     icons_->setSelectionMode(QAbstractItemView::SingleSelection);
     icons_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     icons_->setMovement(QListView::Static);
     icons_->setResizeMode(QListView::Adjust);
     icons_->setLayoutMode(QListView::Batched);
     icons_->setBatchSize(500);
-    selection_ = report_->selectionModel();
 
     stack_->setContentsMargins(0, 0, 0, 0);
     stack_->addWidget(icons_);
@@ -140,7 +142,7 @@ void FileListView::setView(int mode) {
         QListView::Flow flow;
     };
     static const IconLayout layouts[] = {
-        {QListView::IconMode, 32, QSize(96, 68), true, true, QListView::LeftToRight},
+        {QListView::IconMode, 32, QSize(100, 72), true, true, QListView::LeftToRight},
         {QListView::ListMode, 16, QSize(180, 22), false, true, QListView::LeftToRight},
         {QListView::ListMode, 16, QSize(), false, false, QListView::TopToBottom},
     };

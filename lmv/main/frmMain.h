@@ -63,6 +63,9 @@ public:
     void applyViewSettings();
     // Repaints the window: the view settings are applied again.
     void Refresh();
+    // The layout of the folder pane and of one view page, also run by the commands that
+    // change what they show.
+    void picPanelDirSelect_Resize();
     void picPanelView_Resize(int Index);
 
     // The splitter positions in twips (the Left of the two splitter bars).
@@ -191,7 +194,6 @@ private:
 
     // frame (frmMain_frame.cpp)
     void Form_Resize();
-    void picPanelDirSelect_Resize();
     void picPanelTabDirSelect_Resize(int Index);
     void picPanelFileView_Resize();
     void picPanelSingleViewList_Resize();

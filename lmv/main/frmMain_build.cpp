@@ -143,6 +143,7 @@ void frmMain::buildViewMenu() {
 void frmMain::buildCommonToolbar() {
     tlbCommon = toolbar(this, QStringLiteral("tlbCommon"));
     addToolBar(tlbCommon);
+    tlbCommon->toggleViewAction()->setVisible(false); // shown and hidden by the View menu only
     QToolBar* t = tlbCommon;
     keyed(t, QStringLiteral("btnExit"), QStringLiteral("Lumivueを終了"));
     t->addSeparator();
