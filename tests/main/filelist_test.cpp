@@ -26,6 +26,12 @@
 
 using namespace lmv;
 
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
 namespace {
 
 constexpr quint64 k4G = 4294967296ULL;
@@ -45,12 +51,12 @@ void setMtime(const QString& path, const QDateTime& local) {
 }
 
 // One file of every type, names with and without extensions in both letter cases, a
-// subfolder, a FIFO, links, a name that is not UTF-8 and a file of 2^32 bytes.
+// subfolder, a hidden file, a FIFO, links, a name that is not UTF-8 and a file of 2^32 bytes.
 QString makeFixture() {
     const QString dir = test::makeDir(QStringLiteral("types"));
     for (const char* name :
          {"a.bmp", "b.ico", "c.rtf", "d.txt", "e.mid", "f.wav", "g.avi", "h.gif", "page.htm",
-          "a.cur", "b.ani", "readme.xyz", "noext", "UPPER.JPG", "lower.jpg"})
+          "a.cur", "b.ani", "readme.xyz", "noext", "UPPER.JPG", "lower.jpg", ".hidden.jpg"})
         test::writeFile(dir + u'/' + QLatin1String(name), "12345");
     sparse(dir + QStringLiteral("/huge.avi"), k4G);
     QDir(dir).mkdir(QStringLiteral("sub.jpg"));
@@ -108,7 +114,8 @@ QStringList sortedNames(QStringList l) {
 
 TEST_F(FileList, TheTenFiltersAgainstEveryType) {
     const QString dir = makeFixture();
-    const QStringList images = {"a.bmp", "h.gif", "link.png", "lower.jpg", "UPPER.JPG"};
+    const QStringList images = {".hidden.jpg", "a.bmp",     "h.gif",
+                                "link.png",    "lower.jpg", "UPPER.JPG"};
     const QStringList registered =
         images + QStringList{"b.ico", "c.rtf",    "d.txt",    "e.mid", "f.wav",
                              "g.avi", "huge.avi", "page.htm", "a.cur", "b.ani"};
@@ -168,11 +175,11 @@ TEST_F(FileList, EntryColumnsIconsAndStatus) {
     EXPECT_EQ(cell(empty, FileListModel::ColSize), QStringLiteral("0"));
     EXPECT_EQ(cell(empty, FileListModel::ColSizeDmy), QStringLiteral("00000000000"));
 
-    // 18 files: 16 of 5 bytes (the link counts its target), the empty one and the 4 GB one
-    EXPECT_EQ(list->ListCount(), 18);
-    EXPECT_EQ(status(), QStringLiteral(" 18Files  Total 4,294,967,376bytes"));
+    // 19 files: 17 of 5 bytes (the link counts its target), the empty one and the 4 GB one
+    EXPECT_EQ(list->ListCount(), 19);
+    EXPECT_EQ(status(), QStringLiteral(" 19Files  Total 4,294,967,381bytes"));
     EXPECT_EQ(list->SelectedPosition(), 1);
-    EXPECT_EQ(w->vsbMultiView->maximum(), 18);
+    EXPECT_EQ(w->vsbMultiView->maximum(), 19);
 }
 
 TEST(FileListFormat, SizesStatusAndIcons) {
@@ -273,7 +280,17 @@ TEST_F(FileList, FoldersThatListNothing) {
     EXPECT_EQ(test::boxes().shown().size(), 0u);
     // a folder without its separator gets one
     w->FileNameLoad(dir, true, 0);
-    EXPECT_EQ(list->ListCount(), 17);
+    EXPECT_EQ(list->ListCount(), 18);
+}
+
+TEST_F(FileList, NoListingWhileTheWindowLoads) {
+    const QString dir = makeFixture();
+    load(dir, 9);
+    const QStringList before = texts();
+    StartUpFlg = true;
+    load(test::makeDir(QStringLiteral("other")), 9);
+    StartUpFlg = false;
+    EXPECT_EQ(texts(), before);
 }
 
 TEST_F(FileList, PagefileIsPassedOverAndTheNextEntryListed) {
