@@ -215,7 +215,7 @@ private:
     void lvwFileName_ItemCheck(int position);
     void writeFileStatus(qint64 count, quint64 total);
 
-    // handlers of Parts not built yet (frmMain_pending.cpp)
+    // handlers whose subjects are not built yet (frmMain_pending.cpp)
     void tabDirSelect_Click();
     void tabViewType_Click();
     void tlbCommon_ButtonClick(const QString& key);
