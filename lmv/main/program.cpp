@@ -55,6 +55,7 @@ QString CommandLineText(const QStringList& arguments) {
 }
 
 bool Main(const QString& commandLine) {
+    g_ended = false;
     const ui::StepsOutcome outcome = ui::runSteps({
         [&] {
             if (!NoSplash()) {
