@@ -110,8 +110,9 @@ int makeTempEntry(std::string& tempName, const std::function<int(const std::stri
     static const char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = ".lmv-part-";
-        for (int i = 0; i < 8; ++i)
-            name += digits[QRandomGenerator::global()->bounded(36)];
+        quint64 bits = QRandomGenerator::global()->generate64();
+        for (int i = 0; i < 10; ++i, bits /= 36)
+            name += digits[bits % 36];
         const int rc = make(name);
         if (rc == 0) {
             tempName = std::move(name);
