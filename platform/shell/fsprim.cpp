@@ -126,7 +126,9 @@ int makeTempEntry(std::string& tempName, const std::function<int(const std::stri
 
 namespace {
 
-constexpr size_t kChunk = size_t(32) << 20;
+// Small enough that a slow drive still reports (and can be cancelled) every fraction of a
+// second, large enough that the calls cost nothing on a fast one.
+constexpr size_t kChunk = size_t(4) << 20;
 
 int readWriteCopy(int in, int out, off_t done, const std::function<bool(off_t)>& onChunk) {
     constexpr size_t kBuffer = size_t(1) << 20;

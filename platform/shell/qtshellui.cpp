@@ -22,10 +22,7 @@ constexpr qint64 kShowAfterMs = 500;
 constexpr qint64 kYieldEveryMs = 50;
 
 QString describe(const ItemInfo& item) {
-    if (item.isFolder)
-        return QStringLiteral("    更新日時: %1")
-            .arg(item.modified.toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
-    return QStringLiteral("    サイズ: %1 バイト\r    更新日時: %2")
+    return QStringLiteral("%1 バイト    %2")
         .arg(vb::groupedNumber(quint64(item.size)),
              item.modified.toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
 }
@@ -44,9 +41,9 @@ public:
         totalItems_ = items;
         totalBytes_ = bytes;
     }
-    void setItem(const QString& path, const QString& destFolder) override {
+    void setItem(const QString& path, const QString& destination) override {
         item_ = path;
-        dest_ = destFolder;
+        dest_ = destination;
     }
     bool update(qint64 itemsDone, qint64 bytesDone) override {
         const qint64 now = clock_.elapsed();
@@ -61,7 +58,10 @@ public:
         }
         if (window_)
             window_->showState(item_, dest_, permille(itemsDone, bytesDone));
-        QCoreApplication::processEvents();
+        // Until the modal window stands in front, the user's clicks and keys wait for the
+        // end of the operation, as with the owner window disabled; repaints and timers run.
+        QCoreApplication::processEvents(window_ ? QEventLoop::AllEvents
+                                                : QEventLoop::ExcludeUserInputEvents);
         return !cancelled();
     }
 
@@ -105,7 +105,8 @@ ReplaceAnswer QtShellUi::askReplace(QWidget* owner, const ItemInfo& existing,
     } else {
         box.setWindowTitle(QStringLiteral("ファイルの置き換えの確認"));
         prompt = QStringLiteral("このフォルダには既に「%1」という名前のファイルがあります。\r%2\r\r"
-                                "今あるファイル:\r%3\r\rこのファイルで置き換えますか？\r%4")
+                                "今あるファイル:    %3\r新しいファイル:    %4\r\r"
+                                "今あるファイルを新しいファイルで置き換えますか？")
                      .arg(where.fileName(), where.path(), describe(existing), describe(incoming));
     }
     box.setText(prompt.replace(u'\r', u'\n'));

@@ -81,8 +81,8 @@ void Session::setTotal(qint64 items, qint64 bytes) {
     progress().setTotal(items, bytes);
 }
 
-void Session::setItem(const std::string& path, const std::string& destFolder) {
-    progress().setItem(shown(path), destFolder.empty() ? QString() : shown(destFolder));
+void Session::setItem(const std::string& path, const std::string& destination) {
+    progress().setItem(shown(path), destination.empty() ? QString() : shown(destination));
 }
 
 bool Session::report(qint64 items, qint64 bytes) {

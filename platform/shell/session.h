@@ -56,7 +56,7 @@ public:
 
     // Progress (the window starts on first use).
     void setTotal(qint64 items, qint64 bytes);
-    void setItem(const std::string& path, const std::string& destFolder);
+    void setItem(const std::string& path, const std::string& destination);
     // Adds finished work. False once the user has cancelled (recorded).
     bool advance(qint64 items, qint64 bytes);
     // Reports bytes of the item in work. False once the user has cancelled (recorded).

@@ -30,8 +30,8 @@ public:
     virtual ~ShellProgress() = default;
     // The work ahead: items and the bytes of their data.
     virtual void setTotal(qint64 items, qint64 bytes) = 0;
-    // The item in work and the folder it goes to (empty for deletes).
-    virtual void setItem(const QString& path, const QString& destFolder) = 0;
+    // The item in work and where it goes (empty for deletes).
+    virtual void setItem(const QString& path, const QString& destination) = 0;
     // The work done so far. False once the user has cancelled.
     virtual bool update(qint64 itemsDone, qint64 bytesDone) = 0;
 };

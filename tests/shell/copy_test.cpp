@@ -235,7 +235,7 @@ TEST_F(CopyTest, FolderMergeAsksPerFileUnlessYesToAll) {
 
 TEST_F(CopyTest, CancelOrFailureLeavesNoHalfFile) {
     // Large enough for several steps of the data copy, each a chance to cancel.
-    write(QStringLiteral("src/big.bin"), QByteArray(70 * 1024 * 1024, 'z'));
+    write(QStringLiteral("src/big.bin"), QByteArray(20 * 1024 * 1024, 'z'));
     write(QStringLiteral("dest/keep.bin"), "old");
     ui().cancelAtUpdate(2);
     EXPECT_EQ(copyItem(ctx(), at(QStringLiteral("src/big.bin")), at(QStringLiteral("dest"))),
