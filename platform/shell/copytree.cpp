@@ -237,12 +237,20 @@ bool TreeCopier::copyFile(int srcDir, const std::string& name, const struct stat
     });
     if (e)
         return s_.fail(dstPath, e);
-    e = fs::copyData(in.get(), out.get(), st.st_size,
-                     [this](off_t done) { return s_.within(qint64(done)); });
+    // For a move the copy must be on the disk before the source goes: its writing starts
+    // with each step, so that the wait at the end is short and the window stays alive.
+    const bool durable = record_ != nullptr;
+    e = fs::copyData(in.get(), out.get(), st.st_size, [&](off_t done) {
+        if (durable)
+            ::sync_file_range(out.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+        return s_.within(qint64(done));
+    });
     if (e == ECANCELED)
         return false;
     if (e)
         return s_.fail(srcPath, e);
+    if (durable && ::fdatasync(out.get()) != 0)
+        return s_.fail(dstPath, errno);
     keepAttributes(out.get(), st);
     if ((e = out.close()))
         return s_.fail(dstPath, e);

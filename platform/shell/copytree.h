@@ -23,7 +23,8 @@ using CopyRecord = std::unordered_map<std::string, CopiedItem>;
 
 class TreeCopier {
 public:
-    // record, when given, receives every item copied.
+    // record, when given (a move), receives every item copied, and each file's data are
+    // written out to the disk before the file takes its name.
     TreeCopier(Session& s, CopyRecord* record) : s_(s), record_(record) {}
 
     // Copies the item `rel` (a name, or a path below srcDir) from srcDir to the same place

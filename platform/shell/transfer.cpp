@@ -134,7 +134,8 @@ void Transfer::copy(const struct stat& st) {
 }
 
 void Transfer::moveByCopy(const struct stat& st) {
-    // The source goes only when the whole copy is complete, verified and on the disk.
+    // The source goes only when the whole copy is complete, verified and on the disk (the
+    // files' data were written out as they were copied; this writes out the rest).
     CopyRecord record;
     if (!copyTree(st, &record) || !verify(record))
         return;
