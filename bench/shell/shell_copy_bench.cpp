@@ -129,7 +129,7 @@ void BM_CopyTreeOf10000Files(benchmark::State& state) {
     compare(state, at(QStringLiteral("src/tree")), g_tree);
 }
 BENCHMARK(BM_CopyOneGiBFile)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CopyTreeOf10000Files)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyTreeOf10000Files)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
 
 double median(std::vector<double> v) {
     if (v.empty())
@@ -141,7 +141,11 @@ double median(std::vector<double> v) {
 bool summary(const char* what, const Figures& f) {
     if (f.engine.empty())
         return true;
-    const double engine = median(f.engine), cp = median(f.cp), ratio = engine / cp;
+    // The ratio of each pair measured side by side, then the median of those.
+    std::vector<double> ratios;
+    for (size_t i = 0; i < f.engine.size(); ++i)
+        ratios.push_back(f.engine[i] / f.cp[i]);
+    const double engine = median(f.engine), cp = median(f.cp), ratio = median(ratios);
     const bool met = ratio <= 1.3;
     std::printf("%-28s engine %8.1f ms   cp -a %8.1f ms   ratio %.2f (target <= 1.30) %s\n", what,
                 engine * 1000, cp * 1000, ratio, met ? "met" : "NOT MET");
@@ -169,7 +173,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     QDir(g_root).removeRecursively();
-    std::printf("\nCopy, median of the runs, beside cp -a of the same data:\n");
+    std::printf("\nCopy, medians of the runs, beside cp -a of the same data in the same run:\n");
     summary("(a) one 1 GiB file", g_file);
     summary("(b) 10,000 small files", g_tree);
     return 0;

@@ -4,6 +4,7 @@
 #include "platform/shell/shelltext.h"
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -78,7 +79,7 @@ bool TreeCopier::copyEntry(int srcDir, const std::string& name, const struct sta
     if (fs::isDir(st))
         return copyFolder(srcDir, name, st, dstDir, srcPath, dstPath, rel);
     if (S_ISREG(st.st_mode))
-        return copyFile(srcDir, name, st, dstDir, srcPath, dstPath, rel);
+        return copyFile(srcDir, name, dstDir, srcPath, dstPath, rel);
     return copyOther(srcDir, name, st, dstDir, srcPath, dstPath, rel);
 }
 
@@ -190,9 +191,18 @@ bool TreeCopier::copyFolder(int srcDir, const std::string& name, const struct st
         return s_.fail(dstPath, e);
     note(rel, st);
     std::vector<std::string> names;
-    if ((e = fs::readNames(src.get(), names)))
+    std::vector<unsigned char> types;
+    if ((e = fs::readNames(src.get(), names, &types)))
         return s_.fail(srcPath, e);
-    for (const std::string& child : names) {
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string& child = names[i];
+        // A file as the listing says: its own status comes when it is opened.
+        if (types[i] == DT_REG) {
+            if (!copyFile(src.get(), child, dst.get(), joinPath(srcPath, child),
+                          joinPath(dstPath, child), rel + '/' + child))
+                return false;
+            continue;
+        }
         struct stat cst;
         if ((e = fs::statAt(src.get(), child, cst))) {
             if (e == ENOENT)
@@ -208,23 +218,22 @@ bool TreeCopier::copyFolder(int srcDir, const std::string& name, const struct st
     return s_.advance(1, 0);
 }
 
-bool TreeCopier::copyFile(int srcDir, const std::string& name, const struct stat& listed,
-                          int dstDir, const std::string& srcPath, const std::string& dstPath,
+bool TreeCopier::copyFile(int srcDir, const std::string& name, int dstDir,
+                          const std::string& srcPath, const std::string& dstPath,
                           const std::string& rel) {
-    const Plan plan = prepare(dstDir, name, listed, srcPath, dstPath);
-    if (plan == Plan::Skip || plan == Plan::Stop)
-        return plan == Plan::Skip;
-
     // Non-blocking, so that a file swapped for a pipe since the listing cannot hang here.
     fs::Fd in(
         ::openat(srcDir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
     if (!in.valid())
-        return s_.fail(srcPath, errno);
+        return errno == ENOENT || s_.fail(srcPath, errno); // gone since the listing
     struct stat st;
     if (::fstat(in.get(), &st) != 0)
         return s_.fail(srcPath, errno);
     if (!S_ISREG(st.st_mode))
         return s_.fail(srcPath, EINVAL);
+    const Plan plan = prepare(dstDir, name, st, srcPath, dstPath);
+    if (plan == Plan::Skip || plan == Plan::Stop)
+        return plan == Plan::Skip;
 
     TempEntry temp(dstDir);
     fs::Fd out;

@@ -40,8 +40,8 @@ private:
                    const std::string& srcPath, const std::string& dstPath, const std::string& rel);
     bool copyFolder(int srcDir, const std::string& name, const struct stat& st, int dstDir,
                     const std::string& srcPath, const std::string& dstPath, const std::string& rel);
-    bool copyFile(int srcDir, const std::string& name, const struct stat& listed, int dstDir,
-                  const std::string& srcPath, const std::string& dstPath, const std::string& rel);
+    bool copyFile(int srcDir, const std::string& name, int dstDir, const std::string& srcPath,
+                  const std::string& dstPath, const std::string& rel);
     bool copyOther(int srcDir, const std::string& name, const struct stat& st, int dstDir,
                    const std::string& srcPath, const std::string& dstPath, const std::string& rel);
     // The item's start: the replace question when its name is taken, and the hooks.

@@ -52,8 +52,10 @@ int openDirAt(int dirFd, const std::string& name, Fd& fd) {
     return 0;
 }
 
-int readNames(int dirFd, std::vector<std::string>& names) {
+int readNames(int dirFd, std::vector<std::string>& names, std::vector<unsigned char>* types) {
     names.clear();
+    if (types)
+        types->clear();
     // The stream gets its own descriptor, so dirFd stays open and usable.
     const int own = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (own < 0)
@@ -76,6 +78,8 @@ int readNames(int dirFd, std::vector<std::string>& names) {
         if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))
             continue;
         names.emplace_back(n);
+        if (types)
+            types->push_back(entry->d_type);
     }
     ::closedir(dir);
     return err;

@@ -37,8 +37,10 @@ int statAt(int dirFd, const std::string& name, struct stat& st);
 int openDirPath(const std::string& path, Fd& fd);
 // Opens the folder name inside dirFd; fails with ELOOP or ENOTDIR for anything else.
 int openDirAt(int dirFd, const std::string& name, Fd& fd);
-// The names in a folder, without "." and "..".
-int readNames(int dirFd, std::vector<std::string>& names);
+// The names in a folder, without "." and "..", and when types is given their kinds as the
+// listing tells them (DT_REG, DT_DIR, ..., DT_UNKNOWN where the file system does not say).
+int readNames(int dirFd, std::vector<std::string>& names,
+              std::vector<unsigned char>* types = nullptr);
 // Opens the folder name inside dirFd (as openDirAt) and reads its names.
 int listFolder(int dirFd, const std::string& name, Fd& dir, std::vector<std::string>& names);
 
