@@ -97,6 +97,12 @@ TEST_F(CopyTest, StrangeNamesAreCopiedByteForByte) {
         ::close(fd);
         EXPECT_EQ(QByteArray(content, int(qMax<ssize_t>(n, 0))), name);
     }
+    // Deleting takes such names too (and leaves nothing that the test's clean-up, which
+    // goes by text, could not remove).
+    EXPECT_EQ(deleteItem(ctx(), at(QStringLiteral("src/odd")), false, false), ShellOk);
+    EXPECT_EQ(deleteItem(ctx(), at(QStringLiteral("dest/odd")), false, false), ShellOk);
+    EXPECT_FALSE(exists(QStringLiteral("src/odd")));
+    EXPECT_FALSE(exists(QStringLiteral("dest/odd")));
 }
 
 TEST_F(CopyTest, OntoItselfIsRefusedAndKeepsTheBytes) {
