@@ -135,7 +135,7 @@ TEST_F(DeleteTest, ProtectedPathsAreRefused) {
     hooks.fault = [](Step, const QString&) { return EPERM; };
     trashFails();
     write(QStringLiteral("plain"), "x");
-    const QString paths[] = {
+    QStringList paths = {
         QString(),
         QStringLiteral("relative/path"),
         QStringLiteral("/"),
@@ -144,9 +144,10 @@ TEST_F(DeleteTest, ProtectedPathsAreRefused) {
         test::home() + u'/',
         test::root(),                   // holds the home folder
         at(QStringLiteral("plain/..")), // "..": not one exact item
-        QStringLiteral("/proc"),        // mount points
-        QStringLiteral("/dev/shm"),
+        QStringLiteral("/proc"),        // a mount point
     };
+    if (QDir(QStringLiteral("/dev/shm")).exists())
+        paths << QStringLiteral("/dev/shm");
     for (const QString& path : paths) {
         SCOPED_TRACE(path.toStdString());
         for (bool toTrash : {false, true}) {
