@@ -12,6 +12,7 @@ namespace lmv::test {
 namespace {
 QString g_root;
 ui::ScriptedMessageBoxes* g_boxes = nullptr;
+shell::ScriptedShellUi* g_shellUi = nullptr;
 } // namespace
 
 ui::ScriptedMessageBoxes& boxes() {
@@ -19,6 +20,18 @@ ui::ScriptedMessageBoxes& boxes() {
 }
 void setBoxes(ui::ScriptedMessageBoxes* b) {
     g_boxes = b;
+}
+
+shell::ScriptedShellUi& shellUi() {
+    return *g_shellUi;
+}
+void setShellUi(shell::ScriptedShellUi* ui) {
+    g_shellUi = ui;
+}
+
+QList<QUrl>& openedUrls() {
+    static QList<QUrl> urls;
+    return urls;
 }
 
 void setUpProcessEnvironment() {
