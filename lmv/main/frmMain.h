@@ -88,16 +88,26 @@ public:
     void CacheTableLoad();
     void CacheTableSave();
     void MakeCacheDir();
+    void ThumbnailSizeCheck();
     void ThumbnailArrange();
     void ThumbnailDisp(int StartIndex);
 
     // --- menus and tabs ---
+    // The general refresh: the current folder listed again (or, while search results are
+    // listed, the question whether to search again) and a shown thumbnail page redrawn.
     void mnuViewRefresh_Click();
+    // The current folder listed again after bulk moves and deletes.
+    void FileListRefresh();
     void mnuViewListviewMode_Click(int Index);
     void mnuRunClickMode_Click(int Index);
 
     // --- history ---
     void HistoryTableInit();
+    // Pushes a folder onto the Back history.
+    void HistoryPush(const QString& folder);
+
+    // --- search ---
+    void cmdSearchStart_Click();
 
     // Controls (named as the system names them).
     QMenu* mnuFile = nullptr;
@@ -224,6 +234,9 @@ private:
     void vsbMultiView_Change();
     void UnloadFullDisp();
     void mdrSingleView_DataSize(int mode);
+
+    // refresh (frmMain_refresh.cpp)
+    void refreshThumbnailPage();
 
     QString commandLine_;
     double splitterMainPos_ = 3000;

@@ -12,6 +12,7 @@ void frmMain::QuickListSave() {}
 void frmMain::CacheTableLoad() {}
 void frmMain::CacheTableSave() {}
 void frmMain::MakeCacheDir() {}
+void frmMain::ThumbnailSizeCheck() {}
 void frmMain::ThumbnailArrange() {}
 void frmMain::ThumbnailDisp(int) {}
 void frmMain::vsbMultiView_Change() {}
@@ -30,7 +31,6 @@ void frmMain::tlbSingleView_ButtonClick(const QString&) {}
 void frmMain::tlbMultiView_ButtonClick(const QString&) {}
 
 // menu commands
-void frmMain::mnuViewRefresh_Click() {}
 void frmMain::mnuViewListviewMode_Click(int) {}
 void frmMain::mnuRunClickMode_Click(int) {}
 
@@ -39,6 +39,10 @@ void frmMain::UnloadFullDisp() {}
 
 // history
 void frmMain::HistoryTableInit() {}
+void frmMain::HistoryPush(const QString&) {}
+
+// search
+void frmMain::cmdSearchStart_Click() {}
 
 // start-up
 void frmMain::ControlInit() {}
