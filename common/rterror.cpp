@@ -32,6 +32,8 @@ QString errorText(int number) {
         return QStringLiteral("ディスクの空き容量が不足しています。");
     case err::InputPastEnd:
         return QStringLiteral("ファイルにこれ以上データがありません。");
+    case err::DeviceUnavailable:
+        return QStringLiteral("デバイスが準備されていません。");
     case err::PermissionDenied:
         return QStringLiteral("書き込みできません。");
     case err::DiskNotReady:
@@ -45,18 +47,31 @@ QString errorText(int number) {
     case err::ComponentMissing:
         return QStringLiteral("コンポーネントまたはその依存関係の 1 つが正しく登録されていません。"
                               "ファイルが見つからないか無効です。");
+    case err::ControlArrayElement:
+        return QStringLiteral("コントロール配列の要素が存在しません。");
     case err::InvalidProperty:
         return QStringLiteral("プロパティの値が不正です。");
     case err::SetNotAllowed:
         return QStringLiteral("このプロパティは現在設定できません。");
+    case err::ObjectRequired:
+        return QStringLiteral("オブジェクトが必要です。");
     case err::CannotCreate:
         return QStringLiteral("ActiveX コンポーネントはオブジェクトを作成できません。");
+    case err::NoAutomation:
+        return QStringLiteral("クラスはオートメーションをサポートしていません。");
     case err::NoSuchMember:
         return QStringLiteral("オブジェクトでサポートされていないプロパティまたはメソッドです。");
+    case err::AutomationError:
+        return QStringLiteral("オートメーション エラーです。");
+    case err::WrongArgCount:
+        return QStringLiteral(
+            "引数の数が一致していません。または不正なプロパティを指定しています。");
     case err::IndexOutOfBounds:
         return QStringLiteral("インデックスが範囲を超えています。");
     case err::ElementNotFound:
         return QStringLiteral("要素が見つかりません。");
+    case err::KeyNotUnique:
+        return QStringLiteral("コレクションのキーが重複しています。");
     default:
         return QStringLiteral("アプリケーション定義またはオブジェクト定義のエラーです。");
     }

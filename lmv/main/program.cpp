@@ -5,6 +5,7 @@
 #include "common/pathutil.h"
 #include "lmv/main/frmMain.h"
 #include "lmv/main/frmSplash.h"
+#include "lmv/services/controlsetup.h"
 #include "platform/ui/steprunner.h"
 
 #include <QApplication>
@@ -56,6 +57,7 @@ QString CommandLineText(const QStringList& arguments) {
 
 bool Main(const QString& commandLine) {
     g_ended = false;
+    ControlLibrariesRepair();
     const ui::StepsOutcome outcome = ui::runSteps({
         [&] {
             if (!NoSplash()) {

@@ -1,0 +1,16 @@
+#pragma once
+// The control libraries the program hosts, and the start-up repair of their registration.
+
+#include <QStringList>
+
+namespace lmv {
+
+// The names of the control libraries (lib<Name>.so beside the program).
+QStringList ControlLibraryNames();
+
+// Registers the control libraries installed beside the program whose classes are missing
+// from the registry store or registered to a file that is gone (an installer's repair), so
+// that a new user gets working controls. Silent; returns the libraries it registered.
+QStringList ControlLibrariesRepair();
+
+} // namespace lmv

@@ -1,0 +1,246 @@
+// How the tree loads folders: the subfolder probe, sorting, hidden folders, links, exact
+// letter case, folders that vanish, a host that rebuilds the tree inside a click, and the
+// layout.
+#include "platform/drives/drives.h"
+#include "tests/foldra/foldrahost.h"
+#include "tests/support/testenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+using namespace lmv;
+using namespace lmv::test;
+
+namespace {
+
+// Moves a new host to a folder and gives the folder's node.
+QTreeWidgetItem* openAt(FoldraHost& host, const QString& folder) {
+    host.foldra->setCurrentDirectory(folder + u'/');
+    host.foldra->ApInit();
+    return host.nodeAt(nodeTexts(folder));
+}
+
+} // namespace
+
+TEST(FoldraLoading, QuickModeOffProbesEachChildForAFirstSubfolder) {
+    const QString root = makeDir(QStringLiteral("probe"));
+    makeFolders(root, {QStringLiteral("top/full/a"), QStringLiteral("top/full/b"),
+                       QStringLiteral("top/full/c"), QStringLiteral("top/empty")});
+    test::writeFile(root + QStringLiteral("/top/empty/file.txt"), "x");
+    for (bool quick : {false, true}) {
+        FoldraHost host;
+        host.foldra->setQuickMode(quick);
+        QTreeWidgetItem* top = openAt(host, root + QStringLiteral("/top"));
+        ASSERT_TRUE(top);
+        EXPECT_EQ(FoldraHost::childTexts(top),
+                  (QStringList{QStringLiteral("empty"), QStringLiteral("full")}));
+        QTreeWidgetItem* full = top->child(1);
+        QTreeWidgetItem* empty = top->child(0);
+        // An expand button shows only for a folder whose probe found a subfolder.
+        EXPECT_EQ(full->childCount(), quick ? 0 : 1) << quick;
+        EXPECT_EQ(empty->childCount(), 0);
+        full->setExpanded(true); // expanding replaces the probe child by the full list
+        EXPECT_EQ(FoldraHost::childTexts(full),
+                  (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+    }
+}
+
+TEST(FoldraLoading, HiddenFoldersShowFilesNeverAndNoNameIsSkipped) {
+    const QString root = makeDir(QStringLiteral("names"));
+    makeFolders(root,
+                {QStringLiteral(".hidden"), QStringLiteral("pagefile.sys"), QStringLiteral("after"),
+                 QStringLiteral("名前 with space"), QStringLiteral("B"), QStringLiteral("a")});
+    test::writeFile(root + QStringLiteral("/file"), "x");
+    test::writeFile(root + QStringLiteral("/pagefile.txt"), "x");
+    ::mkfifo(QFile::encodeName(root + QStringLiteral("/fifo")).constData(), 0600);
+    FoldraHost host;
+    QTreeWidgetItem* node = openAt(host, root);
+    ASSERT_TRUE(node);
+    EXPECT_EQ(FoldraHost::childTexts(node),
+              (QStringList{QStringLiteral(".hidden"), QStringLiteral("a"), QStringLiteral("after"),
+                           QStringLiteral("B"), QStringLiteral("pagefile.sys"),
+                           QStringLiteral("名前 with space")}));
+}
+
+TEST(FoldraLoading, FoldersThatDifferOnlyInCaseAreSiblingsAndTheWalkMatchesExactly) {
+    const QString root = makeDir(QStringLiteral("cases"));
+    makeFolders(root, {QStringLiteral("a/inner-lower"), QStringLiteral("A/inner-upper"),
+                       QStringLiteral("Only/x")});
+    const struct {
+        QString given;
+        QString reached;
+    } cases[] = {
+        {QStringLiteral("/a/inner-lower"), QStringLiteral("/a/inner-lower/")},
+        {QStringLiteral("/A/inner-upper"), QStringLiteral("/A/inner-upper/")},
+        // Case-insensitive only when one folder matches ...
+        {QStringLiteral("/only/X"), QStringLiteral("/Only/x/")},
+        // ... never between "a" and "A": the walk stops above them.
+        {QStringLiteral("/a/INNER-LOWER"), QStringLiteral("/a/inner-lower/")},
+    };
+    for (const auto& c : cases) {
+        FoldraHost host;
+        host.foldra->setCurrentDirectory(root + c.given + u'/');
+        host.foldra->ApInit();
+        EXPECT_EQ(host.foldra->CurrentDirectory(), root + c.reached) << c.given.toStdString();
+        EXPECT_EQ(host.changes, 1);
+    }
+    FoldraHost host;
+    host.foldra->setCurrentDirectory(root + QStringLiteral("/ONLYNOT/"));
+    makeFolders(root, {QStringLiteral("onlynot"), QStringLiteral("OnlyNot")});
+    host.foldra->ApInit();
+    EXPECT_EQ(host.foldra->CurrentDirectory(), root + QStringLiteral("/"));
+    EXPECT_EQ(FoldraHost::childTexts(host.nodeAt(nodeTexts(root))).filter(QStringLiteral("nly")),
+              (QStringList{QStringLiteral("Only"), QStringLiteral("OnlyNot"),
+                           QStringLiteral("onlynot")}));
+}
+
+TEST(FoldraLoading, LinksToFoldersShowAsFoldersAndNeverLoop) {
+    const QString root = makeDir(QStringLiteral("links"));
+    makeFolders(root, {QStringLiteral("real/sub")});
+    QFile::link(root + QStringLiteral("/real"), root + QStringLiteral("/real/sub/up")); // a cycle
+    QFile::link(root + QStringLiteral("/real"), root + QStringLiteral("/toreal"));
+    QFile::link(root + QStringLiteral("/loop2"),
+                root + QStringLiteral("/loop1")); // a loop of links
+    QFile::link(root + QStringLiteral("/loop1"), root + QStringLiteral("/loop2"));
+    QFile::link(root + QStringLiteral("/gone"), root + QStringLiteral("/dangling"));
+    FoldraHost host;
+    host.foldra->setQuickMode(false);
+    QTreeWidgetItem* node = openAt(host, root);
+    ASSERT_TRUE(node);
+    EXPECT_EQ(FoldraHost::childTexts(node),
+              (QStringList{QStringLiteral("real"), QStringLiteral("toreal")}));
+    // Walking round the cycle many times is a finite walk of the names given.
+    const QString deep = root + QStringLiteral("/toreal/sub/up/sub/up/sub/up/sub");
+    host.foldra->setCurrentDirectory(deep + u'/');
+    host.foldra->ApInit();
+    EXPECT_EQ(host.foldra->CurrentDirectory(), deep + u'/');
+    EXPECT_EQ(host.changes, 2);
+}
+
+TEST(FoldraLoading, AFolderWhoseSubfoldersVanishedExpandsEmptyWithoutError) {
+    const QString root = makeDir(QStringLiteral("vanish"));
+    makeFolders(root, {QStringLiteral("p/q/r")});
+    FoldraHost host;
+    host.foldra->setQuickMode(false);
+    QTreeWidgetItem* node = openAt(host, root);
+    QTreeWidgetItem* p = node->child(0);
+    ASSERT_EQ(p->childCount(), 1); // the probe child
+    QDir(root + QStringLiteral("/p")).removeRecursively();
+    p->setExpanded(true);
+    EXPECT_EQ(p->childCount(), 0);
+}
+
+TEST(FoldraClicks, AClickRaisesChangeDirectoryBeforeLoadingAndSurvivesARebuild) {
+    const QString root = makeDir(QStringLiteral("clicks"));
+    makeFolders(root, {QStringLiteral("one/inside"), QStringLiteral("two/inside")});
+    FoldraHost host;
+    QTreeWidgetItem* node = openAt(host, root);
+    ASSERT_TRUE(node);
+    QTreeWidget* tree = host.tree();
+    int childrenSeen = -1;
+    bool rebuild = false;
+    QObject::connect(host.foldra.get(), &FoldraProxy::ChangeDirectory, [&] {
+        QTreeWidgetItem* one = host.nodeAt(nodeTexts(root + QStringLiteral("/one")));
+        childrenSeen = one ? one->childCount() : -2;
+        if (rebuild && host.foldra->CurrentDirectory() != root + QStringLiteral("/two/")) {
+            // the host moves the tree elsewhere while the click is handled
+            host.foldra->setCurrentDirectory(root + QStringLiteral("/two/"));
+            host.foldra->ApInit();
+        }
+    });
+    const auto click = [&](const QString& folder) {
+        QTreeWidgetItem* n = host.nodeAt(nodeTexts(folder));
+        ASSERT_TRUE(n);
+        tree->scrollToItem(n);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(n).center());
+    };
+    const int before = host.changes;
+    click(root + QStringLiteral("/one"));
+    EXPECT_EQ(host.changes, before + 1);
+    EXPECT_EQ(childrenSeen, 0); // not loaded yet when the host heard of it
+    EXPECT_EQ(host.foldra->CurrentDirectory(), root + QStringLiteral("/one/"));
+    EXPECT_EQ(host.nodeAt(nodeTexts(root + QStringLiteral("/one")))->childCount(), 1);
+
+    rebuild = true;
+    host.nodeAt(nodeTexts(root + QStringLiteral("/one")))->setExpanded(false);
+    click(root + QStringLiteral("/one"));
+    EXPECT_EQ(host.selectedPath(), nodeTexts(root + QStringLiteral("/two/")));
+    EXPECT_EQ(host.foldra->CurrentDirectory(), root + QStringLiteral("/two/"));
+    QTreeWidgetItem* one = host.nodeAt(nodeTexts(root + QStringLiteral("/one")));
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->childCount(), 0); // the clicked node was rebuilt away and is not loaded
+}
+
+TEST(FoldraDrives, ApInitOnAnotherDriveMakesItCurrentWithOneEvent) {
+    // A private mount namespace with a RAM disk of its own, so nothing outside changes.
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        GTEST_SKIP() << "no private mount namespace here";
+    const QString mnt = makeDir(QStringLiteral("ramdisk"));
+    ASSERT_EQ(::mount("lmvtest", QFile::encodeName(mnt).constData(), "tmpfs", 0, "size=1m"), 0);
+    makeFolders(mnt, {QStringLiteral("inside/deeper")});
+    FoldraHost host;
+    const QString before = drives::currentDrive();
+    ASSERT_NE(before, mnt + u'/');
+    EXPECT_GE(host.drives()->findData(mnt + u'/'), 0);
+    host.foldra->setCurrentDirectory(mnt + QStringLiteral("/inside/deeper/"));
+    host.foldra->ApInit();
+    EXPECT_EQ(host.changes, 1);
+    EXPECT_EQ(drives::currentDrive(), mnt + u'/');
+    EXPECT_EQ(host.selectedPath(),
+              (QStringList{mnt, QStringLiteral("inside"), QStringLiteral("deeper")}));
+    EXPECT_EQ(host.drives()->currentData().toString(), mnt + u'/');
+    // The root shows the RAM disk picture.
+    EXPECT_EQ(drives::driveType(mnt), drives::DriveType::RamDisk);
+
+    // A drive picked in the list raises ChangeDirectory with that drive's root.
+    const int index = host.drives()->findData(QStringLiteral("/"));
+    host.drives()->setCurrentIndex(index);
+    emit host.drives()->activated(index);
+    EXPECT_EQ(host.changes, 2);
+    EXPECT_EQ(host.foldra->CurrentDirectory(), QStringLiteral("/"));
+    EXPECT_EQ(drives::currentDrive(), QStringLiteral("/"));
+}
+
+TEST(FoldraLayout, TheTreeSitsBelowTheDriveListAndIsNeverNegative) {
+    FoldraHost host;
+    QWidget* surface = host.tree()->parentWidget();
+    const int driveHeight = host.drives()->height();
+    ASSERT_GT(driveHeight, 0);
+    for (int h : {480, driveHeight + 3, driveHeight / 2}) {
+        host.container->resize(300, h);
+        EXPECT_EQ(host.drives()->geometry(), QRect(0, 0, 300, driveHeight)) << h;
+        const int top = driveHeight + 1; // 10 twips at 96 dots per inch
+        EXPECT_EQ(host.tree()->geometry(), QRect(0, top, 300, std::abs(h - top))) << h;
+        EXPECT_EQ(surface->size(), QSize(300, h));
+    }
+}
+
+TEST(FoldraSurface, TheBareSurfaceRelaysMouseAndKeys) {
+    FoldraHost host;
+    QWidget* surface = host.tree()->parentWidget();
+    std::vector<QString> seen;
+    QObject::connect(
+        host.foldra.get(), &FoldraProxy::MouseDown, [&](qint16& b, qint16& s, float& x, float& y) {
+            seen.push_back(QStringLiteral("down %1 %2 %3 %4").arg(b).arg(s).arg(x).arg(y));
+        });
+    QObject::connect(host.foldra.get(), &FoldraProxy::Click,
+                     [&] { seen.push_back(QStringLiteral("click")); });
+    QObject::connect(host.foldra.get(), &FoldraProxy::KeyDown, [&](qint16& k, qint16& s) {
+        seen.push_back(QStringLiteral("key %1 %2").arg(k).arg(s));
+    });
+    const QPoint gap(10, host.drives()->height()); // the 10-twip gap between list and tree
+    QTest::mouseClick(surface, Qt::LeftButton, Qt::ShiftModifier, gap);
+    surface->setFocus();
+    QTest::keyClick(surface, Qt::Key_A, Qt::ControlModifier);
+    // The key press of Ctrl comes first, as its own KeyDown.
+    EXPECT_EQ(seen, (std::vector<QString>{
+                        QStringLiteral("down 1 1 %1 %2").arg(gap.x() * 15).arg(gap.y() * 15),
+                        QStringLiteral("click"), QStringLiteral("key 17 2"),
+                        QStringLiteral("key 65 2")}));
+}

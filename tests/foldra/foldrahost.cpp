@@ -1,0 +1,96 @@
+#include "tests/foldra/foldrahost.h"
+
+#include "common/pathutil.h"
+#include "controls/foldra/foldraids.h"
+#include "platform/drives/drives.h"
+#include "platform/olex/server.h"
+#include "tests/support/testenv.h"
+
+#include <QDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace lmv::test {
+
+void registerFoldra() {
+    static bool done = false;
+    if (done)
+        return;
+    QString message;
+    const auto h =
+        olex::registerServer(binDir() + QStringLiteral("/libFoldra.so"), false, &message);
+    ASSERT_TRUE(olex::succeeded(h)) << message.toStdString();
+    done = true;
+}
+
+FoldraHost::FoldraHost(bool userMode, bool show) {
+    registerFoldra();
+    window.resize(360, 480);
+    container = new olex::ControlContainer(&window, QStringLiteral("Foldra"));
+    container->setUserMode(userMode);
+    container->create(foldra::CLSID_FoldraBase);
+    container->initNew();
+    container->setGeometry(0, 0, 360, 480);
+    foldra = std::make_unique<FoldraProxy>(container);
+    QObject::connect(foldra.get(), &FoldraProxy::ChangeDirectory, [this] { ++changes; });
+    if (show) {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+}
+
+FoldraHost::~FoldraHost() = default;
+
+QTreeWidget* FoldraHost::tree() const {
+    return container->findChild<QTreeWidget*>(QStringLiteral("TreeView1"));
+}
+
+QComboBox* FoldraHost::drives() const {
+    return container->findChild<QComboBox*>(QStringLiteral("Drive1"));
+}
+
+QStringList FoldraHost::selectedPath() const {
+    QStringList texts;
+    for (QTreeWidgetItem* n = tree()->currentItem(); n; n = n->parent())
+        texts.prepend(n->text(0));
+    return texts;
+}
+
+QTreeWidgetItem* FoldraHost::nodeAt(const QStringList& texts) const {
+    QTreeWidgetItem* n = nullptr;
+    for (const QString& t : texts) {
+        QTreeWidgetItem* next = nullptr;
+        const int count = n ? n->childCount() : tree()->topLevelItemCount();
+        for (int i = 0; i < count && !next; ++i) {
+            QTreeWidgetItem* c = n ? n->child(i) : tree()->topLevelItem(i);
+            if (c->text(0) == t)
+                next = c;
+        }
+        if (!next)
+            return nullptr;
+        n = next;
+    }
+    return n;
+}
+
+QStringList FoldraHost::childTexts(const QTreeWidgetItem* node) {
+    QStringList texts;
+    for (int i = 0; node && i < node->childCount(); ++i)
+        texts << node->child(i)->text(0);
+    return texts;
+}
+
+QString makeFolders(const QString& root, const QStringList& relativePaths) {
+    for (const QString& p : relativePaths)
+        QDir().mkpath(root + u'/' + p);
+    return root;
+}
+
+QStringList nodeTexts(const QString& path) {
+    const QString driveRoot = drives::driveRootOf(path);
+    QStringList texts{driveRoot.size() > 1 ? PathSepCut(driveRoot) : driveRoot};
+    texts += PathSepCut(path).mid(driveRoot.size()).split(u'/', Qt::SkipEmptyParts);
+    return texts;
+}
+
+} // namespace lmv::test
