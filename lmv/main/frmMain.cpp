@@ -5,6 +5,7 @@
 #include "common/pathutil.h"
 #include "lmv/main/program.h"
 #include "lmv/main/startup.h"
+#include "lmv/services/foldraproxy.h"
 #include "lmv/services/inidata.h"
 #include "platform/ui/steprunner.h"
 #include "platform/ui/toolbarkeys.h"
@@ -52,6 +53,14 @@ bool frmMain::Form_Load() {
             [&] {
                 StartUpFlg = true;
                 DirJumpFlg = false;
+            },
+            [&] {
+                // A hosted control that could not be created is reported once.
+                if (controlError_) {
+                    const RtError e = *controlError_;
+                    controlError_.reset();
+                    throw e;
+                }
             },
             [&] { FilterComboInit(); },
             [&] { iniDataInit(DefaultTextFont()); },

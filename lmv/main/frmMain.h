@@ -2,9 +2,13 @@
 // The main window: folder pane, file list, previews, menus and toolbars. Its procedures are
 // spread over the frmMain_*.cpp files by subject.
 
+#include "common/rterror.h"
 #include <QIcon>
 #include <QMainWindow>
+
 #include <array>
+#include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -22,6 +26,7 @@ class QToolBar;
 namespace lmv {
 
 class FileListView;
+class FoldraProxy;
 class TabStrip;
 class UpDown;
 
@@ -80,9 +85,13 @@ public:
     // Previews the entry with this text as a click on it does.
     void FileSelect(const QString& text);
 
-    // --- folder pane and quick list ---
+    // --- folder pane and quick list (frmMain_folderpane.cpp, frmMain_quicklist.cpp) ---
     void QuickListLoad();
     void QuickListSave();
+    // The folder tree's folder set without moving the tree (a later ApInit moves it).
+    void FoldraSetDirectory(const QString& folder);
+    // The hosted folder tree of the folder pane.
+    FoldraProxy* folderTree() const;
 
     // --- catalog and thumbnails ---
     void CacheTableLoad();
@@ -101,10 +110,20 @@ public:
     void mnuViewListviewMode_Click(int Index);
     void mnuRunClickMode_Click(int Index);
 
-    // --- history ---
+    // --- history (frmMain_history.cpp) ---
+    // Empties both histories.
     void HistoryTableInit();
-    // Pushes a folder onto the Back history.
+    // Inserts a folder as the newest entry of the Back or Next history (at most 10 kept).
+    void HistoryBackAdd(const QString& PathName);
+    void HistoryNextAdd(const QString& PathName);
+    // Records an ordinary change of folder: the folder left goes onto the Back history and
+    // the Next history is emptied.
     void HistoryPush(const QString& folder);
+    // Slots 1 to the count are in use, newest first.
+    std::array<QString, 12> BackTable;
+    std::array<QString, 12> NextTable;
+    qint16 BackCount = 0;
+    qint16 NextCount = 0;
 
     // --- search ---
     void cmdSearchStart_Click();
@@ -197,6 +216,16 @@ private:
     QWidget* createSingleViewPlayer(QWidget* pane);
     QWidget* createThumbnailCell(QWidget* page);
 
+    // folder pane and quick list (frmMain_folderpane.cpp, frmMain_quicklist.cpp)
+    void Foldra_ChangeDirectory();
+    void Foldra_BeforeLabelEdit(qint16& Cancel);
+    void Foldra_AfterLabelEdit(qint16& Cancel, QString& NewString);
+    void cmdImageMode_Click();
+    void cmdQuickListAdd_Click();
+    void cmdQuickListDel_Click();
+    void lstQuickList_Click();
+    void connectQuickList();
+
     // start-up (frmMain.cpp)
     void iniDataRead();
     void ControlInit();
@@ -237,6 +266,10 @@ private:
 
     // refresh (frmMain_refresh.cpp)
     void refreshThumbnailPage();
+
+    std::unique_ptr<FoldraProxy> foldra_;
+    std::optional<RtError> controlError_; // a hosted control that could not be created
+    bool changeDirFallback_ = false;      // the folder-change handling is falling back
 
     QString commandLine_;
     double splitterMainPos_ = 3000;

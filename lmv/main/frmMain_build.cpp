@@ -259,6 +259,9 @@ void frmMain::buildDirPane(QWidget* central) {
     cmdSearchStart = button(search, QStringLiteral("cmdSearchStart"), QStringLiteral("検索開始"));
     cmdSearchStop = button(search, QStringLiteral("cmdSearchStop"), QStringLiteral("検索中断"));
     cmdSearchStop->setEnabled(false);
+
+    connect(cmdImageMode, &QPushButton::clicked, this, &frmMain::cmdImageMode_Click);
+    connectQuickList();
 }
 
 void frmMain::buildFileView(QWidget* central) {
@@ -398,10 +401,6 @@ QWidget* frmMain::splitterGrab(QWidget* parent, const QString& name) {
     grab->installEventFilter(this);
     grab->lower();
     return grab;
-}
-
-QWidget* frmMain::createFoldra(QWidget* page) {
-    return controlSite(page, QStringLiteral("Foldra"));
 }
 
 QWidget* frmMain::createSingleViewPanel(QWidget* pane) {

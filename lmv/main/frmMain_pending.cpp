@@ -4,10 +4,6 @@
 
 namespace lmv {
 
-// folder pane and quick list
-void frmMain::QuickListLoad() {}
-void frmMain::QuickListSave() {}
-
 // catalog and thumbnails
 void frmMain::CacheTableLoad() {}
 void frmMain::CacheTableSave() {}
@@ -37,14 +33,7 @@ void frmMain::mnuRunClickMode_Click(int) {}
 // the full-size view
 void frmMain::UnloadFullDisp() {}
 
-// history
-void frmMain::HistoryTableInit() {}
-void frmMain::HistoryPush(const QString&) {}
-
 // search
 void frmMain::cmdSearchStart_Click() {}
-
-// start-up
-void frmMain::ControlInit() {}
 
 } // namespace lmv

@@ -26,12 +26,6 @@
 
 using namespace lmv;
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-QT_END_NAMESPACE
-
 namespace {
 
 constexpr quint64 k4G = 4294967296ULL;

@@ -1,5 +1,6 @@
 #include "tests/support/testenv.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -74,7 +75,11 @@ QString registryPath() {
     return g_root + QStringLiteral("/registry");
 }
 QString binDir() {
-    return qEnvironmentVariable("LMV_BIN_DIR");
+    const QString env = qEnvironmentVariable("LMV_BIN_DIR");
+    if (!env.isEmpty())
+        return env;
+    // Run by hand: the build's bin folder beside tests-bin.
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin"));
 }
 
 QString makeDir(const QString& name) {
