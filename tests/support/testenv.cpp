@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 #include <sys/stat.h>
 
@@ -58,8 +59,10 @@ void setUpProcessEnvironment() {
 }
 
 void tearDownProcessEnvironment() {
-    if (!g_root.isEmpty() && qEnvironmentVariableIsEmpty("LMV_KEEP_TEST_ROOT"))
-        QDir(g_root).removeRecursively();
+    if (!g_root.isEmpty() && qEnvironmentVariableIsEmpty("LMV_KEEP_TEST_ROOT")) {
+        std::error_code ec; // names of any bytes; what cannot go (a mount) stays
+        std::filesystem::remove_all(QFile::encodeName(g_root).toStdString(), ec);
+    }
 }
 
 QString root() {
