@@ -53,7 +53,8 @@ bool moveToTrash(const QString& path, QString& reason) {
     QFile item(path);
     if (item.moveToTrash())
         return true;
-    reason = item.errorString();
+    // The trash gives no reason of its own that the user could act on.
+    reason = QStringLiteral("ごみ箱へ移動できません。");
     return false;
 }
 
