@@ -66,6 +66,8 @@ QString errorText(int number) {
     case err::WrongArgCount:
         return QStringLiteral(
             "引数の数が一致していません。または不正なプロパティを指定しています。");
+    case err::IndexOutOfBounds:
+        return QStringLiteral("インデックスが範囲を超えています。");
     case err::ElementNotFound:
         return QStringLiteral("要素が見つかりません。");
     case err::KeyNotUnique:

@@ -36,6 +36,7 @@ constexpr int NoAutomation = 430;        // class does not support automation
 constexpr int NoSuchMember = 438;        // object does not support the property or method
 constexpr int AutomationError = 440;     // automation error
 constexpr int WrongArgCount = 450;       // wrong number of arguments or invalid property assignment
+constexpr int IndexOutOfBounds = 35600;  // index out of bounds (common controls)
 constexpr int ElementNotFound = 35601;   // element not found (common controls)
 constexpr int KeyNotUnique = 35602;      // key is not unique in the collection (common controls)
 } // namespace err

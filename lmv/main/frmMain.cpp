@@ -5,6 +5,7 @@
 #include "common/pathutil.h"
 #include "lmv/main/program.h"
 #include "lmv/main/startup.h"
+#include "lmv/services/foldraproxy.h"
 #include "lmv/services/inidata.h"
 #include "platform/ui/steprunner.h"
 #include "platform/ui/toolbarkeys.h"
@@ -33,32 +34,10 @@ frmMain::frmMain(const QString& commandLine, QWidget* parent)
     setWindowTitle(QStringLiteral("Lumivue"));
     buildWindow();
     buildMenus();
+    buildViewMenu();
 }
 
 frmMain::~frmMain() = default;
-
-void frmMain::buildWindow() {
-    tlbCommon = addToolBar(QStringLiteral("tlbCommon"));
-    tlbCommon->setObjectName(QStringLiteral("tlbCommon"));
-    tlbCommon->setMovable(false);
-    pbGeneral = new QProgressBar(tlbCommon);
-    pbGeneral->setObjectName(QStringLiteral("pbGeneral"));
-    pbGeneral->setVisible(false);
-
-    stbMain = new QStatusBar(this);
-    stbMain->setObjectName(QStringLiteral("stbMain"));
-    setStatusBar(stbMain);
-
-    auto* central = new QWidget(this);
-    setCentralWidget(central);
-    picPanelDirSelect = new QWidget(central);
-    picPanelDirSelect->setObjectName(QStringLiteral("picPanelDirSelect"));
-    picPanelFileView = new QWidget(central);
-    picPanelFileView->setObjectName(QStringLiteral("picPanelFileView"));
-    cboFileType = new QComboBox(picPanelDirSelect);
-    cboFileType->setObjectName(QStringLiteral("cboFileType"));
-    connect(cboFileType, &QComboBox::currentIndexChanged, this, &frmMain::cboFileType_Click);
-}
 
 void frmMain::buildMenus() {
     mnuFile = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
@@ -74,6 +53,14 @@ bool frmMain::Form_Load() {
             [&] {
                 StartUpFlg = true;
                 DirJumpFlg = false;
+            },
+            [&] {
+                // A hosted control that could not be created is reported once.
+                if (controlError_) {
+                    const RtError e = *controlError_;
+                    controlError_.reset();
+                    throw e;
+                }
             },
             [&] { FilterComboInit(); },
             [&] { iniDataInit(DefaultTextFont()); },
@@ -123,8 +110,8 @@ void frmMain::iniDataRead() {
     move(r.topLeft());
     resize(r.size());
 
-    splitterMainPos_ = IniData.SplitterMain;
-    splitterSinglePos_ = IniData.SplitterSingle;
+    setSplitterMainPos(IniData.SplitterMain);
+    setSplitterSinglePos(IniData.SplitterSingle);
 
     // Setting the index raises the filter's Click handling (no listing yet: the start-up
     // flag is up). QComboBox raises nothing when the index does not change, so the

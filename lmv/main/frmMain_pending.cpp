@@ -4,16 +4,36 @@
 
 namespace lmv {
 
-void frmMain::FilterComboInit() {}
-void frmMain::FileNameLoad(const QString&, bool, int) {}
-void frmMain::cboFileType_Click(int) {}
-void frmMain::QuickListLoad() {}
-void frmMain::QuickListSave() {}
+// catalog and thumbnails
 void frmMain::CacheTableLoad() {}
 void frmMain::CacheTableSave() {}
 void frmMain::MakeCacheDir() {}
-void frmMain::HistoryTableInit() {}
-void frmMain::ControlInit() {}
-void frmMain::StartFileSelect() {}
+void frmMain::ThumbnailSizeCheck() {}
+void frmMain::ThumbnailArrange() {}
+void frmMain::ThumbnailDisp(int) {}
+void frmMain::vsbMultiView_Change() {}
+
+// selection and single-view preview
+void frmMain::FileCommandEnable() {}
+void frmMain::FileCommandDisable() {}
+void frmMain::FileSelect(const QString&) {}
+void frmMain::mdrSingleView_DataSize(int) {}
+
+// view tabs and toolbar dispatch
+void frmMain::tabDirSelect_Click() {}
+void frmMain::tabViewType_Click() {}
+void frmMain::tlbCommon_ButtonClick(const QString&) {}
+void frmMain::tlbSingleView_ButtonClick(const QString&) {}
+void frmMain::tlbMultiView_ButtonClick(const QString&) {}
+
+// menu commands
+void frmMain::mnuViewListviewMode_Click(int) {}
+void frmMain::mnuRunClickMode_Click(int) {}
+
+// the full-size view
+void frmMain::UnloadFullDisp() {}
+
+// search
+void frmMain::cmdSearchStart_Click() {}
 
 } // namespace lmv

@@ -56,6 +56,7 @@ QString CommandLineText(const QStringList& arguments) {
 }
 
 bool Main(const QString& commandLine) {
+    g_ended = false;
     ControlLibrariesRepair();
     const ui::StepsOutcome outcome = ui::runSteps({
         [&] {

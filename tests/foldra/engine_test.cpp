@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -185,6 +186,8 @@ TEST(FoldraDrives, ApInitOnAnotherDriveMakesItCurrentWithOneEvent) {
         GTEST_SKIP() << "no private mount namespace here";
     const QString mnt = makeDir(QStringLiteral("ramdisk"));
     ASSERT_EQ(::mount("lmvtest", QFile::encodeName(mnt).constData(), "tmpfs", 0, "size=1m"), 0);
+    const auto unmount =
+        qScopeGuard([&] { ::umount2(QFile::encodeName(mnt).constData(), MNT_DETACH); });
     makeFolders(mnt, {QStringLiteral("inside/deeper")});
     FoldraHost host;
     const QString before = drives::currentDrive();

@@ -1,6 +1,9 @@
 // Entry of every test program: a private environment, a Qt application on the offscreen
-// platform, scripted message boxes (no test ever waits on a modal box).
+// platform, scripted message boxes and file-operation questions (no test ever waits on a
+// modal box), and a desktop opener that only records (no test starts a program).
 #include "common/warning.h"
+#include "platform/shell/scriptedshellui.h"
+#include "platform/shell/urlopen.h"
 #include "platform/ui/msgbox.h"
 #include "tests/support/testenv.h"
 
@@ -15,6 +18,11 @@ int main(int argc, char** argv) {
         QApplication app(argc, argv);
         QApplication::setQuitOnLastWindowClosed(false);
         lmv::test::setBoxes(&lmv::ui::installScriptedMessageBoxes());
+        lmv::test::setShellUi(&lmv::shell::installScriptedShellUi());
+        lmv::shell::setUrlOpener([](const QUrl& url) {
+            lmv::test::openedUrls().append(url);
+            return true;
+        });
         lmv::setWarningHandler([](const QString& text) { lmv::ui::WarningBox(text); });
         ::testing::InitGoogleTest(&argc, argv);
         rc = RUN_ALL_TESTS();

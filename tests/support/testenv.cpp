@@ -1,9 +1,11 @@
 #include "tests/support/testenv.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 #include <sys/stat.h>
 
@@ -12,6 +14,7 @@ namespace lmv::test {
 namespace {
 QString g_root;
 ui::ScriptedMessageBoxes* g_boxes = nullptr;
+shell::ScriptedShellUi* g_shellUi = nullptr;
 } // namespace
 
 ui::ScriptedMessageBoxes& boxes() {
@@ -19,6 +22,18 @@ ui::ScriptedMessageBoxes& boxes() {
 }
 void setBoxes(ui::ScriptedMessageBoxes* b) {
     g_boxes = b;
+}
+
+shell::ScriptedShellUi& shellUi() {
+    return *g_shellUi;
+}
+void setShellUi(shell::ScriptedShellUi* ui) {
+    g_shellUi = ui;
+}
+
+QList<QUrl>& openedUrls() {
+    static QList<QUrl> urls;
+    return urls;
 }
 
 void setUpProcessEnvironment() {
@@ -44,8 +59,10 @@ void setUpProcessEnvironment() {
 }
 
 void tearDownProcessEnvironment() {
-    if (!g_root.isEmpty() && qEnvironmentVariableIsEmpty("LMV_KEEP_TEST_ROOT"))
-        QDir(g_root).removeRecursively();
+    if (!g_root.isEmpty() && qEnvironmentVariableIsEmpty("LMV_KEEP_TEST_ROOT")) {
+        std::error_code ec; // names of any bytes; what cannot go (a mount) stays
+        std::filesystem::remove_all(QFile::encodeName(g_root).toStdString(), ec);
+    }
 }
 
 QString root() {
@@ -61,7 +78,11 @@ QString registryPath() {
     return g_root + QStringLiteral("/registry");
 }
 QString binDir() {
-    return qEnvironmentVariable("LMV_BIN_DIR");
+    const QString env = qEnvironmentVariable("LMV_BIN_DIR");
+    if (!env.isEmpty())
+        return env;
+    // Run by hand: the build's bin folder beside tests-bin.
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin"));
 }
 
 QString makeDir(const QString& name) {

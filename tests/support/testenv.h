@@ -2,16 +2,25 @@
 // The private environment of one test process: a temporary root holding HOME, the XDG
 // folders, the program folder (LMV_HOME) and the registry store (LMV_REGISTRY).
 
+#include "platform/shell/scriptedshellui.h"
 #include "platform/ui/msgbox.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QUrl>
+#include <ostream>
 
 namespace lmv::test {
 
 // The scripted message boxes of this process: queue answers, read what was shown.
 ui::ScriptedMessageBoxes& boxes();
 void setBoxes(ui::ScriptedMessageBoxes* b);
+// The scripted questions, progress and errors of the file operations of this process.
+shell::ScriptedShellUi& shellUi();
+void setShellUi(shell::ScriptedShellUi* ui);
+// What the program asked the desktop to open (nothing is ever started in a test).
+QList<QUrl>& openedUrls();
 
 // Sets the environment variables; called by the test entry before Qt starts.
 void setUpProcessEnvironment();
@@ -32,3 +41,10 @@ void writeFile(const QString& path, const QByteArray& bytes);
 QByteArray readFile(const QString& path);
 
 } // namespace lmv::test
+
+// Readable QString values in test failure messages.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+QT_END_NAMESPACE

@@ -1,0 +1,57 @@
+#include "lmv/main/filelisting.h"
+
+#include "common/filetype.h"
+#include "lmv/main/filelistformat.h"
+#include "lmv/main/folderscan.h"
+
+#include <QHash>
+
+namespace lmv {
+
+namespace {
+
+// File-type codes by extension for one listing: the table is looked up once per extension.
+class TypeMemo {
+public:
+    FileTypeCode codeOf(const QString& name) {
+        const qsizetype dot = name.lastIndexOf(u'.');
+        const QStringView ext = dot < 0 ? QStringView() : QStringView(name).mid(dot + 1);
+        const QString key = QString::fromRawData(ext.data(), ext.size());
+        const auto it = codes_.constFind(key);
+        if (it != codes_.constEnd())
+            return *it;
+        const FileTypeCode code = FileTypeGet(name);
+        codes_.insert(ext.toString(), code);
+        return code;
+    }
+
+private:
+    QHash<QString, FileTypeCode> codes_;
+};
+
+} // namespace
+
+FolderListing ListFolder(const QString& folder, bool pathMode, int filter) {
+    FolderListing out;
+    if (!folder.startsWith(u'/') || !folder.endsWith(u'/'))
+        return out;
+    TypeMemo types;
+    ScanFolder(folder, [&](ScannedFile&& f) {
+        if (f.name == QLatin1String("pagefile.sys"))
+            return;
+        const FileTypeCode code = types.codeOf(f.name);
+        if (!flist::FilterAdmits(filter, code))
+            return;
+        FileEntry e;
+        e.text = pathMode ? folder + f.name : std::move(f.name);
+        e.size = f.size;
+        e.dateKey = flist::DateKey(flist::LocalTimeOf(f.mtime));
+        e.icon = static_cast<quint8>(flist::ListIconIndex(code));
+        out.total += f.size;
+        out.entries.push_back(std::move(e));
+    });
+    sortByName(out.entries);
+    return out;
+}
+
+} // namespace lmv

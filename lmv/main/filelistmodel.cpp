@@ -1,0 +1,229 @@
+#include "lmv/main/filelistmodel.h"
+
+#include "lmv/main/filelistformat.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace lmv {
+
+namespace {
+
+// Texts compare with letter case ignored; names equal but for case keep a fixed order.
+int compareText(QStringView a, QStringView b) {
+    const int c = a.compare(b, Qt::CaseInsensitive);
+    return c != 0 ? c : a.compare(b, Qt::CaseSensitive);
+}
+
+QStringView extView(const QString& text) {
+    const qsizetype slash = text.lastIndexOf(u'/');
+    const qsizetype dot = text.lastIndexOf(u'.');
+    if (dot < 0 || dot < slash)
+        return {};
+    return QStringView(text).mid(dot + 1);
+}
+
+template <typename T> int compareNumber(T a, T b) {
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+int compareBy(int key, const FileEntry& a, const FileEntry& b) {
+    switch (key) {
+    case FileListModel::ColSize:
+    case FileListModel::ColSizeDmy:
+        // by the number: the zero-filled key text would put 100 GB before 99 GB
+        return compareNumber(a.size, b.size);
+    case FileListModel::ColDate:
+        return compareNumber(a.dateKey, b.dateKey);
+    case FileListModel::ColExt:
+        return compareText(extView(a.text), extView(b.text));
+    default:
+        return compareText(a.text, b.text);
+    }
+}
+
+} // namespace
+
+void sortByName(std::vector<FileEntry>& entries) {
+    std::stable_sort(entries.begin(), entries.end(), [](const FileEntry& a, const FileEntry& b) {
+        return compareText(a.text, b.text) < 0;
+    });
+}
+
+FileListModel::FileListModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+int FileListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : count();
+}
+
+int FileListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QStringView FileListModel::extOf(const FileEntry& e) {
+    return extView(e.text);
+}
+
+QVariant FileListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= count())
+        return {};
+    const FileEntry& e = at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        switch (index.column()) {
+        case ColFileName:
+            return e.text;
+        case ColSize:
+            return flist::SizeText(e.size);
+        case ColDate:
+            return flist::DateText(flist::FromDateKey(e.dateKey));
+        case ColSizeDmy:
+            return flist::SizeKeyText(e.size);
+        case ColExt:
+            return extOf(e).toString();
+        default:
+            return {};
+        }
+    case Qt::DecorationRole:
+        if (index.column() == ColFileName && e.icon < icons_.size())
+            return icons_[e.icon];
+        return {};
+    case Qt::CheckStateRole:
+        if (index.column() == ColFileName && checkBoxes_)
+            return e.checked ? Qt::Checked : Qt::Unchecked;
+        return {};
+    case Qt::TextAlignmentRole:
+        if (index.column() == ColSize)
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal)
+        return {};
+    if (role == Qt::DisplayRole) {
+        static const char* const names[ColumnCount] = {"FileName", "Size", "Date", "SizeDmy",
+                                                       "Ext"};
+        if (section >= 0 && section < ColumnCount)
+            return QString::fromLatin1(names[section]);
+    }
+    if (role == Qt::TextAlignmentRole && section == ColSize)
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    return {};
+}
+
+Qt::ItemFlags FileListModel::flags(const QModelIndex& index) const {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    if (checkBoxes_ && index.column() == ColFileName)
+        f |= Qt::ItemIsUserCheckable;
+    return f;
+}
+
+bool FileListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::CheckStateRole || !checkBoxes_ || !index.isValid() ||
+        index.column() != ColFileName)
+        return false;
+    setChecked(index.row(), value.toInt() == Qt::Checked);
+    emit itemChecked(index.row() + 1);
+    return true;
+}
+
+void FileListModel::clear() {
+    beginResetModel();
+    entries_.clear();
+    endResetModel();
+}
+
+void FileListModel::append(std::vector<FileEntry>&& batch) {
+    if (batch.empty())
+        return;
+    beginResetModel();
+    const auto mid = static_cast<std::ptrdiff_t>(entries_.size());
+    entries_.reserve(entries_.size() + batch.size());
+    std::move(batch.begin(), batch.end(), std::back_inserter(entries_));
+    if (sorted_) {
+        const auto less = [this](const FileEntry& a, const FileEntry& b) { return before(a, b); };
+        std::stable_sort(entries_.begin() + mid, entries_.end(), less);
+        std::inplace_merge(entries_.begin(), entries_.begin() + mid, entries_.end(), less);
+    }
+    endResetModel();
+}
+
+void FileListModel::removeAt(int row) {
+    if (row < 0 || row >= count())
+        return;
+    beginRemoveRows({}, row, row);
+    entries_.erase(entries_.begin() + row);
+    endRemoveRows();
+}
+
+void FileListModel::setChecked(int row, bool checked) {
+    if (row < 0 || row >= count())
+        return;
+    entries_[static_cast<size_t>(row)].checked = checked;
+    const QModelIndex i = index(row, ColFileName);
+    emit dataChanged(i, i, {Qt::CheckStateRole});
+}
+
+void FileListModel::setAllChecked(bool checked) {
+    for (FileEntry& e : entries_)
+        e.checked = checked;
+    if (!entries_.empty())
+        emit dataChanged(index(0, ColFileName), index(count() - 1, ColFileName),
+                         {Qt::CheckStateRole});
+}
+
+void FileListModel::setCheckBoxes(bool shown) {
+    if (shown == checkBoxes_)
+        return;
+    // The flags change with the boxes: the views take them again from a new layout.
+    emit layoutAboutToBeChanged();
+    checkBoxes_ = shown;
+    emit layoutChanged();
+}
+
+bool FileListModel::before(const FileEntry& a, const FileEntry& b) const {
+    const int c = compareBy(sortKey_, a, b);
+    return order_ == Qt::AscendingOrder ? c < 0 : c > 0;
+}
+
+void FileListModel::setSorting(int key, bool sorted, Qt::SortOrder order) {
+    const bool changed = key != sortKey_ || sorted != sorted_ || order != order_;
+    sortKey_ = key;
+    sorted_ = sorted;
+    order_ = order;
+    if (changed && sorted_)
+        resort();
+}
+
+void FileListModel::resort() {
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<int> order(entries_.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+        return before(entries_[static_cast<size_t>(a)], entries_[static_cast<size_t>(b)]);
+    });
+    std::vector<int> newRow(entries_.size());
+    std::vector<FileEntry> sortedEntries;
+    sortedEntries.reserve(entries_.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        newRow[static_cast<size_t>(order[i])] = static_cast<int>(i);
+        sortedEntries.push_back(std::move(entries_[static_cast<size_t>(order[i])]));
+    }
+    entries_ = std::move(sortedEntries);
+    const QModelIndexList from = persistentIndexList();
+    QModelIndexList to;
+    to.reserve(from.size());
+    for (const QModelIndex& i : from)
+        to.append(index(newRow[static_cast<size_t>(i.row())], i.column()));
+    changePersistentIndexList(from, to);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+} // namespace lmv

@@ -1,0 +1,82 @@
+#pragma once
+// The entries of the file list in display order, with the list's one sort setting.
+
+#include <QAbstractTableModel>
+#include <QIcon>
+#include <array>
+#include <vector>
+
+namespace lmv {
+
+struct FileEntry {
+    QString text;       // the file name, or its full path in path mode
+    quint64 size = 0;   // bytes
+    qint64 dateKey = 0; // the local last-write time (flist::DateKey)
+    quint8 icon = 9;    // list icon 1 to 9
+    bool checked = false;
+};
+
+class FileListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    // The columns, in order; SortKey numbers them the same way.
+    enum Column { ColFileName, ColSize, ColDate, ColSizeDmy, ColExt, ColumnCount };
+
+    explicit FileListModel(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+    // Removes every entry.
+    void clear();
+    // Adds a batch of entries given in folder order: at the end, or at their sorted places
+    // while sorting is on.
+    void append(std::vector<FileEntry>&& batch);
+    // Removes the entry at row.
+    void removeAt(int row);
+
+    const FileEntry& at(int row) const { return entries_[static_cast<size_t>(row)]; }
+    int count() const { return static_cast<int>(entries_.size()); }
+    // The text of the "Ext" column of an entry.
+    static QStringView extOf(const FileEntry& e);
+
+    void setChecked(int row, bool checked);
+    void setAllChecked(bool checked);
+    bool checkBoxes() const { return checkBoxes_; }
+    void setCheckBoxes(bool shown);
+
+    // Sorting: the key column, on or off, and the one order of all columns. Turning sorting
+    // on or changing the key or order sorts the entries at once, keeping the selection.
+    int sortKey() const { return sortKey_; }
+    bool sorted() const { return sorted_; }
+    Qt::SortOrder sortOrder() const { return order_; }
+    void setSorting(int key, bool sorted, Qt::SortOrder order);
+    // True when a sorts before b under the current setting.
+    bool before(const FileEntry& a, const FileEntry& b) const;
+
+    void setIcons(const std::array<QIcon, 10>& icons) { icons_ = icons; }
+
+signals:
+    // The user checked or unchecked the entry at a 1-based position.
+    void itemChecked(int position);
+
+private:
+    void resort();
+
+    std::vector<FileEntry> entries_;
+    bool checkBoxes_ = false;
+    int sortKey_ = ColFileName;
+    bool sorted_ = false;
+    Qt::SortOrder order_ = Qt::AscendingOrder;
+    std::array<QIcon, 10> icons_;
+};
+
+// Folder order, as a file system that keeps its names sorted gives them: by name, letter
+// case ignored.
+void sortByName(std::vector<FileEntry>& entries);
+
+} // namespace lmv

@@ -1,0 +1,50 @@
+#include "lmv/main/folderscan.h"
+
+#include <QFile>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+
+namespace lmv {
+
+namespace {
+
+struct DirCloser {
+    void operator()(DIR* d) const { ::closedir(d); }
+};
+
+// The name as text, or an empty text when its bytes are not valid UTF-8.
+QString decodeName(const char* bytes) {
+    const QByteArray raw = QByteArray::fromRawData(bytes, static_cast<qsizetype>(::strlen(bytes)));
+    QString name = QString::fromUtf8(raw);
+    if (name.contains(QChar::ReplacementCharacter) && name.toUtf8() != raw)
+        return {};
+    return name;
+}
+
+} // namespace
+
+bool ScanFolder(const QString& folder, const std::function<void(ScannedFile&&)>& visit) {
+    const std::unique_ptr<DIR, DirCloser> dir(::opendir(QFile::encodeName(folder).constData()));
+    if (!dir)
+        return false;
+    const int fd = ::dirfd(dir.get());
+    while (const dirent* e = ::readdir(dir.get())) {
+        const unsigned char type = e->d_type;
+        if (type != DT_REG && type != DT_LNK && type != DT_UNKNOWN)
+            continue; // folders, FIFOs, sockets and devices
+        struct stat st {};
+        if (::fstatat(fd, e->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        QString name = decodeName(e->d_name);
+        if (name.isEmpty())
+            continue;
+        visit(ScannedFile{std::move(name), static_cast<quint64>(st.st_size),
+                          static_cast<qint64>(st.st_mtim.tv_sec)});
+    }
+    return true;
+}
+
+} // namespace lmv

@@ -1,0 +1,132 @@
+// The folder pane: the folder tree's events, its icon style, and the quick list's add.
+#include "lmv/main/frmMain.h"
+
+#include "common/fileutil.h"
+#include "common/pathutil.h"
+#include "lmv/main/formcontrols.h"
+#include "lmv/services/foldraproxy.h"
+#include "lmv/services/inidata.h"
+#include "lmv/services/shfilelib.h"
+#include "platform/drives/drives.h"
+#include "platform/olex/container.h"
+#include "platform/ui/msgbox.h"
+
+#include <QDir>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace lmv {
+
+namespace {
+
+// A name typed for a folder: not empty, not "." or "..", no "/" and no NUL.
+bool validFolderName(const QString& name) {
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(u'/') && !name.contains(QChar(0));
+}
+
+} // namespace
+
+QWidget* frmMain::createFoldra(QWidget* page) {
+    auto* container = new olex::ControlContainer(page, QStringLiteral("Foldra"));
+    container->setObjectName(QStringLiteral("Foldra"));
+    try {
+        LoadFormControl(*container, QStringLiteral("frmMain"), QStringLiteral("Foldra"));
+    } catch (const RtError& e) {
+        // The load reports it; the window works on without the tree.
+        controlError_ = e;
+    }
+    foldra_ = std::make_unique<FoldraProxy>(container);
+    connect(foldra_.get(), &FoldraProxy::ChangeDirectory, this, &frmMain::Foldra_ChangeDirectory);
+    connect(foldra_.get(), &FoldraProxy::BeforeLabelEdit, this, &frmMain::Foldra_BeforeLabelEdit);
+    connect(foldra_.get(), &FoldraProxy::AfterLabelEdit, this, &frmMain::Foldra_AfterLabelEdit);
+    return container;
+}
+
+void frmMain::ControlInit() {
+    foldra_->setCurrentDirectory(IniData.CurrentDirectory);
+    foldra_->setImageType(static_cast<qint16>(IniData.DirImageType));
+    foldra_->setQuickMode(IniData.DirQuickMode);
+    foldra_->ApInit();
+    tabDirSelect_Click();
+    tabViewType_Click();
+    MakeCacheDir();
+}
+
+void frmMain::Foldra_ChangeDirectory() {
+    try {
+        const QString returnTo = QDir::currentPath();
+        if (!DirExist(foldra_->CurrentDirectory(), returnTo)) {
+            ui::MsgBox(QStringLiteral("存在しないパス名です"), ui::vbOKOnly, {}, this);
+            // Give the tree back a folder that can be entered, one level deep only: when even
+            // that one cannot be entered, the tree is left where it is.
+            if (!changeDirFallback_) {
+                changeDirFallback_ = true;
+                const QString fallback = DirExist(IniData.CurrentDirectory, returnTo)
+                                             ? IniData.CurrentDirectory
+                                             : PathSepAdd(WindowsDirGet());
+                foldra_->setCurrentDirectory(fallback);
+                struct Lower {
+                    bool& flag;
+                    ~Lower() { flag = false; }
+                } lower{changeDirFallback_};
+                foldra_->ApInit();
+            }
+        }
+        const QString folder = foldra_->CurrentDirectory();
+        if (folder != IniData.CurrentDirectory)
+            HistoryPush(IniData.CurrentDirectory);
+        IniData.CurrentDirectory = folder;
+        mnuViewRefresh_Click();
+        UnloadFullDisp();
+    } catch (const RtError& e) {
+        ui::WarningBox(e.description, this);
+    }
+}
+
+void frmMain::Foldra_BeforeLabelEdit(qint16& Cancel) {
+    // The root of a drive (a mounted file system) keeps its name.
+    const QString folder = IniData.CurrentDirectory;
+    if (folder.size() <= 1 || drives::driveRootOf(folder) == PathSepAdd(folder))
+        Cancel = -1;
+}
+
+void frmMain::Foldra_AfterLabelEdit(qint16& Cancel, QString& NewString) {
+    try {
+        // (the player is stopped and closed here once the player is hosted)
+        if (!validFolderName(NewString)) {
+            ui::WarningBox(QStringLiteral("「%1」はフォルダ名に使えません。").arg(NewString), this);
+            Cancel = -1;
+            return;
+        }
+        const QString oldPath = PathSepCut(IniData.CurrentDirectory);
+        const QString newPath = PathSepAdd(DirNameGet(oldPath)) + NewString;
+        if (ShFileRename(this, oldPath, newPath) != 0)
+            Cancel = -1;
+        foldra_->setCurrentDirectory(newPath);
+        foldra_->ApInit();
+        FileCommandDisable();
+    } catch (const RtError&) {
+        Cancel = -1;
+    }
+}
+
+void frmMain::cmdImageMode_Click() {
+    IniData.DirImageType = (IniData.DirImageType + 1) % 2;
+    foldra_->setImageType(static_cast<qint16>(IniData.DirImageType));
+    foldra_->ApInit();
+}
+
+void frmMain::cmdQuickListAdd_Click() {
+    lstQuickList->addItem(foldra_->CurrentDirectory());
+}
+
+void frmMain::FoldraSetDirectory(const QString& folder) {
+    foldra_->setCurrentDirectory(folder);
+}
+
+FoldraProxy* frmMain::folderTree() const {
+    return foldra_.get();
+}
+
+} // namespace lmv

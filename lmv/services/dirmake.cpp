@@ -1,0 +1,59 @@
+#include "lmv/services/shfilelib.h"
+
+#include "common/pathutil.h"
+#include "common/rterror.h"
+#include "platform/ui/msgbox.h"
+
+#include <QFile>
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace lmv {
+
+namespace {
+
+// A name typed for a new folder: not empty, ".", "..", and without "/" or NUL.
+bool validName(const QString& name) {
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(u'/') && !name.contains(QChar(0));
+}
+
+// The error of a failed folder creation, as the language's MkDir raises it.
+RtError mkdirError(int e) {
+    switch (e) {
+    case EEXIST:
+        return RtError(err::PathFileAccess);
+    case ENOENT:
+    case ENOTDIR:
+        return RtError(err::PathNotFound);
+    default:
+        return errnoError(e);
+    }
+}
+
+qint16 failed(const RtError& error) {
+    ui::WarningBox(error.description);
+    return 99;
+}
+
+} // namespace
+
+qint16 DirMake(const QString& parent, const QString& name) {
+    QString target;
+    if (name.startsWith(u'/')) {
+        if (name.contains(QChar(0)))
+            return failed(RtError(err::BadFileName));
+        target = name;
+    } else {
+        if (!validName(name))
+            return failed(RtError(err::BadFileName));
+        if (!parent.startsWith(u'/') || parent.contains(QChar(0)))
+            return failed(RtError(err::PathNotFound));
+        target = PathSepAdd(parent) + name;
+    }
+    if (::mkdir(QFile::encodeName(target).constData(), 0777) != 0)
+        return failed(mkdirError(errno));
+    return 0;
+}
+
+} // namespace lmv

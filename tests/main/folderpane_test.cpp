@@ -1,0 +1,281 @@
+#include "common/textfile.h"
+#include "lmv/main/filelistview.h"
+#include "lmv/main/frmMain.h"
+#include "lmv/main/program.h"
+#include "lmv/services/foldraproxy.h"
+#include "lmv/services/inidata.h"
+#include "platform/drives/drives.h"
+#include "tests/support/testenv.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+using namespace lmv;
+
+namespace {
+
+QString qlt() {
+    return DataFilePath(QStringLiteral("LMV.QLT"));
+}
+
+class FolderPane : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setEndProgramHook([] {});
+        for (const char* f : {"LMV.INI", "LMV.QLT", "LMV.EXT"})
+            QFile::remove(DataFilePath(QLatin1String(f)));
+        test::boxes().clear();
+        root = test::makeDir(QStringLiteral("pane"));
+        for (const char* d : {"A/Sub", "B", "C"})
+            QDir().mkpath(root + u'/' + QLatin1String(d));
+        test::writeFile(root + QStringLiteral("/A/a1.jpg"), "x");
+        test::writeFile(root + QStringLiteral("/A/a2.txt"), "x");
+        test::writeFile(root + QStringLiteral("/B/b1.png"), "x");
+        test::writeFile(DataFilePath(QStringLiteral("LMV.INI")),
+                        ("CurrentDirectory=" + dir("A")).toUtf8());
+    }
+
+    QString dir(const char* name) const { return root + u'/' + QLatin1String(name) + u'/'; }
+
+    frmMain& load(const QString& commandLine = {}) {
+        w = std::make_unique<frmMain>(commandLine);
+        EXPECT_TRUE(w->Form_Load());
+        w->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        return *w;
+    }
+
+    QStringList listed() const {
+        QStringList names;
+        for (int i = 1; i <= w->lvwFileName->ListCount(); ++i)
+            names << w->lvwFileName->ListItemText(i);
+        names.sort();
+        return names;
+    }
+
+    QTreeView* tree() const { return w->Foldra->findChild<QTreeView*>(); }
+
+    // The tree node of a folder, found from the drive root down; invalid when it is not there.
+    QModelIndex node(const QString& folder) const {
+        const QString driveRoot = drives::driveRootOf(folder);
+        QStringList texts{driveRoot.size() > 1 ? driveRoot.chopped(1) : driveRoot};
+        texts += folder.mid(driveRoot.size()).split(u'/', Qt::SkipEmptyParts);
+        const QAbstractItemModel* model = tree()->model();
+        QModelIndex n;
+        for (const QString& t : texts) {
+            QModelIndex next;
+            for (int i = 0; i < model->rowCount(n) && !next.isValid(); ++i)
+                if (model->index(i, 0, n).data().toString() == t)
+                    next = model->index(i, 0, n);
+            if (!next.isValid())
+                return {};
+            n = next;
+        }
+        return n;
+    }
+
+    void click(const QModelIndex& item) {
+        ASSERT_TRUE(item.isValid());
+        tree()->scrollTo(item);
+        const QRect r = tree()->visualRect(item);
+        QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {},
+                          QPoint(r.left() + 8, r.center().y()));
+    }
+
+    void jumpTo(const QString& folder) {
+        w->FoldraSetDirectory(folder);
+        w->folderTree()->ApInit();
+    }
+
+    QString root;
+    std::unique_ptr<frmMain> w;
+};
+
+} // namespace
+
+TEST_F(FolderPane, StartUpOpensTheTreeAtTheSavedFolderAndListsIt) {
+    load();
+    EXPECT_EQ(w->folderTree()->CurrentDirectory(), dir("A"));
+    EXPECT_EQ(IniData.CurrentDirectory, dir("A"));
+    EXPECT_EQ(listed(), QStringList({QStringLiteral("a1.jpg"), QStringLiteral("a2.txt")}));
+    EXPECT_EQ(tree()->currentIndex(), node(dir("A")));
+    EXPECT_EQ(w->BackCount, 0); // the histories are emptied at the end of the start-up
+    EXPECT_TRUE(test::boxes().shown().empty());
+}
+
+TEST_F(FolderPane, AFolderOnTheCommandLineWinsOverTheSavedOne) {
+    load(root + QStringLiteral("/B"));
+    EXPECT_EQ(w->folderTree()->CurrentDirectory(), dir("B"));
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("b1.png")});
+}
+
+TEST_F(FolderPane, ClickingAFolderListsItAndRecordsTheFolderLeft) {
+    load();
+    click(node(dir("A")).siblingAtRow(1)); // B, a sibling of A
+    EXPECT_EQ(IniData.CurrentDirectory, dir("B"));
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("b1.png")});
+    EXPECT_EQ(w->BackCount, 1);
+    EXPECT_EQ(w->BackTable[1], dir("A"));
+
+    // The folder already shown is listed again but not recorded.
+    jumpTo(dir("B"));
+    EXPECT_EQ(w->BackCount, 1);
+    jumpTo(dir("C"));
+    EXPECT_EQ(w->BackCount, 2);
+    EXPECT_EQ(w->BackTable[1], dir("B"));
+    EXPECT_TRUE(listed().isEmpty());
+}
+
+TEST_F(FolderPane, AFolderDeletedOutsideGivesTheMessageAndTheTreeReturns) {
+    load();
+    const QPersistentModelIndex sub = node(dir("A") + QStringLiteral("Sub/"));
+    ASSERT_TRUE(sub.isValid());
+    QDir(dir("A") + QStringLiteral("Sub")).removeRecursively();
+    click(sub);
+    ASSERT_EQ(test::boxes().shown().size(), 1u);
+    EXPECT_EQ(test::boxes().shown()[0].prompt, QStringLiteral("存在しないパス名です"));
+    EXPECT_EQ(test::boxes().shown()[0].style, 0);
+    EXPECT_EQ(IniData.CurrentDirectory, dir("A"));
+    EXPECT_EQ(w->folderTree()->CurrentDirectory(), dir("A"));
+    EXPECT_EQ(listed().size(), 2);
+}
+
+TEST_F(FolderPane, TheShownFolderGoneTooFallsBackToTheHomeFolder) {
+    load();
+    jumpTo(dir("C"));
+    const QPersistentModelIndex c = node(dir("C"));
+    QDir(dir("C")).removeRecursively();
+    click(c);
+    EXPECT_EQ(test::boxes().shown().size(), 1u);
+    EXPECT_EQ(IniData.CurrentDirectory, test::home() + u'/');
+}
+
+TEST_F(FolderPane, QuickListFileRoundTrip) {
+    test::writeFile(qlt(), ("/q/one/\r\n\r\n" + root + "/B").toUtf8());
+    load();
+    ASSERT_EQ(w->lstQuickList->count(), 2);
+    EXPECT_EQ(w->lstQuickList->item(0)->text(), QStringLiteral("/q/one/"));
+    EXPECT_EQ(w->lstQuickList->item(1)->text(), dir("B"));
+    w->mnuFileExit_Click();
+    EXPECT_EQ(test::readFile(qlt()), ("/q/one/\r\n" + dir("B") + "\r\n").toUtf8());
+}
+
+TEST_F(FolderPane, MissingQuickListFileIsCreatedEmpty) {
+    load();
+    EXPECT_TRUE(QFileInfo(qlt()).isFile());
+    EXPECT_EQ(QFileInfo(qlt()).size(), 0);
+    EXPECT_EQ(w->lstQuickList->count(), 0);
+    EXPECT_TRUE(test::boxes().shown().empty());
+}
+
+TEST_F(FolderPane, QuickListAddRemoveAndJump) {
+    load();
+    w->cmdQuickListAdd->click();
+    w->cmdQuickListAdd->click();
+    ASSERT_EQ(w->lstQuickList->count(), 2);
+    EXPECT_EQ(w->lstQuickList->item(1)->text(), dir("A"));
+    w->lstQuickList->clearSelection();
+    w->cmdQuickListDel->click(); // nothing selected: nothing removed
+    EXPECT_EQ(w->lstQuickList->count(), 2);
+    w->lstQuickList->item(0)->setText(dir("B"));
+
+    // A jump to the folder shown still records it; a jump lists the item's folder.
+    w->picPanelTabDirSelect[0]->hide(); // the quick-list page in front
+    w->picPanelTabDirSelect[1]->show();
+    QListWidget* list = w->lstQuickList;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(w->BackCount, 1);
+    EXPECT_EQ(w->BackTable[1], dir("A"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(0)).center());
+    EXPECT_EQ(IniData.CurrentDirectory, dir("B"));
+    EXPECT_TRUE(w->DirJumpFlg);
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("b1.png")});
+    EXPECT_EQ(w->BackCount, 2);
+    // The tree is only told the folder; it moves when the folder tab is chosen again.
+    EXPECT_EQ(w->folderTree()->CurrentDirectory(), dir("B"));
+
+    list->setCurrentRow(1);
+    w->cmdQuickListDel->click();
+    ASSERT_EQ(w->lstQuickList->count(), 1);
+    EXPECT_EQ(w->lstQuickList->item(0)->text(), dir("B"));
+
+    w->mnuFileExit_Click();
+    EXPECT_TRUE(readTextLines(DataFilePath(QStringLiteral("LMV.INI")))
+                    .lines.contains("CurrentDirectory=" + dir("B")));
+}
+
+TEST_F(FolderPane, IconStyleToggleRelistsAndAlternates) {
+    load();
+    const qint32 first = IniData.DirImageType;
+    w->cmdImageMode->click();
+    EXPECT_EQ(IniData.DirImageType, 1 - first);
+    EXPECT_EQ(w->folderTree()->ImageType(), 1 - first);
+    w->cmdImageMode->click();
+    EXPECT_EQ(IniData.DirImageType, first);
+    EXPECT_EQ(listed().size(), 2);
+}
+
+namespace {
+void editLabel(QTreeView* tree, const QModelIndex& item, const QString& text) {
+    tree->setCurrentIndex(item);
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_F2);
+    QLineEdit* editor = tree->viewport()->findChild<QLineEdit*>();
+    if (!editor)
+        return;
+    editor->setText(text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+} // namespace
+
+TEST_F(FolderPane, RenamingTheShownFolderByItsLabel) {
+    load();
+    jumpTo(dir("B"));
+    editLabel(tree(), node(dir("B")), QStringLiteral("B2"));
+    EXPECT_TRUE(QFileInfo(dir("B2")).isDir());
+    EXPECT_FALSE(QFileInfo::exists(dir("B")));
+    EXPECT_EQ(IniData.CurrentDirectory, dir("B2"));
+    EXPECT_EQ(w->BackTable[1], dir("B"));
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("b1.png")});
+}
+
+TEST_F(FolderPane, ARenameOntoAnExistingFolderFailsAndKeepsBoth) {
+    load();
+    jumpTo(dir("B"));
+    test::shellUi(); // the shell reports the failure through its own box
+    editLabel(tree(), node(dir("B")), QStringLiteral("C"));
+    EXPECT_TRUE(QFileInfo(dir("B") + QStringLiteral("b1.png")).isFile());
+    EXPECT_TRUE(QFileInfo(dir("C")).isDir());
+    EXPECT_EQ(IniData.CurrentDirectory, dir("C")); // the tree walks to the new path
+    EXPECT_EQ(node(dir("B")).data().toString(), QStringLiteral("B"));
+}
+
+TEST_F(FolderPane, BadNamesAreRefusedAndTheRootKeepsItsName) {
+    load();
+    jumpTo(dir("B"));
+    for (const QString& bad :
+         {QString(), QStringLiteral("."), QStringLiteral(".."), QStringLiteral("x/y")}) {
+        test::boxes().clear();
+        editLabel(tree(), node(dir("B")), bad);
+        EXPECT_TRUE(QFileInfo(dir("B")).isDir()) << bad.toStdString();
+        EXPECT_EQ(IniData.CurrentDirectory, dir("B")) << bad.toStdString();
+        EXPECT_EQ(node(dir("B")).data().toString(), QStringLiteral("B")) << bad.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir("B") + QStringLiteral("x")));
+
+    // The root of a drive cannot be renamed: the editor never opens.
+    jumpTo(QStringLiteral("/"));
+    tree()->setCurrentIndex(node(QStringLiteral("/")));
+    tree()->setFocus();
+    QTest::keyClick(tree(), Qt::Key_F2);
+    EXPECT_FALSE(tree()->viewport()->findChild<QLineEdit*>());
+}

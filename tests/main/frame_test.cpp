@@ -1,0 +1,250 @@
+#include "common/filetype.h"
+#include "common/rterror.h"
+#include "lmv/main/filelistview.h"
+#include "lmv/main/frmMain.h"
+#include "lmv/main/startup.h"
+#include "lmv/main/tabstrip.h"
+#include "lmv/services/inidata.h"
+#include "platform/ui/toolbarkeys.h"
+#include "platform/ui/twips.h"
+#include "tests/support/testenv.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace lmv;
+
+namespace {
+
+int px(double twips) {
+    return ui::twipsToPixelsX(twips);
+}
+double tw(int pixels) {
+    return ui::pixelsToTwipsX(pixels);
+}
+
+class Frame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        iniDataInit(DefaultTextFont());
+        FileTypeDefault();
+        StartUpFlg = false;
+        w = std::make_unique<frmMain>(QString());
+        w->resize(900, 600);
+        w->show();
+        settle();
+    }
+    static void settle() { QApplication::processEvents(); }
+
+    // A press, a move to x (pixels on the grab area) and a release.
+    void drag(QWidget* grab, int x, bool release = true) {
+        const auto send = [grab](QEvent::Type type, int at) {
+            QMouseEvent e(type, QPointF(at, 10), grab->mapToGlobal(QPointF(at, 10)), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                          Qt::NoModifier);
+            QApplication::sendEvent(grab, &e);
+        };
+        send(QEvent::MouseButtonPress, 2);
+        send(QEvent::MouseMove, x);
+        if (release)
+            send(QEvent::MouseButtonRelease, x);
+    }
+    int clientWidth() const { return w->centralWidget()->width(); }
+
+    std::unique_ptr<frmMain> w;
+};
+
+} // namespace
+
+TEST_F(Frame, PanesFollowTheWindowAndTheMainSplitter) {
+    EXPECT_EQ(w->picPanelDirSelect->width(), px(3000));
+    EXPECT_EQ(w->picPanelFileView->x(), px(3072));
+    EXPECT_EQ(w->picPanelFileView->geometry().right(), clientWidth() - 1);
+    EXPECT_EQ(w->picPanelDirSelect->height(), w->centralWidget()->height());
+
+    // During the drag only the bar moves; the panes follow at the release.
+    drag(w->imgSplitterMain, 100, false);
+    EXPECT_TRUE(w->SplitterMoveFlg);
+    EXPECT_TRUE(w->picSplitterMain->isVisible());
+    EXPECT_EQ(w->picSplitterMain->width(), px(75));
+    EXPECT_EQ(w->splitterMainPos(), 3000 + tw(100));
+    EXPECT_EQ(w->picPanelDirSelect->width(), px(3000));
+    drag(w->imgSplitterMain, 100);
+    EXPECT_FALSE(w->SplitterMoveFlg);
+    EXPECT_FALSE(w->picSplitterMain->isVisible());
+    EXPECT_EQ(w->picPanelDirSelect->width(), px(3000 + tw(100)));
+    EXPECT_EQ(w->imgSplitterMain->x(), px(3000 + tw(100)));
+
+    // far left and far right
+    drag(w->imgSplitterMain, -2000);
+    EXPECT_EQ(w->splitterMainPos(), 3000);
+    drag(w->imgSplitterMain, 5000);
+    EXPECT_EQ(w->splitterMainPos(), tw(clientWidth()) - 150 - 3000);
+
+    // the exit path stores where the splitter stands
+    w->iniDataWrite();
+    EXPECT_EQ(IniData.SplitterMain, static_cast<qint32>(tw(clientWidth()) - 150 - 3000));
+}
+
+TEST_F(Frame, ANarrowerWindowPullsTheSplitterLeft) {
+    drag(w->imgSplitterMain, 300); // the folder pane well over 3000
+    const double before = w->splitterMainPos();
+    ASSERT_GT(before, 3000);
+    w->resize(px(before + 2000), 600);
+    settle();
+    // the file pane keeps exactly 3000, beside the bar
+    EXPECT_EQ(w->splitterMainPos(), tw(clientWidth()) - 3000 - tw(w->picSplitterMain->width()));
+    EXPECT_EQ(w->picPanelFileView->width(), px(3000));
+}
+
+TEST_F(Frame, MinimisingLeavesThePanesAsTheyWere) {
+    const QRect dir = w->picPanelDirSelect->geometry();
+    w->setWindowState(Qt::WindowMinimized);
+    w->centralWidget()->resize(300, 200);
+    EXPECT_EQ(w->picPanelDirSelect->geometry(), dir);
+}
+
+TEST_F(Frame, SingleViewSplitterAndListPane) {
+    QWidget* page = w->picPanelView[0];
+    EXPECT_EQ(w->picPanelSingleViewList->width(), px(2100));
+    EXPECT_EQ(w->lvwFileName->size(), w->picPanelSingleViewList->size());
+    EXPECT_EQ(w->picPanelSingleViewList->y(), w->tlbSingleView->height());
+
+    drag(w->imgSplitterSingleView, -500);
+    EXPECT_EQ(w->splitterSinglePos(), 1500);
+    EXPECT_EQ(w->picPanelSingleViewList->width(), px(1500));
+    drag(w->imgSplitterSingleView, 3000);
+    EXPECT_EQ(w->splitterSinglePos(), tw(page->width()) - 150 - 1500);
+
+    // a narrower window leaves the preview exactly 1500 wide
+    w->resize(700, 600);
+    settle();
+    EXPECT_EQ(w->splitterSinglePos(),
+              tw(page->width()) - 1500 - tw(w->picSplitterSingleView->width()));
+    w->iniDataWrite();
+    EXPECT_EQ(IniData.SplitterSingle, static_cast<qint32>(w->splitterSinglePos()));
+}
+
+TEST_F(Frame, LowPanesKeepTheirHeights) {
+    const int stripHeight = w->tabDirSelect->height();
+    const int stripWidth = w->tabDirSelect->width();
+    // a window so low that the panes are 4000 twips or less
+    w->resize(1000, 200);
+    settle();
+    ASSERT_LE(tw(w->picPanelDirSelect->height()), 4000);
+    EXPECT_EQ(w->tabDirSelect->height(), stripHeight);
+    EXPECT_EQ(w->tabDirSelect->width(), stripWidth);
+    EXPECT_GT(w->tabViewType->width(), 0);
+}
+
+TEST_F(Frame, TitlePictureAndFilterList) {
+    EXPECT_TRUE(w->picTitle->isVisible());
+    EXPECT_EQ(w->cboFileType->y(), px(tw(w->picTitle->height()) + 50));
+    IniData.TitleDispMode = false;
+    w->Refresh();
+    EXPECT_FALSE(w->mnuViewTitle->isChecked());
+    w->resize(900, 640); // the folder pane's next layout
+    settle();
+    EXPECT_FALSE(w->picTitle->isVisible());
+    EXPECT_EQ(w->cboFileType->y(), 0);
+}
+
+TEST_F(Frame, ViewSettingsReachTheWindowAtEachPaint) {
+    IniData.TBDispMode = false;
+    IniData.SBDispMode = false;
+    IniData.MainGraphMode = 1;
+    IniData.ThumbnailMode = 0;
+    IniData.ThumbnailFixCountTate = 3;
+    IniData.ThumbnailFixCountYoko = 5;
+    IniData.ThumbnailHeight = 1600;
+    IniData.ThumbnailWidth = 2100;
+    IniData.CacheMode = false;
+    IniData.CacheAutoMode = true;
+    IniData.FlistCheckMode = false;
+    IniData.TextFontName = QStringLiteral("IPAGothic");
+    IniData.TextFontSize = 9;
+    w->Refresh();
+
+    EXPECT_FALSE(w->tlbCommon->isVisible());
+    EXPECT_FALSE(w->mnuViewToolbar->isChecked());
+    EXPECT_FALSE(w->stbMain->isVisible());
+    EXPECT_FALSE(w->mnuViewStatusbar->isChecked());
+    EXPECT_TRUE(ui::buttonByKey(w->tlbSingleView, QStringLiteral("btnStretch"))->isChecked());
+    EXPECT_FALSE(ui::buttonByKey(w->tlbMultiView, QStringLiteral("btnThumbnailMode"))->isChecked());
+    EXPECT_TRUE(w->txtTate->isEnabled());
+    EXPECT_FALSE(w->txtSizeTate->isEnabled());
+    EXPECT_EQ(w->txtTate->text(), QStringLiteral("3"));
+    EXPECT_EQ(w->txtYoko->text(), QStringLiteral("5"));
+    EXPECT_EQ(w->txtSizeTate->text(), QStringLiteral("1600"));
+    EXPECT_EQ(w->txtSizeYoko->text(), QStringLiteral("2100"));
+    EXPECT_FALSE(ui::buttonByKey(w->tlbMultiView, QStringLiteral("btnCacheMode"))->isChecked());
+    EXPECT_TRUE(ui::buttonByKey(w->tlbCommon, QStringLiteral("btnCacheAutoMode"))->isChecked());
+    EXPECT_FALSE(ui::buttonByKey(w->tlbCommon, QStringLiteral("btnCheckBox"))->isChecked());
+    EXPECT_FALSE(ui::buttonByKey(w->tlbSingleView, QStringLiteral("btnCheckAll"))->isEnabled());
+    EXPECT_FALSE(w->lvwFileName->CheckBoxes());
+    EXPECT_EQ(w->stbPanel(QStringLiteral("fontname"))->text(), QStringLiteral("IPAGothic"));
+    EXPECT_EQ(w->stbPanel(QStringLiteral("fontsize"))->text(), QStringLiteral(" 9pts."));
+    const int cellHeight = static_cast<int>(tw(w->mdrThumbnail[0]->height()));
+    EXPECT_EQ(w->stbPanel(QStringLiteral("thumbtate"))->text(),
+              QLatin1Char(' ') + QString::number(cellHeight + ui::twipsPerPixelY()));
+
+    // the opposite settings, applied again
+    IniData.TBDispMode = IniData.SBDispMode = IniData.FlistCheckMode = true;
+    IniData.MainGraphMode = 0;
+    IniData.ThumbnailMode = 1;
+    w->Refresh();
+    EXPECT_TRUE(w->tlbCommon->isVisible());
+    EXPECT_TRUE(w->stbMain->isVisible());
+    EXPECT_FALSE(ui::buttonByKey(w->tlbSingleView, QStringLiteral("btnStretch"))->isChecked());
+    EXPECT_FALSE(w->txtTate->isEnabled());
+    EXPECT_TRUE(w->txtSizeYoko->isEnabled());
+    EXPECT_TRUE(w->lvwFileName->CheckBoxes());
+    EXPECT_TRUE(ui::buttonByKey(w->tlbSingleView, QStringLiteral("btnCheckAll"))->isEnabled());
+}
+
+TEST_F(Frame, TabStripsToolbarsAndPanelsByKey) {
+    EXPECT_EQ(w->tabDirSelect->count(), 3);
+    EXPECT_EQ(w->tabDirSelect->keyOf(3), QStringLiteral("Search"));
+    EXPECT_EQ(w->tabViewType->keyOf(2), QStringLiteral("MultiView"));
+    EXPECT_TRUE(w->picPanelTabDirSelect[0]->isVisible());
+    EXPECT_TRUE(w->Foldra->isVisible());
+    EXPECT_FALSE(w->picPanelView[1]->isVisible());
+    // the list view modes stand at positions 9 to 12, the click modes at 15 to 17
+    const QList<QAction*> single = w->tlbSingleView->actions();
+    EXPECT_EQ(single[8]->objectName(), QStringLiteral("btnLargeIcon"));
+    EXPECT_EQ(single[11]->objectName(), QStringLiteral("btnDetail"));
+    const QList<QAction*> multi = w->tlbMultiView->actions();
+    EXPECT_EQ(multi[14]->objectName(), QStringLiteral("btnFulldisp"));
+    EXPECT_EQ(multi[16]->objectName(), QStringLiteral("btnStack"));
+    // the progress bar stands on its placeholder
+    const QWidget* room =
+        w->tlbCommon->widgetForAction(ui::buttonByKey(w->tlbCommon, QStringLiteral("phPbGeneral")));
+    EXPECT_EQ(w->pbGeneral->x(), room->x());
+    try {
+        w->stbPanel(QStringLiteral("nothing"));
+        ADD_FAILURE();
+    } catch (const RtError& e) {
+        EXPECT_EQ(e.number, err::ElementNotFound);
+    }
+}
+
+TEST_F(Frame, StatusBarSavedAsOffIsHiddenAtTheNextStart) {
+    test::writeFile(DataFilePath(QStringLiteral("LMV.INI")), "SBDispMode=False\r\n");
+    auto started = std::make_unique<frmMain>(QString());
+    ASSERT_TRUE(started->Form_Load());
+    started->show();
+    settle();
+    EXPECT_FALSE(started->stbMain->isVisible());
+    EXPECT_FALSE(started->mnuViewStatusbar->isChecked());
+    QFile::remove(DataFilePath(QStringLiteral("LMV.INI")));
+}
