@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QResizeEvent>
 #include <QStyledItemDelegate>
 
 namespace lmv::foldra {
@@ -144,6 +145,20 @@ void FolderTreeView::showEvent(QShowEvent* e) {
     if (isExpanded(current) && rows > 0)
         scrollTo(model()->index(rows - 1, 0, current));
     scrollTo(current);
+}
+
+bool FolderTreeView::viewportEvent(QEvent* e) {
+    const bool done = QTreeView::viewportEvent(e);
+    // A selected node that was in view stays in view when the view gets smaller (a scroll
+    // bar coming in below it, the window made lower).
+    if (e->type() == QEvent::Resize && currentIndex().isValid()) {
+        const auto* r = static_cast<QResizeEvent*>(e);
+        const QRect node = visualRect(currentIndex());
+        if (node.top() >= 0 && node.top() < r->oldSize().height() &&
+            node.bottom() >= r->size().height())
+            scrollTo(currentIndex());
+    }
+    return done;
 }
 
 void FolderTreeView::mouseReleaseEvent(QMouseEvent* e) {
