@@ -4,6 +4,7 @@
 #include "controls/foldra/foldraids.h"
 #include "platform/drives/drives.h"
 #include "platform/olex/server.h"
+#include "tests/support/indexbytexts.h"
 #include "tests/support/testenv.h"
 
 #include <QDir>
@@ -57,18 +58,7 @@ QStringList FoldraHost::selectedPath() const {
 }
 
 QModelIndex FoldraHost::nodeAt(const QStringList& texts) const {
-    const QAbstractItemModel* model = tree()->model();
-    QModelIndex n;
-    for (const QString& t : texts) {
-        QModelIndex next;
-        for (int i = 0; i < model->rowCount(n) && !next.isValid(); ++i)
-            if (model->index(i, 0, n).data().toString() == t)
-                next = model->index(i, 0, n);
-        if (!next.isValid())
-            return {};
-        n = next;
-    }
-    return n;
+    return indexByTexts(tree()->model(), texts);
 }
 
 QStringList FoldraHost::childTexts(const QModelIndex& node) {

@@ -5,6 +5,7 @@
 #include "lmv/services/foldraproxy.h"
 #include "lmv/services/inidata.h"
 #include "platform/drives/drives.h"
+#include "tests/support/indexbytexts.h"
 #include "tests/support/testenv.h"
 
 #include <QDir>
@@ -65,18 +66,7 @@ protected:
         const QString driveRoot = drives::driveRootOf(folder);
         QStringList texts{driveRoot.size() > 1 ? driveRoot.chopped(1) : driveRoot};
         texts += folder.mid(driveRoot.size()).split(u'/', Qt::SkipEmptyParts);
-        const QAbstractItemModel* model = tree()->model();
-        QModelIndex n;
-        for (const QString& t : texts) {
-            QModelIndex next;
-            for (int i = 0; i < model->rowCount(n) && !next.isValid(); ++i)
-                if (model->index(i, 0, n).data().toString() == t)
-                    next = model->index(i, 0, n);
-            if (!next.isValid())
-                return {};
-            n = next;
-        }
-        return n;
+        return test::indexByTexts(tree()->model(), texts);
     }
 
     void click(const QModelIndex& item) {
