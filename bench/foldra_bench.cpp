@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <dirent.h>
 #include <map>
+#include <memory>
 #include <sys/stat.h>
 
 namespace {
@@ -80,17 +81,23 @@ QModelIndex bigFolder(lmv::olex::ControlContainer& host, QTreeView** tree) {
     return {};
 }
 
+// A shown folder tree, created by its class.
+std::unique_ptr<lmv::olex::ControlContainer> makeTree(bool quickMode) {
+    auto host = std::make_unique<lmv::olex::ControlContainer>(nullptr, QStringLiteral("Foldra"));
+    host->create(lmv::foldra::CLSID_FoldraBase);
+    host->initNew();
+    host->resize(300, 600);
+    host->show();
+    host->put(lmv::foldra::id::QuickMode, QVariant(quickMode));
+    return host;
+}
+
 // again: expand a folder that was expanded before (its children are read again), else
 // the first expansion of a folder whose subfolders were never read.
 void expand(benchmark::State& state, bool quickMode, bool again) {
-    lmv::olex::ControlContainer host(nullptr, QStringLiteral("Foldra"));
-    host.create(lmv::foldra::CLSID_FoldraBase);
-    host.initNew();
-    host.resize(300, 600);
-    host.show();
-    host.put(lmv::foldra::id::QuickMode, QVariant(quickMode));
+    const auto host = makeTree(quickMode);
     QTreeView* tree = nullptr;
-    QModelIndex big = bigFolder(host, &tree);
+    QModelIndex big = bigFolder(*host, &tree);
     if (!big.isValid()) {
         state.SkipWithError("the folder is not in the tree");
         return;
@@ -100,7 +107,7 @@ void expand(benchmark::State& state, bool quickMode, bool again) {
             tree->collapse(big);
         } else {
             state.PauseTiming();
-            big = bigFolder(host, &tree);
+            big = bigFolder(*host, &tree);
             state.ResumeTiming();
         }
         tree->expand(big); // the Expand handler reads the 5,000 children; the view lays out
@@ -116,13 +123,9 @@ void expand(benchmark::State& state, bool quickMode, bool again) {
 // One repaint of the tree window showing the 5,000 expanded children: a cost per screen,
 // the same whatever the folder holds.
 void BM_RepaintExpandedTree(benchmark::State& state) {
-    lmv::olex::ControlContainer host(nullptr, QStringLiteral("Foldra"));
-    host.create(lmv::foldra::CLSID_FoldraBase);
-    host.initNew();
-    host.resize(300, 600);
-    host.show();
+    const auto host = makeTree(true);
     QTreeView* tree = nullptr;
-    const QModelIndex big = bigFolder(host, &tree);
+    const QModelIndex big = bigFolder(*host, &tree);
     if (!big.isValid()) {
         state.SkipWithError("the folder is not in the tree");
         return;
@@ -145,30 +148,16 @@ void BM_ExpandAgainQuickModeOn(benchmark::State& state) {
     expand(state, true, true);
 }
 
-BENCHMARK(BM_ReaddirFloor)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_ReaddirProbeFloor)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_ExpandQuickModeOn)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_ExpandQuickModeOff)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_ExpandAgainQuickModeOn)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_RepaintExpandedTree)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+// Each benchmark runs five times; its median is the figure.
+#define MEDIAN_OF_5(fn)                                                                            \
+    BENCHMARK(fn)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)
+
+MEDIAN_OF_5(BM_ReaddirFloor);
+MEDIAN_OF_5(BM_ReaddirProbeFloor);
+MEDIAN_OF_5(BM_ExpandQuickModeOn);
+MEDIAN_OF_5(BM_ExpandQuickModeOff);
+MEDIAN_OF_5(BM_ExpandAgainQuickModeOn);
+MEDIAN_OF_5(BM_RepaintExpandedTree);
 
 // Keeps each benchmark's median time (of its five repetitions) for the summary.
 class Recorder : public benchmark::ConsoleReporter {
