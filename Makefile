@@ -31,8 +31,9 @@ run: register
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
+# Every benchmark program (the probes are run by the scripts), then every script.
 bench: build
-	@for b in $(BUILD_DIR)/bench-bin/*; do [ -x "$$b" ] && "$$b"; done; \
+	@for b in $(BUILD_DIR)/bench-bin/*; do case "$$b" in *_probe) continue;; esac; [ -x "$$b" ] && "$$b"; done; \
 	for s in bench/*.sh; do [ -x "$$s" ] && BUILD_DIR=$(BUILD_DIR) "$$s"; done; true
 
 format:
