@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace lmv {
 
@@ -66,10 +67,7 @@ void frmMain::Foldra_ChangeDirectory() {
                                              ? IniData.CurrentDirectory
                                              : PathSepAdd(WindowsDirGet());
                 foldra_->setCurrentDirectory(fallback);
-                struct Lower {
-                    bool& flag;
-                    ~Lower() { flag = false; }
-                } lower{changeDirFallback_};
+                const auto lower = qScopeGuard([this] { changeDirFallback_ = false; });
                 foldra_->ApInit();
             }
         }
