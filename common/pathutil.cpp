@@ -22,4 +22,9 @@ QString DirNameGet(const QString& path) {
     return path.left(path.lastIndexOf(u'/') + 1);
 }
 
+bool ValidItemName(const QString& name) {
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(u'/') && !name.contains(QChar(0));
+}
+
 } // namespace lmv

@@ -14,4 +14,8 @@ QString FileNameGet(const QString& path);
 // The folder part with its trailing "/" (what FileNameGet leaves); empty without a "/".
 QString DirNameGet(const QString& path);
 
+// A name typed for a new or renamed file or folder: not empty, not "." or "..", and
+// without "/" or NUL (any of these would put the item somewhere else, or nowhere).
+bool ValidItemName(const QString& name);
+
 } // namespace lmv

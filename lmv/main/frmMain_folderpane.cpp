@@ -18,16 +18,6 @@
 
 namespace lmv {
 
-namespace {
-
-// A name typed for a folder: not empty, not "." or "..", no "/" and no NUL.
-bool validFolderName(const QString& name) {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-           !name.contains(u'/') && !name.contains(QChar(0));
-}
-
-} // namespace
-
 QWidget* frmMain::createFoldra(QWidget* page) {
     auto* container = new olex::ControlContainer(page, QStringLiteral("Foldra"));
     container->setObjectName(QStringLiteral("Foldra"));
@@ -92,7 +82,7 @@ void frmMain::Foldra_BeforeLabelEdit(qint16& Cancel) {
 void frmMain::Foldra_AfterLabelEdit(qint16& Cancel, QString& NewString) {
     try {
         // (the player is stopped and closed here once the player is hosted)
-        if (!validFolderName(NewString)) {
+        if (!ValidItemName(NewString)) {
             ui::WarningBox(QStringLiteral("「%1」はフォルダ名に使えません。").arg(NewString), this);
             Cancel = -1;
             return;

@@ -12,12 +12,6 @@ namespace lmv {
 
 namespace {
 
-// A name typed for a new folder: not empty, ".", "..", and without "/" or NUL.
-bool validName(const QString& name) {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-           !name.contains(u'/') && !name.contains(QChar(0));
-}
-
 // The error of a failed folder creation, as the language's MkDir raises it.
 RtError mkdirError(int e) {
     switch (e) {
@@ -45,7 +39,7 @@ qint16 DirMake(const QString& parent, const QString& name) {
             return failed(RtError(err::BadFileName));
         target = name;
     } else {
-        if (!validName(name))
+        if (!ValidItemName(name))
             return failed(RtError(err::BadFileName));
         if (!parent.startsWith(u'/') || parent.contains(QChar(0)))
             return failed(RtError(err::PathNotFound));
