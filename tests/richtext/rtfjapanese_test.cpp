@@ -47,6 +47,8 @@ TEST(RtfJapanese, BytesDecodeInTheCodePageOfTheDocumentOrTheFont) {
          u"あ"},
         {"UTF-8 as the code page", R"({\rtf1\ansicpg65001 \'e3\'81\'82})", u"あ"},
         {"unknown code page reads as Western", R"({\rtf1\ansicpg99999 \'e9})", u"é"},
+        {"a byte that is no character of the page", R"({\rtf1\ansicpg932 a\'80b\'82\'a0})",
+         u"a\uFFFDbあ"},
         {"Unicode with two-byte fallback", R"({\rtf1\ansicpg932\uc2\u8364\'81\'48\'82\'a0})",
          u"€あ"},
     });
