@@ -85,7 +85,7 @@ void BM_Search(benchmark::State& state) {
         std::vector<lmv::FileEntry> found;
         lmv::SearchWalk(
             walk, g_tree + u'/', 9, [](const QString&) { QCoreApplication::processEvents(); },
-            [&](lmv::FolderListing&& files) {
+            [&](const QString&, lmv::FolderListing&& files) {
                 std::move(files.entries.begin(), files.entries.end(), std::back_inserter(found));
             });
         list.append(std::move(found));

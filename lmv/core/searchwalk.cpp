@@ -8,9 +8,10 @@ QString WalkStatusText(const QString& folder) {
 
 bool SearchWalk(FolderWalk& walk, const QString& top, int filter,
                 const std::function<void(const QString& folder)>& yield,
-                const std::function<void(FolderListing&& files)>& addFiles) {
-    return walk.Run(
-        top, {yield, [&](const QString& folder) { addFiles(ListFolder(folder, true, filter)); }});
+                const std::function<void(const QString& folder, FolderListing&& files)>& addFiles) {
+    return walk.Run(top, {yield, [&](const QString& folder) {
+                              addFiles(folder, ListFolder(folder, true, filter));
+                          }});
 }
 
 } // namespace lmv

@@ -14,10 +14,11 @@ namespace lmv {
 QString WalkStatusText(const QString& folder);
 
 // Runs the search from top with the file-list filter (0 to 9). yield is the walk's yield;
-// addFiles receives each folder's entries (their texts are full paths), also an empty
-// batch. Returns false when a walk is running already.
+// addFiles receives each folder (in the walk's order of folder steps) with its entries,
+// whose texts are full paths, also when there are none. Returns false when a walk is
+// running already.
 bool SearchWalk(FolderWalk& walk, const QString& top, int filter,
                 const std::function<void(const QString& folder)>& yield,
-                const std::function<void(FolderListing&& files)>& addFiles);
+                const std::function<void(const QString& folder, FolderListing&& files)>& addFiles);
 
 } // namespace lmv

@@ -60,7 +60,7 @@ struct Recorder {
 QStringList searchNames(const QString& root, int filter = 9) {
     FolderWalk walk;
     QStringList names;
-    EXPECT_TRUE(SearchWalk(walk, root, filter, {}, [&](FolderListing&& files) {
+    EXPECT_TRUE(SearchWalk(walk, root, filter, {}, [&](const QString&, FolderListing&& files) {
         for (const FileEntry& e : files.entries)
             names << e.text.mid(root.size());
     }));
@@ -182,7 +182,7 @@ TEST(FolderWalk, UnreadableFoldersArePassedOverAndTheRestListed) {
                 expected = {"C/f.txt", "B/locked/in/f.txt", "B/locked/f.txt",
                             "B/f.txt", "A/f.txt",           "f.txt"};
         }
-        ASSERT_TRUE(SearchWalk(walk, root, 9, yield, [&](FolderListing&& files) {
+        ASSERT_TRUE(SearchWalk(walk, root, 9, yield, [&](const QString&, FolderListing&& files) {
             for (const FileEntry& e : files.entries)
                 names << e.text.mid(root.size());
         }));
@@ -212,10 +212,13 @@ TEST(FolderWalk, SearchListsFullPathsThatPassTheFilter) {
     test::writeFile(root + QStringLiteral("c.png"), "x");
     FolderWalk walk;
     QStringList texts;
-    ASSERT_TRUE(SearchWalk(walk, root, 0, {}, [&](FolderListing&& files) {
+    QStringList folders;
+    ASSERT_TRUE(SearchWalk(walk, root, 0, {}, [&](const QString& folder, FolderListing&& files) {
+        folders << folder;
         for (const FileEntry& e : files.entries)
             texts << e.text;
     }));
+    EXPECT_EQ(folders, (QStringList{root + QStringLiteral("sub/"), root}));
     // Still and GIF images only, each folder's files in folder order.
     EXPECT_EQ(texts,
               (QStringList{root + QStringLiteral("sub/a.gif"), root + QStringLiteral("sub/b.JPG"),
