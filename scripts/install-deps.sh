@@ -18,6 +18,8 @@ packages=(
     fonts-noto-cjk fontconfig
     # tests and benchmarks
     googletest libgtest-dev libgmock-dev libbenchmark-dev
+    # the floor of the search benchmark
+    findutils
     # a virtual display for looking at the program without a desktop
     xvfb xauth
 )
