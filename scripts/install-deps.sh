@@ -14,6 +14,8 @@ packages=(
     gstreamer1.0-libav libfluidsynth-dev timgm6mb-soundfont
     # fallback still-image decoder
     libmagick++-6.q16-dev
+    # the desktop's settings tool and its background settings (wallpaper)
+    libglib2.0-bin gsettings-desktop-schemas
     # Japanese interface fonts
     fonts-noto-cjk fontconfig
     # tests and benchmarks
