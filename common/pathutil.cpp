@@ -1,5 +1,7 @@
 #include "common/pathutil.h"
 
+#include <QFile>
+
 namespace lmv {
 
 QString PathSepAdd(const QString& path) {
@@ -25,6 +27,11 @@ QString DirNameGet(const QString& path) {
 bool ValidItemName(const QString& name) {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
            !name.contains(u'/') && !name.contains(QChar(0));
+}
+
+bool PathRoundTrips(const QString& path) {
+    return !path.contains(QChar(QChar::ReplacementCharacter)) &&
+           QFile::decodeName(QFile::encodeName(path)) == path;
 }
 
 } // namespace lmv

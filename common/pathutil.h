@@ -18,4 +18,10 @@ QString DirNameGet(const QString& path);
 // without "/" or NUL (any of these would put the item somewhere else, or nowhere).
 bool ValidItemName(const QString& name);
 
+// True when the path text names exactly one byte path: its file-system bytes (UTF-8)
+// decode back to the same text, and it holds no U+FFFD, the mark left where bytes that
+// were not UTF-8 were replaced when the text was made. Such a text would name another
+// file, or none, and must not reach a file-system call.
+bool PathRoundTrips(const QString& path);
+
 } // namespace lmv

@@ -1,5 +1,5 @@
 #pragma once
-// The size of the work ahead, for the progress window.
+// The size of the work ahead, for the progress window, and the file systems mounted inside.
 
 #include "platform/shell/session.h"
 
@@ -8,12 +8,15 @@ namespace lmv::shell {
 struct TreeSize {
     qint64 items = 0;
     qint64 bytes = 0;
+    // The path of the first file system found mounted below the item (the walk stops
+    // there); empty when there is none.
+    std::string mount;
 };
 
-// Adds the item `name` of the folder dirFd and everything below it (links not followed)
-// to size. Unreadable folders count as empty: the operation itself reports them. False
-// when the user cancelled meanwhile.
+// Adds the item `name` of the folder dirFd (its path: path) and everything below it
+// (links not followed) to size. Unreadable folders count as empty: the operation itself
+// reports them. False when the user cancelled meanwhile.
 bool countTree(Session& s, int dirFd, const std::string& name, const struct stat& st,
-               TreeSize& size);
+               const std::string& path, TreeSize& size);
 
 } // namespace lmv::shell
