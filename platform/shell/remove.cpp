@@ -73,7 +73,7 @@ void runDelete(Session& s, const QString& path, bool toTrash, bool confirm) {
         size = TreeSize{};
         if (!fs::isDir(st))
             return true;
-        if (!countTree(s, dir.get(), item->name, st, item->full, size))
+        if (!countTree(s, dir.get(), item->name, st, item->full, size, AtMount::Stop))
             return false;
         return size.mount.empty() || s.refuse(shown(size.mount), text::mountPoint());
     };

@@ -42,7 +42,7 @@ private:
     Renamed renameInto(int srcDir, const std::string& name, const struct stat& st, int dstDir,
                        const std::string& srcPath, const std::string& dstPath, bool top);
     // Counts the work ahead; false when the user cancelled meanwhile.
-    bool count(const struct stat& st, TreeSize& size);
+    bool count(const struct stat& st, TreeSize& size, AtMount atMount);
     // Copies the counted item; when it stops part-way, what it made is removed again.
     bool copyTree(TreeCopier& copier);
     bool verify(int srcDir, int dstDir, const CopiedItem& item, const std::string& path);
@@ -131,9 +131,9 @@ bool Transfer::moveByRename(const struct stat& st) {
            Renamed::CrossDevice;
 }
 
-bool Transfer::count(const struct stat& st, TreeSize& size) {
+bool Transfer::count(const struct stat& st, TreeSize& size, AtMount atMount) {
     s_.setItem(src_.full, destFolder_);
-    if (!countTree(s_, srcDir_, src_.name, st, src_.full, size))
+    if (!countTree(s_, srcDir_, src_.name, st, src_.full, size, atMount))
         return false;
     s_.setTotal(size.items, size.bytes);
     return true;
@@ -149,7 +149,7 @@ bool Transfer::copyTree(TreeCopier& copier) {
 void Transfer::copy(const struct stat& st) {
     TreeSize size;
     TreeCopier copier(s_, false);
-    if (count(st, size))
+    if (count(st, size, AtMount::Count))
         copyTree(copier);
 }
 
@@ -157,7 +157,7 @@ void Transfer::moveByCopy(const struct stat& st) {
     // A file system mounted inside would be copied, and then could not be removed: the
     // move is refused before anything is done.
     TreeSize size;
-    if (!count(st, size))
+    if (!count(st, size, AtMount::Stop))
         return;
     if (!size.mount.empty()) {
         s_.refuse(shown(size.mount), text::mountPoint());
