@@ -371,19 +371,21 @@ void topTrashFoldersAreCheckedBeforeUse(FaultTest& t) {
     const QString shared = QStringLiteral(".Trash");
     const QString own = QStringLiteral(".Trash-") + uid;
     const QString elsewhere = a + QStringLiteral("/elsewhere");
+    enum class Own { Absent, Link, OtherUsers }; // .Trash-$uid before the trash is used
     const struct {
         const char* what;
         mode_t sharedMode; // .Trash made with these bits (0: none)
         bool sharedIsLink; // .Trash is a link to a folder with the sticky bit
         bool uidIsLink;    // .Trash/$uid is a link
-        bool ownIsLink;    // .Trash-$uid is a link
-        QString used;      // the trash folder below the disk's top that takes the item
+        Own ownIs;
+        QString used; // the trash folder below the disk's top that takes the item
     } cases[] = {
-        {".Trash-uid is a link", 0, false, false, true, QString()},
-        {".Trash is a link to a sticky folder", 0, true, false, false, own},
-        {".Trash without the sticky bit", 0777, false, false, false, own},
-        {".Trash/uid is a link", 01777, false, true, false, own},
-        {".Trash with the sticky bit", 01777, false, false, false, shared + u'/' + uid},
+        {".Trash-uid is a link", 0, false, false, Own::Link, QString()},
+        {".Trash-uid is another user's", 0, false, false, Own::OtherUsers, QString()},
+        {".Trash is a link to a sticky folder", 0, true, false, Own::Absent, own},
+        {".Trash without the sticky bit", 0777, false, false, Own::Absent, own},
+        {".Trash/uid is a link", 01777, false, true, Own::Absent, own},
+        {".Trash with the sticky bit", 01777, false, false, Own::Absent, shared + u'/' + uid},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -401,11 +403,17 @@ void topTrashFoldersAreCheckedBeforeUse(FaultTest& t) {
             t.link(sharedAt, QStringLiteral("a/") + shared);
         if (c.uidIsLink)
             t.link(elsewhere, QStringLiteral("a/.Trash/") + uid);
-        if (c.ownIsLink)
+        if (c.ownIs == Own::Link)
             t.link(elsewhere, QStringLiteral("a/") + own);
+        if (c.ownIs == Own::OtherUsers) {
+            QDir().mkpath(a + u'/' + own);
+            ASSERT_EQ(::chown(bytesOf(a + u'/' + own).constData(), ::geteuid() + 4242, 4242), 0);
+        }
         t.ui().answerDeleteForGood(false);
         const int result = deleteItem(t.ctx(), a + QStringLiteral("/sub/item.jpg"), true, false);
         EXPECT_TRUE(QDir(elsewhere).isEmpty());
+        EXPECT_FALSE(QFile::exists(a + u'/' + own + QStringLiteral("/files")) &&
+                     c.ownIs == Own::OtherUsers);
         if (c.used.isEmpty()) {
             EXPECT_EQ(result, ShellCancelled);
             EXPECT_EQ(t.ui().count(Asked::DeleteForGood), 1);
