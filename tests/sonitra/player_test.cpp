@@ -1,0 +1,1 @@
+#include "tests/sonitra/sonitrahost.h"
