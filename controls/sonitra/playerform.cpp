@@ -15,6 +15,12 @@ QLabel* label(QWidget* parent, const char* text, const TwipsRect& r) {
     return l;
 }
 
+void scaleFont(QWidget* w, double factor) {
+    QFont f = w->font();
+    f.setPointSizeF(f.pointSizeF() * factor);
+    w->setFont(f);
+}
+
 enum class Glyph { Stop, Play, Rewind };
 
 QPixmap glyph(Glyph g, const QColor& color) {
@@ -118,6 +124,7 @@ PlayerForm::PlayerForm(QWidget* surface) {
     picCtlbase->setObjectName(QStringLiteral("picCtlbase"));
     sldPos = slider(picCtlbase, {1800, 0, 2055, 375}, 0, 10);
     sldPos->setObjectName(QStringLiteral("sldPos"));
+    sldPos->setTickPosition(QSlider::NoTicks); // a tick a millisecond would be a solid bar
     RewindCheckBox = new QCheckBox(QStringLiteral("AutoRewind"), picCtlbase);
     RewindCheckBox->setObjectName(QStringLiteral("RewindCheckBox"));
     RewindCheckBox->setToolTip(QStringLiteral("再生終了後自動巻き戻し"));
@@ -151,22 +158,21 @@ PlayerForm::PlayerForm(QWidget* surface) {
     NormalScrnOptionButton->setObjectName(QStringLiteral("NormalScrnOptionButton"));
     NormalScrnOptionButton->setToolTip(QStringLiteral("ウィンドウ内表示"));
     NormalScrnOptionButton->setChecked(true);
-    placeTwips(NormalScrnOptionButton, {120, 240, 1215, 255});
+    placeTwips(NormalScrnOptionButton, {60, 240, 1380, 255});
     FullScrnOptionButton = new QRadioButton(QStringLiteral("Full Screen"), ScrnSizeGroup);
     FullScrnOptionButton->setObjectName(QStringLiteral("FullScrnOptionButton"));
     FullScrnOptionButton->setToolTip(QStringLiteral("全画面表示"));
-    placeTwips(FullScrnOptionButton, {120, 500, 1215, 255});
+    placeTwips(FullScrnOptionButton, {60, 500, 1380, 255});
     Label1[0] = label(picOpPanel, "Volume", {60, 150, 750, 255});
     Label1[1] = label(picOpPanel, "min", {840, 390, 400, 200});
     Label1[2] = label(picOpPanel, "max", {1950, 390, 400, 200});
     Label7 = label(picOpPanel, "Speed", {60, 630, 750, 255});
     Label8 = label(picOpPanel, "Slow", {840, 870, 450, 200});
     Label3 = label(picOpPanel, "Fast", {1950, 870, 400, 200});
-    for (QLabel* l : {Label1[1], Label1[2], Label8, Label3}) {
-        QFont f = l->font();
-        f.setPointSizeF(f.pointSizeF() * 0.8);
-        l->setFont(f);
-    }
+    for (QWidget* w : std::initializer_list<QWidget*>{Label1[1], Label1[2], Label8, Label3})
+        scaleFont(w, 0.8);
+    for (QWidget* w : std::initializer_list<QWidget*>{NormalScrnOptionButton, FullScrnOptionButton})
+        scaleFont(w, 0.9);
 
     picAvi = new QWidget(surface);
     picAvi->setObjectName(QStringLiteral("picAvi"));

@@ -2,19 +2,12 @@
 // Media files made by the tests: a WAV tone, a MIDI sequence (plain or wrapped in RIFF
 // "RMID"), and a small motion-JPEG video made with gst-launch-1.0.
 
-#include <QByteArray>
+#include "tests/mci/mediabytes.h"
+
 #include <QSize>
 #include <QString>
 
 namespace lmv::test {
-
-// 44.1 kHz mono 16-bit PCM of a 440 Hz tone, lengthMs long.
-QByteArray wavBytes(int lengthMs);
-// A format-0 MIDI sequence at 120 beats a minute (480 ticks a beat) that plays notes for
-// lengthMs (a multiple of 250) and ends there.
-QByteArray midiBytes(int lengthMs);
-// The same sequence inside a RIFF "RMID" file.
-QByteArray rmiBytes(int lengthMs);
 
 // Writes the file and returns its path (in a fixture folder of the test).
 QString makeWav(const QString& name, int lengthMs);
