@@ -27,6 +27,7 @@ SonitraBase::SonitraBase()
     const auto raise = [this](DispId id, Args& args) { raiseEvent(id, args); };
     surface_->setEventRelay(kSurfaceIds, raise);
     player_->raise = raise;
+    player_->hold = [this] { return Ptr<IUnknown>(static_cast<IDispatch*>(this)); };
     player_->letNeedSize = [this](qint32 height, qint32 width) {
         putProperty(this, id::NeedHeight, makeLong(height));
         putProperty(this, id::NeedWidth, makeLong(width));
@@ -44,8 +45,15 @@ void SonitraBase::close() {
     if (!ended_) {
         ended_ = true;
         player_->End();
-        if (surface())
-            player_->MciClose();
+    }
+    // A handler of an inner control may be running under a message box of the player (the
+    // host ends the player from a timer meanwhile): the surface goes once the event loop is
+    // back, so that no widget is destroyed while its own code runs.
+    if (QWidget* s = surface()) {
+        setSurface(nullptr);
+        s->hide();
+        s->setParent(nullptr);
+        s->deleteLater();
     }
     ControlBase::close();
 }

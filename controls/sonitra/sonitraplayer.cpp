@@ -57,7 +57,7 @@ SharedDevice& sharedDevice() {
     return device;
 }
 
-SonitraPlayer::SonitraPlayer(QWidget* surface) : form(surface) {
+SonitraPlayer::SonitraPlayer(QWidget* surface) : form(surface), surface_(surface) {
     Timer1.setInterval(500);
     bindHandlers();
     relayClicks();
@@ -67,28 +67,30 @@ SonitraPlayer::~SonitraPlayer() = default;
 
 void SonitraPlayer::bindHandlers() {
     PlayerForm& f = form;
-    connect(f.cmdPlay, &QPushButton::clicked, this, [this] { MciPlay(); });
-    connect(f.cmdStop, &QPushButton::clicked, this, [this] { MciStop(); });
-    connect(f.cmdPrev, &QPushButton::clicked, this, [this] { MciRewind(); });
-    connect(&Timer1, &QTimer::timeout, this, [this] { PlayStatusCheck(); });
+    connect(f.cmdPlay, &QPushButton::clicked, this, held([this] { MciPlay(); }));
+    connect(f.cmdStop, &QPushButton::clicked, this, held([this] { MciStop(); }));
+    connect(f.cmdPrev, &QPushButton::clicked, this, held([this] { MciRewind(); }));
+    connect(&Timer1, &QTimer::timeout, this, held([this] { PlayStatusCheck(); }));
 
     // The position slider seeks while it is dragged; a play that ran before the drag goes on
     // after the release.
     const auto seekToSlider = [this] {
-        mciExecute(QStringLiteral("seek MciAlias to ") + QString::number(form.sldPos->value()));
-        form.lblCurrentTime->setText(MsecTimeFormat(form.sldPos->value()));
+        const int value = form.sldPos->value();
+        mciExecute(QStringLiteral("seek MciAlias to ") + QString::number(value));
+        if (!gone())
+            form.lblCurrentTime->setText(MsecTimeFormat(value));
     };
     f.sldPos->onPress = [this] { SliderHeld = true; };
-    f.sldPos->onMove = [this, seekToSlider] {
+    f.sldPos->onMove = held([this, seekToSlider] {
         if (!SliderHeld || !sharedDevice().MciOpened)
             return;
         seekToSlider();
-        if (!PlayingBeforeDrag && Timer1.isActive()) {
+        if (!gone() && !PlayingBeforeDrag && Timer1.isActive()) {
             PlayingBeforeDrag = true;
             Timer1.stop();
         }
-    };
-    f.sldPos->onRelease = [this, seekToSlider] {
+    });
+    f.sldPos->onRelease = held([this, seekToSlider] {
         SliderHeld = false;
         if (!sharedDevice().MciOpened)
             return;
@@ -99,18 +101,18 @@ void SonitraPlayer::bindHandlers() {
             Timer1.stop();
         }
         seekToSlider();
-        if (PlayingBeforeDrag) {
+        if (PlayingBeforeDrag && !gone()) {
             MciPlay();
             PlayingBeforeDrag = false;
         }
-    };
+    });
 
-    const auto sendVolume = [this] {
+    const auto sendVolume = held([this] {
         if (!sharedDevice().MciOpened || ExtentionType != TypeVideo)
             return;
         const int volume = VolumeOf(form.VolumeBar->value(), form.VolumeBar->maximum());
         mciExecute(QStringLiteral("setaudio MciAlias volume to ") + QString::number(volume));
-    };
+    });
     f.VolumeBar->onPress = [this] { SliderHeld = true; };
     f.VolumeBar->onRelease = [this] { SliderHeld = false; };
     f.VolumeBar->onMove = [this, sendVolume] {
@@ -119,12 +121,12 @@ void SonitraPlayer::bindHandlers() {
     };
     connect(f.VolumeBar, &QSlider::valueChanged, this, sendVolume);
 
-    connect(f.PlaySpeedBar, &QSlider::valueChanged, this, [](int value) {
-        if (const auto speed = SpeedOf(value))
-            mciExecute(QStringLiteral("set MciAlias speed %1 ").arg(*speed));
-    });
+    connect(f.PlaySpeedBar, &QSlider::valueChanged, this, held([this] {
+                if (const auto speed = SpeedOf(form.PlaySpeedBar->value()))
+                    mciExecute(QStringLiteral("set MciAlias speed %1 ").arg(*speed));
+            }));
     connect(f.FullScrnOptionButton, &QRadioButton::clicked, this,
-            [] { mciExecute(QStringLiteral("put MciAlias destination ")); });
+            held([] { mciExecute(QStringLiteral("put MciAlias destination ")); }));
 }
 
 void SonitraPlayer::relayClicks() {
@@ -160,6 +162,8 @@ void SonitraPlayer::MediaLoad() {
         return;
     sharedDevice().MciFileName = Filename;
     MciClose();
+    if (gone())
+        return;
     QPalette p = form.picAvi->palette();
     p.setColor(QPalette::Window, Qt::black);
     form.picAvi->setPalette(p);
@@ -169,6 +173,8 @@ void SonitraPlayer::MediaLoad() {
 
 void SonitraPlayer::PlayInfoClear() {
     sharedDevice().MciOpened = false;
+    if (gone())
+        return;
     form.lblTotalTime->clear();
     form.lblCurrentTime->clear();
     form.sldPos->setValue(0);
@@ -183,6 +189,7 @@ void SonitraPlayer::MciClose() {
 }
 
 void SonitraPlayer::End() {
+    ended_ = true;
     Timer1.stop();
     if (sharedDevice().MciOpened) {
         mciExecute(QStringLiteral("close MciAlias"));
@@ -212,6 +219,12 @@ void SonitraPlayer::MciOpen() {
                                QStringLiteral(" alias MciAlias style child parent ") +
                                QString::number(mci::windowHandle(f.picAvi)));
         break;
+    }
+    if (gone()) {
+        // The player ended while the medium was loading.
+        if (result == 0)
+            mciSendString(QStringLiteral("close MciAlias"));
+        return;
     }
     if (result != 0) {
         QString text;
@@ -249,6 +262,8 @@ void SonitraPlayer::MciOpen() {
         if (const quint32 e =
                 mciSendString(QStringLiteral("status MciAlias volume"), &reply, kReplySize))
             failureBox(e);
+        if (gone())
+            return;
         f.VolumeBar->setMaximum(1000);
         f.VolumeBar->setValue(static_cast<int>(ReplyNumber(reply)));
         mciExecute(QStringLiteral("realize MciAlias normal"));
@@ -256,6 +271,8 @@ void SonitraPlayer::MciOpen() {
         if (const quint32 e =
                 mciSendString(QStringLiteral("where MciAlias source"), &reply, kReplySize))
             failureBox(e);
+        if (gone())
+            return;
         const int width = static_cast<int>(ReplyNumber(StrFieldGet(reply, 3, u' ')));
         const int height = static_cast<int>(ReplyNumber(StrFieldGet(reply, 4, u' ')));
         f.avi = {0, 0, width * ui::twipsPerPixelX(), height * ui::twipsPerPixelY()};
@@ -284,12 +301,16 @@ void SonitraPlayer::MciPlay() {
         mciSendString(QStringLiteral("status MciAlias position"), &reply, kReplySize);
         if (ReplyNumber(reply) == d.MciLength)
             mciExecute(QStringLiteral("seek MciAlias to start"));
+        if (gone())
+            return;
         if (ExtentionType != TypeVideo)
             mciExecute(QStringLiteral("play MciAlias "));
         else if (form.FullScrnOptionButton->isChecked())
             mciExecute(QStringLiteral("play MciAlias fullscreen"));
         else
             mciExecute(QStringLiteral("play MciAlias window"));
+        if (gone())
+            return;
         Timer1.start();
     }
     form.cmdPlay->setEnabled(false);
@@ -302,14 +323,16 @@ void SonitraPlayer::MciStop() {
         mciExecute(QStringLiteral("stop MciAlias"));
         Timer1.stop();
     }
-    form.cmdPlay->setEnabled(true);
+    if (!gone())
+        form.cmdPlay->setEnabled(true);
 }
 
 void SonitraPlayer::MciRewind() {
     if (!sharedDevice().MciOpened)
         return;
     mciExecute(QStringLiteral("seek MciAlias to start"));
-    form.sldPos->setValue(0);
+    if (!gone())
+        form.sldPos->setValue(0);
 }
 
 void SonitraPlayer::PlayStatusCheck() {
@@ -332,9 +355,13 @@ void SonitraPlayer::PlayStatusCheck() {
         Timer1.stop();
         if (form.RewindCheckBox->isChecked())
             MciRewind();
+        if (gone())
+            return;
         form.cmdPlay->setEnabled(true);
         if (raise)
             raise(ev::Done, none);
+        if (gone())
+            return;
     }
     mciSendString(QStringLiteral("status MciAlias position"), &reply, kReplySize);
     form.sldPos->setValue(static_cast<int>(ReplyNumber(reply)));

@@ -7,6 +7,7 @@
 #include "controls/sonitra/playerform.h"
 #include "platform/olex/dispatch.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 
@@ -37,14 +38,16 @@ public:
     std::function<void(olex::DispId id, olex::Args& args)> raise;
     // Assigns NeedHeight and NeedWidth as the host would (stored and reported).
     std::function<void(qint32 height, qint32 width)> letNeedSize;
+    // A reference to the control, held while a handler of an inner control or of the timer
+    // runs, so that the control outlives anything the host does meanwhile.
+    std::function<olex::Ptr<olex::IUnknown>()> hold;
 
     void MediaLoad();
     void MciPlay();
     void MciStop();
     void MciClose();
     void MciRewind();
-    // The end of the player: the shared device closed; the labels and slider cleared while
-    // the surface is still there.
+    // The end of the player: the timer stopped and the shared device closed, whoever opened it.
     void End();
 
     PlayerForm form;
@@ -59,6 +62,23 @@ private:
     void failureBox(quint32 code);
     void bindHandlers();
     void relayClicks();
+    // True once the player has ended (the host may end it while a message box or the open
+    // lets the event loop run): a handler then leaves the device and the inner controls be.
+    bool gone() const { return ended_ || surface_.isNull(); }
+    // A handler of an inner control or of the timer, run with the control held. When the
+    // host ended the control meanwhile, the reference goes only once the event loop is back,
+    // so that the timer or control whose signal is running is not destroyed under it.
+    template <class F> auto held(F f) {
+        return [this, f](auto&&...) {
+            auto keep = hold ? hold() : olex::Ptr<olex::IUnknown>();
+            f();
+            if (gone() && keep)
+                QTimer::singleShot(0, [keep = std::move(keep)] {});
+        };
+    }
+
+    QPointer<QWidget> surface_;
+    bool ended_ = false;
 
     bool SliderHeld = false;
     bool PlayingBeforeDrag = false;

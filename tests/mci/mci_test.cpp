@@ -44,6 +44,18 @@ qint64 waitStopped(int deadlineMs) {
     return ok ? t.elapsed() : -1;
 }
 
+// Makes a motion-JPEG video and opens it in a shown host window; the video's path or empty.
+QString openVideoIn(QWidget& host, const QString& name, QSize size, int frames) {
+    const QString avi = test::makeVideo(name, size, frames);
+    host.show();
+    if (avi.isEmpty() || send(QStringLiteral("open ") + quoted(avi) +
+                              QStringLiteral(" alias MciAlias style child parent ") +
+                              QString::number(windowHandle(&host)))
+                                 .code != 0)
+        return {};
+    return avi;
+}
+
 class Mci : public ::testing::Test {
 protected:
     void SetUp() override { test::boxes().clear(); }
@@ -182,17 +194,12 @@ TEST_F(Mci, SpeedTwoThousandFinishesSooner) {
 }
 
 TEST_F(Mci, VideoInAChildWindowKnowsItsSizeWhenOpenReturns) {
-    const QString avi = test::makeVideo(QStringLiteral("ball.avi"), QSize(320, 240), 30);
-    ASSERT_FALSE(avi.isEmpty());
     QWidget host;
     host.resize(400, 300);
-    host.show();
     const qint64 handle = windowHandle(&host);
     EXPECT_EQ(windowHandle(&host), handle);
-    const QString open = QStringLiteral("open ") + quoted(avi) +
-                         QStringLiteral(" alias MciAlias style child parent ") +
-                         QString::number(handle);
-    ASSERT_EQ(send(open).code, 0u);
+    const QString avi = openVideoIn(host, QStringLiteral("ball.avi"), QSize(320, 240), 30);
+    ASSERT_FALSE(avi.isEmpty());
     EXPECT_EQ(send(QStringLiteral("where MciAlias source")).text, QStringLiteral("0 0 320 240"));
     EXPECT_NEAR(number(QStringLiteral("status MciAlias length")), 2000, 50);
     for (const char* c : {"realize MciAlias normal", "window MciAlias state show",
@@ -296,4 +303,30 @@ TEST(MciMidi, RmiIsUnwrappedAndOtherBytesPassUnchanged) {
     const QByteArray truncated = test::rmiBytes(1000).left(14);
     EXPECT_EQ(unwrapRmi(truncated), truncated);
     EXPECT_FALSE(soundFontPath().isEmpty());
+}
+
+TEST_F(Mci, FullScreenPlayReturnsToItsWindowOnStopEscapeAndTheEnd) {
+    QWidget host;
+    host.resize(300, 200);
+    ASSERT_FALSE(openVideoIn(host, QStringLiteral("full.avi"), QSize(160, 120), 15).isEmpty());
+    auto* view = host.findChild<VideoView*>();
+    ASSERT_TRUE(view);
+    const auto inItsWindow = [&] {
+        return !view->isFullScreenPlay() && view->parentWidget() == &host &&
+               view->geometry() == host.rect();
+    };
+    const std::function<void()> leave[] = {
+        [] { EXPECT_EQ(send(QStringLiteral("stop MciAlias")).code, 0u); },
+        [&] { QTest::keyClick(view, Qt::Key_Escape); },
+        [] { EXPECT_GE(waitStopped(5000), 0); },
+    };
+    for (const auto& way : leave) {
+        EXPECT_EQ(send(QStringLiteral("seek MciAlias to start")).code, 0u);
+        EXPECT_EQ(send(QStringLiteral("play MciAlias fullscreen")).code, 0u);
+        EXPECT_TRUE(view->isFullScreenPlay());
+        EXPECT_TRUE(view->isWindow());
+        way();
+        EXPECT_TRUE(inItsWindow());
+        EXPECT_EQ(send(QStringLiteral("status MciAlias mode")).text, QStringLiteral("stopped"));
+    }
 }

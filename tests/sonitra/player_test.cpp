@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -247,4 +248,25 @@ TEST(SonitraPlayer, ClicksOfTheInnerPartsAndOfTheBareSurface) {
     QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(surface->width() - 5, 5));
     EXPECT_EQ(events, (QStringList{QStringLiteral("MouseDown"), QStringLiteral("MouseUp"),
                                    QStringLiteral("Click")}));
+}
+
+TEST(SonitraPlayer, TheHostMayEndThePlayerWhileOneOfItsBoxesIsShown) {
+    BoxCloser boxes;
+    auto host = std::make_unique<SonitraHost>();
+    QPointer<QSlider> speed = host->inner<QSlider>("PlaySpeedBar");
+    ASSERT_TRUE(speed);
+    // Nothing is open: the speed command fails in the system's box, and the host ends the
+    // player (a timer of its own) while the box is shown.
+    boxes.whileShown = [&] { delete host->container; };
+    speed->setValue(3);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text, mci::errorText(mci::MCIERR_INVALID_DEVICE_NAME));
+    // The slider whose change was being handled outlives the handler; it goes when the
+    // event loop is back.
+    EXPECT_FALSE(speed.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return speed.isNull(); }, 2000));
+    // The device is free for the next player.
+    SonitraHost next;
+    next.open(sonitra::TypeAudio, makeWav(QStringLiteral("after.wav"), 1000), false);
+    EXPECT_EQ(next.totalTime(), QStringLiteral("0:01"));
 }

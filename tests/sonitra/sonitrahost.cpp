@@ -29,6 +29,8 @@ BoxCloser::BoxCloser() {
             if (!box || !box->isVisible())
                 continue;
             boxes.push_back({box->windowTitle(), box->text()});
+            if (whileShown)
+                std::exchange(whileShown, nullptr)();
             box->hide();
             box->done(0);
         }

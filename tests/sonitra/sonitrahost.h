@@ -25,6 +25,8 @@ public:
         QString title, text;
     };
     std::vector<Box> boxes;
+    // Runs while a box is shown, before it is closed (the host doing something meanwhile).
+    std::function<void()> whileShown;
 
 private:
     QTimer poll_;
