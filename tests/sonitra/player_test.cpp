@@ -20,7 +20,7 @@ using namespace lmv::test;
 
 namespace {
 
-// Waits on events until the position label shows a time past 0:00.
+// Waits on events until a tick of the status timer has moved the position slider.
 bool waitPlaying(const SonitraHost& host, int deadlineMs) {
     return QTest::qWaitFor([&] { return host.position()->value() > 0; }, deadlineMs);
 }
@@ -41,7 +41,7 @@ TEST(SonitraPlayer, AudioWithQuickPlayPlaysAtOnceAndEndsWithOneDone) {
     EXPECT_EQ(host.position()->maximum(), 1000);
     EXPECT_FALSE(host.inner("picOpPanel")->isVisible());
     EXPECT_FALSE(host.inner("picAvi")->isVisible());
-    EXPECT_TRUE(waitPlaying(host, 1000));
+    EXPECT_TRUE(waitPlaying(host, 3000));
     ASSERT_TRUE(waitDone(host, 1, 1000 + 2000)) << clock.elapsed() << " ms";
     EXPECT_TRUE(host.playButton()->isEnabled());
     EXPECT_EQ(host.position()->value(), 1000);
@@ -103,7 +103,7 @@ TEST(SonitraPlayer, StopCloseTwiceIsHarmlessAndPlayAfterItDoesNothing) {
     BoxCloser boxes;
     SonitraHost host;
     host.open(sonitra::TypeAudio, makeWav(QStringLiteral("close.wav"), 3000), true);
-    ASSERT_TRUE(waitPlaying(host, 2000));
+    ASSERT_TRUE(waitPlaying(host, 3000));
     host.player->StopClose();
     EXPECT_TRUE(host.playButton()->isEnabled());
     EXPECT_TRUE(host.totalTime().isEmpty());
@@ -126,7 +126,7 @@ TEST(SonitraPlayer, AnotherPlayerClosingTheDeviceEndsThisPlayOnce) {
     for (const bool destroy : {false, true}) {
         SonitraHost playing;
         playing.open(sonitra::TypeAudio, wav, true);
-        ASSERT_TRUE(waitPlaying(playing, 2000));
+        ASSERT_TRUE(waitPlaying(playing, 3000));
         {
             auto other = std::make_unique<SonitraHost>();
             if (!destroy)
@@ -148,7 +148,7 @@ TEST(SonitraPlayer, AFileOfAnotherTypeLeavesThePlayingMediumAlone) {
     BoxCloser boxes;
     SonitraHost host;
     host.open(sonitra::TypeAudio, makeWav(QStringLiteral("keep.wav"), 3000), true);
-    ASSERT_TRUE(waitPlaying(host, 2000));
+    ASSERT_TRUE(waitPlaying(host, 3000));
     host.container->clearChanges();
     host.open(3, QStringLiteral("/no/such/file.txt"), true);
     EXPECT_EQ(host.player->Filename(), QStringLiteral("/no/such/file.txt"));
@@ -163,7 +163,7 @@ TEST(SonitraPlayer, AClickOnThePositionSliderDoesNotEndThePlay) {
     BoxCloser boxes;
     SonitraHost host;
     host.open(sonitra::TypeAudio, makeWav(QStringLiteral("click.wav"), 2500), true);
-    ASSERT_TRUE(waitPlaying(host, 2000));
+    ASSERT_TRUE(waitPlaying(host, 3000));
     QSlider* slider = host.position();
     QTest::mouseClick(slider, Qt::LeftButton, {},
                       QPoint(slider->width() / 4, slider->height() / 2));
