@@ -16,10 +16,14 @@ packages=(
     gstreamer1.0-tools
     # fallback still-image decoder
     libmagick++-6.q16-dev
+    # the desktop's settings tool and its background settings (wallpaper)
+    libglib2.0-bin gsettings-desktop-schemas
     # Japanese interface fonts
     fonts-noto-cjk fontconfig
     # tests and benchmarks
     googletest libgtest-dev libgmock-dev libbenchmark-dev
+    # the floor of the search benchmark
+    findutils
     # a virtual display for looking at the program without a desktop
     xvfb xauth
 )
