@@ -28,7 +28,6 @@ bool waitPlaying(const SonitraHost& host, int deadlineMs) {
 } // namespace
 
 TEST(SonitraPlayer, AudioWithQuickPlayPlaysAtOnceAndEndsWithOneDone) {
-    BoxCloser boxes;
     SonitraHost host;
     QElapsedTimer clock;
     clock.start();
@@ -47,11 +46,10 @@ TEST(SonitraPlayer, AudioWithQuickPlayPlaysAtOnceAndEndsWithOneDone) {
     EXPECT_EQ(host.position()->value(), 1000);
     QTest::qWait(1200); // two more ticks of the timer, had it gone on
     EXPECT_EQ(host.done, 1);
-    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_TRUE(boxes().shown().empty());
 }
 
 TEST(SonitraPlayer, MidiNeedsTheControlsOnlyAndPlaysAfterTheEndFromTheStart) {
-    BoxCloser boxes;
     SonitraHost host;
     host.open(sonitra::TypeMidi, makeMidi(QStringLiteral("song.mid"), 1000), false);
     EXPECT_EQ(host.player->NeedHeight(), 1100);
@@ -66,11 +64,10 @@ TEST(SonitraPlayer, MidiNeedsTheControlsOnlyAndPlaysAfterTheEndFromTheStart) {
     host.player->Play();
     EXPECT_TRUE(QTest::qWaitFor([&] { return host.position()->value() < 900; }, 2000));
     ASSERT_TRUE(waitDone(host, 2, 3000));
-    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_TRUE(boxes().shown().empty());
 }
 
 TEST(SonitraPlayer, AutoRewindGoesBackToTheStartAtTheEnd) {
-    BoxCloser boxes;
     SonitraHost host;
     host.inner<QCheckBox>("RewindCheckBox")->setChecked(true);
     host.open(sonitra::TypeAudio, makeWav(QStringLiteral("rewind.wav"), 500), true);
@@ -80,7 +77,6 @@ TEST(SonitraPlayer, AutoRewindGoesBackToTheStartAtTheEnd) {
 }
 
 TEST(SonitraPlayer, VideoShowsItsPictureAndNeedsItsSize) {
-    BoxCloser boxes;
     const QString avi = makeVideo(QStringLiteral("clip.avi"), QSize(320, 240), 15);
     ASSERT_FALSE(avi.isEmpty());
     SonitraHost host;
@@ -96,11 +92,10 @@ TEST(SonitraPlayer, VideoShowsItsPictureAndNeedsItsSize) {
     EXPECT_EQ(host.inner<QSlider>("VolumeBar")->value(), 1000);
     host.player->Play();
     ASSERT_TRUE(waitDone(host, 1, 1000 + 2000));
-    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_TRUE(boxes().shown().empty());
 }
 
 TEST(SonitraPlayer, StopCloseTwiceIsHarmlessAndPlayAfterItDoesNothing) {
-    BoxCloser boxes;
     SonitraHost host;
     host.open(sonitra::TypeAudio, makeWav(QStringLiteral("close.wav"), 3000), true);
     ASSERT_TRUE(waitPlaying(host, 3000));
@@ -115,13 +110,12 @@ TEST(SonitraPlayer, StopCloseTwiceIsHarmlessAndPlayAfterItDoesNothing) {
     EXPECT_TRUE(host.playButton()->isEnabled());
     QTest::qWait(700);
     EXPECT_EQ(host.done, 0);
-    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_TRUE(boxes().shown().empty());
     // Size values stay those of the last open.
     EXPECT_EQ(host.player->NeedHeight(), 1100);
 }
 
 TEST(SonitraPlayer, AnotherPlayerClosingTheDeviceEndsThisPlayOnce) {
-    BoxCloser boxes;
     const QString wav = makeWav(QStringLiteral("shared.wav"), 4000);
     for (const bool destroy : {false, true}) {
         SonitraHost playing;
@@ -141,11 +135,10 @@ TEST(SonitraPlayer, AnotherPlayerClosingTheDeviceEndsThisPlayOnce) {
         playing.player->Play();
         EXPECT_TRUE(playing.playButton()->isEnabled());
     }
-    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_TRUE(boxes().shown().empty());
 }
 
 TEST(SonitraPlayer, AFileOfAnotherTypeLeavesThePlayingMediumAlone) {
-    BoxCloser boxes;
     SonitraHost host;
     host.open(sonitra::TypeAudio, makeWav(QStringLiteral("keep.wav"), 3000), true);
     ASSERT_TRUE(waitPlaying(host, 3000));
@@ -160,7 +153,6 @@ TEST(SonitraPlayer, AFileOfAnotherTypeLeavesThePlayingMediumAlone) {
 }
 
 TEST(SonitraPlayer, AClickOnThePositionSliderDoesNotEndThePlay) {
-    BoxCloser boxes;
     SonitraHost host;
     host.open(sonitra::TypeAudio, makeWav(QStringLiteral("click.wav"), 2500), true);
     ASSERT_TRUE(waitPlaying(host, 3000));
@@ -171,26 +163,26 @@ TEST(SonitraPlayer, AClickOnThePositionSliderDoesNotEndThePlay) {
     EXPECT_EQ(host.done, 0);
     EXPECT_FALSE(host.playButton()->isEnabled());
     ASSERT_TRUE(waitDone(host, 1, 4000));
-    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_TRUE(boxes().shown().empty());
 }
 
 TEST(SonitraPlayer, OpenFailuresShowTheErrorText) {
-    BoxCloser boxes;
     SonitraHost host;
     const QString dir = makeDir(QStringLiteral("failing"));
     host.open(sonitra::TypeAudio, dir + QStringLiteral("/missing.wav"), true);
-    ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_EQ(boxes.boxes[0].text, mci::errorText(mci::MCIERR_FILE_NOT_FOUND));
+    ASSERT_EQ(boxes().shown().size(), 1u);
+    EXPECT_EQ(boxes().shown()[0].prompt, mci::errorText(mci::MCIERR_FILE_NOT_FOUND));
+    EXPECT_EQ(boxes().shown()[0].style, ui::vbOKOnly);
     EXPECT_TRUE(host.totalTime().isEmpty());
     EXPECT_EQ(host.player->NeedHeight(), 0);
     EXPECT_TRUE(host.playButton()->isEnabled());
     // A video type given a MIDI file: the sequencer has no window, so realize, window and
     // where fail; each box shows its error's text, none the reply of an earlier command.
-    boxes.boxes.clear();
+    boxes().clear();
     host.open(sonitra::TypeVideo, makeMidi(QStringLiteral("notvideo.mid"), 500), false);
-    ASSERT_EQ(boxes.boxes.size(), 3u);
-    for (const auto& b : boxes.boxes)
-        EXPECT_EQ(b.text, mci::errorText(mci::MCIERR_UNSUPPORTED_FUNCTION));
+    ASSERT_EQ(boxes().shown().size(), 3u);
+    for (const auto& b : boxes().shown())
+        EXPECT_EQ(b.prompt, mci::errorText(mci::MCIERR_UNSUPPORTED_FUNCTION));
 }
 
 TEST(SonitraPlayer, DesignTimeRefusesTheRunTimeValues) {
@@ -250,17 +242,36 @@ TEST(SonitraPlayer, ClicksOfTheInnerPartsAndOfTheBareSurface) {
                                    QStringLiteral("Click")}));
 }
 
+// A message box during which the host does something (a timer of its own runs while a
+// real box is shown).
+class BoxWithHostAction : public ui::MessageBoxService {
+public:
+    explicit BoxWithHostAction(std::function<void()> action) : action_(std::move(action)) {}
+    std::vector<QString> prompts;
+    int show(QWidget*, const QString& prompt, int style, const QString&) override {
+        prompts.push_back(prompt);
+        if (action_)
+            std::exchange(action_, nullptr)();
+        return ui::defaultButtonOf(style);
+    }
+
+private:
+    std::function<void()> action_;
+};
+
 TEST(SonitraPlayer, TheHostMayEndThePlayerWhileOneOfItsBoxesIsShown) {
-    BoxCloser boxes;
     auto host = std::make_unique<SonitraHost>();
     QPointer<QSlider> speed = host->inner<QSlider>("PlaySpeedBar");
     ASSERT_TRUE(speed);
     // Nothing is open: the speed command fails in the system's box, and the host ends the
-    // player (a timer of its own) while the box is shown.
-    boxes.whileShown = [&] { delete host->container; };
+    // player while the box is shown.
+    auto* box = new BoxWithHostAction([&] { delete host->container; });
+    auto scripted = ui::setMessageBoxService(std::unique_ptr<ui::MessageBoxService>(box));
     speed->setValue(3);
-    ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_EQ(boxes.boxes[0].text, mci::errorText(mci::MCIERR_INVALID_DEVICE_NAME));
+    const std::vector<QString> prompts = box->prompts;
+    ui::setMessageBoxService(std::move(scripted));
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(prompts[0], mci::errorText(mci::MCIERR_INVALID_DEVICE_NAME));
     // The slider whose change was being handled outlives the handler; it goes when the
     // event loop is back.
     EXPECT_FALSE(speed.isNull());

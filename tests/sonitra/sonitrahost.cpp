@@ -4,8 +4,6 @@
 #include "platform/olex/server.h"
 #include "tests/support/testenv.h"
 
-#include <QApplication>
-#include <QMessageBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -22,24 +20,9 @@ void registerSonitra() {
     done = true;
 }
 
-BoxCloser::BoxCloser() {
-    QObject::connect(&poll_, &QTimer::timeout, [this] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<QMessageBox*>(w);
-            if (!box || !box->isVisible())
-                continue;
-            boxes.push_back({box->windowTitle(), box->text()});
-            if (whileShown)
-                std::exchange(whileShown, nullptr)();
-            box->hide();
-            box->done(0);
-        }
-    });
-    poll_.start(5);
-}
-
 SonitraHost::SonitraHost(bool userMode) {
     registerSonitra();
+    boxes().clear();
     window.resize(480, 400);
     container = new olex::ControlContainer(&window, QStringLiteral("SntSingleView"));
     container->setUserMode(userMode);

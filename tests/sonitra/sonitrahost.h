@@ -1,36 +1,20 @@
 #pragma once
 // A test host of the player: the built library registered in the test's private registry
 // store, one control created by its class identifier in a shown window, the typed proxy of
-// the program, the Done events counted, and the message boxes that the library shows (its
-// own copy of the message-box service shows real boxes) read and closed as they come.
+// the program and the Done events counted. The library's message boxes go to the test's
+// scripted boxes.
 
 #include "lmv/services/sonitraproxy.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
-#include <QTimer>
 #include <memory>
 
 namespace lmv::test {
 
 // Registers build/bin/libSonitra.so in the private store (once per process).
 void registerSonitra();
-
-// Reads and closes every message box as soon as it is shown.
-class BoxCloser {
-public:
-    BoxCloser();
-    struct Box {
-        QString title, text;
-    };
-    std::vector<Box> boxes;
-    // Runs while a box is shown, before it is closed (the host doing something meanwhile).
-    std::function<void()> whileShown;
-
-private:
-    QTimer poll_;
-};
 
 class SonitraHost {
 public:
