@@ -12,6 +12,8 @@ packages=(
     # media back ends
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
     gstreamer1.0-libav libfluidsynth-dev timgm6mb-soundfont
+    # test media and the benchmark floor: gst-launch-1.0
+    gstreamer1.0-tools
     # fallback still-image decoder
     libmagick++-6.q16-dev
     # the desktop's settings tool and its background settings (wallpaper)
