@@ -1,8 +1,9 @@
 #include "common/textfile.h"
 
+#include "common/filereplace.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cerrno>
 
 namespace lmv {
@@ -72,24 +73,12 @@ TextReadResult readTextLines(const QString& path, qint64 maxBytes) {
 }
 
 std::optional<RtError> writeTextLines(const QString& path, const QStringList& lines) {
-    if (QFileInfo(path).isDir())
-        return RtError(err::PathFileAccess);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return openError(path, file);
     QByteArray data;
     for (const QString& line : lines) {
         data += line.toUtf8();
         data += "\r\n";
     }
-    if (file.write(data) != data.size()) {
-        file.cancelWriting();
-        return RtError(err::DiskFull);
-    }
-    if (!file.commit())
-        return RtError(file.error() == QFileDevice::PermissionsError ? err::PermissionDenied
-                                                                     : err::DiskFull);
-    return std::nullopt;
+    return replaceFile(path, data);
 }
 
 } // namespace lmv

@@ -1,7 +1,8 @@
 #pragma once
 // The program's text files: UTF-8 without a byte-order mark, lines written with CR LF and
 // read with CR LF, LF or CR; a last line without its end is a line. Every file is written
-// to a temporary file and renamed over the old one, so a failed write keeps the old content.
+// whole to a temporary file and renamed over the old one (replaceFile), so a failed write
+// keeps the old content.
 
 #include "common/rterror.h"
 

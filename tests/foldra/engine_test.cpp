@@ -3,18 +3,15 @@
 // layout.
 #include "platform/drives/drives.h"
 #include "tests/foldra/foldrahost.h"
+#include "tests/support/ramdisk.h"
 #include "tests/support/testenv.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMimeData>
-#include <QScopeGuard>
 #include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <sys/mount.h>
-#include <unistd.h>
 
 using namespace lmv;
 using namespace lmv::test;
@@ -180,14 +177,11 @@ TEST(FoldraClicks, AClickRaisesChangeDirectoryBeforeLoadingAndSurvivesARebuild) 
 }
 
 TEST(FoldraDrives, ApInitOnAnotherDriveMakesItCurrentWithOneEvent) {
-    // A private mount namespace with a RAM disk of its own, so nothing outside changes.
-    if (::unshare(CLONE_NEWNS) != 0 ||
-        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+    // A RAM disk of its own, mounted where nothing outside the test sees it.
+    const test::RamDisk disk(QStringLiteral("ramdisk"), 1024 * 1024);
+    if (!disk.mounted())
         GTEST_SKIP() << "no private mount namespace here";
-    const QString mnt = makeDir(QStringLiteral("ramdisk"));
-    ASSERT_EQ(::mount("lmvtest", QFile::encodeName(mnt).constData(), "tmpfs", 0, "size=1m"), 0);
-    const auto unmount =
-        qScopeGuard([&] { ::umount2(QFile::encodeName(mnt).constData(), MNT_DETACH); });
+    const QString mnt = disk.path();
     makeFolders(mnt, {QStringLiteral("inside/deeper")});
     FoldraHost host;
     const QString before = drives::currentDrive();

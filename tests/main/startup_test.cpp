@@ -4,12 +4,15 @@
 #include "lmv/main/program.h"
 #include "lmv/main/startup.h"
 #include "lmv/services/inidata.h"
+#include "tests/support/ramdisk.h"
 #include "tests/support/testenv.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -177,4 +180,45 @@ TEST_F(StartUp, UnwritableProgramFolderLosesNothingAndStillEnds) {
     EXPECT_TRUE(QFileInfo(ini()).isDir());
     EXPECT_EQ(readTextLines(DataFilePath(QStringLiteral("LMV.EXT"))).lines.size(), 74);
     QDir(ini()).removeRecursively();
+}
+
+TEST_F(StartUp, AnExitThatCannotWriteKeepsEveryDataFileAndWarnsForTheQuickList) {
+    const QString qlt = DataFilePath(QStringLiteral("LMV.QLT"));
+    test::writeFile(qlt, "/kept/\r\n");
+    auto w = load();
+    w->mnuFileExit_Click();
+    const QByteArray iniBefore = test::readFile(ini());
+    const QByteArray extBefore = test::readFile(DataFilePath(QStringLiteral("LMV.EXT")));
+    ASSERT_FALSE(iniBefore.isEmpty());
+
+    auto again = load();
+    again->lstQuickList->addItem(QStringLiteral("/added/"));
+    IniData.CinemaTimer = 9;
+    test::boxes().clear();
+    {
+        const test::FileSizeLimit limit(4);
+        again->mnuFileExit_Click();
+    }
+    EXPECT_EQ(ends, 2);
+    ASSERT_EQ(test::boxes().shown().size(), 1u);
+    EXPECT_EQ(test::boxes().shown()[0].prompt, errorText(err::DiskFull));
+    EXPECT_EQ(test::readFile(qlt), QByteArray("/kept/\r\n"));
+    EXPECT_EQ(test::readFile(ini()), iniBefore);
+    EXPECT_EQ(test::readFile(DataFilePath(QStringLiteral("LMV.EXT"))), extBefore);
+}
+
+TEST_F(StartUp, AReadOnlyProgramFolderIsReportedAsNotWritable) {
+    test::RamDisk disk(QStringLiteral("readonly-app"), 1024 * 1024);
+    ASSERT_TRUE(disk.mounted());
+    const QByteArray home = qgetenv("LMV_HOME");
+    qputenv("LMV_HOME", QFile::encodeName(disk.path()));
+    const auto restore = qScopeGuard([&] { qputenv("LMV_HOME", home); });
+    test::writeFile(DataFilePath(QStringLiteral("LMV.QLT")), "/kept/\r\n");
+    auto w = load();
+    ASSERT_TRUE(disk.setReadOnly(true));
+    test::boxes().clear();
+    w->mnuFileExit_Click();
+    ASSERT_EQ(test::boxes().shown().size(), 1u);
+    EXPECT_EQ(test::boxes().shown()[0].prompt, errorText(err::PermissionDenied));
+    EXPECT_EQ(test::readFile(DataFilePath(QStringLiteral("LMV.QLT"))), QByteArray("/kept/\r\n"));
 }

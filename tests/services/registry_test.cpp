@@ -1,5 +1,6 @@
 #include "lmv/services/regeditlib.h"
 #include "platform/registry/registry.h"
+#include "tests/support/ramdisk.h"
 #include "tests/support/testenv.h"
 
 #include <QStandardPaths>
@@ -77,4 +78,17 @@ TEST(Registry, PersonalFolderFallsBackToDocuments) {
             "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders"),
         QStringLiteral("Personal"), QStringLiteral("/srv/docs"));
     EXPECT_EQ(PersonalFolderGet(), QStringLiteral("/srv/docs"));
+}
+
+TEST(Registry, AStoreThatCannotBeWrittenWholeStaysAsItWas) {
+    ASSERT_TRUE(
+        RegStringWrite(HKEY_CURRENT_USER, kDesk, QStringLiteral("Kept"), QStringLiteral("1")));
+    const QByteArray before = test::readFile(reg::storePath());
+    {
+        const test::FileSizeLimit limit(before.size() + 16);
+        EXPECT_FALSE(
+            RegStringWrite(HKEY_CURRENT_USER, kDesk, QStringLiteral("Big"), QString(1000, u'x')));
+    }
+    EXPECT_EQ(test::readFile(reg::storePath()), before);
+    EXPECT_EQ(RegStringRead(HKEY_CURRENT_USER, kDesk, QStringLiteral("Kept")), QStringLiteral("1"));
 }
