@@ -1,6 +1,7 @@
 #include "common/textfile.h"
 #include "lmv/services/globals.h"
 #include "lmv/services/inidata.h"
+#include "tests/support/localescope.h"
 #include "tests/support/testenv.h"
 
 #include <QDir>
@@ -225,4 +226,25 @@ TEST(CurrentDirRestore, EntersTheFolderOrLeavesTheCurrentOne) {
     IniData.CurrentDirectory = dir + QStringLiteral("/gone/");
     EXPECT_FALSE(CurrentDirRestore());
     EXPECT_EQ(QDir::currentPath(), dir);
+}
+
+TEST_F(Settings, NumbersAreReadAndWrittenAlikeUnderEveryLocale) {
+    IniData.TextFontSize = 9.5f;
+    ASSERT_TRUE(iniFileSave());
+    const QByteArray written = test::readFile(iniPath());
+    EXPECT_TRUE(written.contains("\r\nTextFontSize= 9.5 \r\n"));
+    for (const char* locale : {"C", test::kCommaLocale}) {
+        const test::LocaleScope scope(locale);
+        ASSERT_TRUE(scope.active()) << locale;
+        iniDataInit({QStringLiteral("X"), 1.0f});
+        load(written + "CurrentMode=3.5\r\nCinemaTimer= 3,5 \r\n");
+        EXPECT_EQ(IniData.TextFontSize, 9.5f) << locale;
+        EXPECT_EQ(IniData.CurrentMode, 4) << locale;
+        EXPECT_EQ(IniData.CinemaTimer, 3) << locale; // a comma ends the number
+        EXPECT_EQ(boxCount(), 0u) << locale;
+        IniData.CurrentMode = 8;
+        IniData.CinemaTimer = 1;
+        ASSERT_TRUE(iniFileSave());
+        EXPECT_EQ(test::readFile(iniPath()), written) << locale;
+    }
 }
