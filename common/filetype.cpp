@@ -16,6 +16,9 @@ qint16 FileTypeMaxIndex = -1;
 
 namespace {
 
+// The table file that was there but could not be read: it is kept as it is.
+QString g_keptFile;
+
 struct BuiltIn {
     const char* ext;
     FileTypeCode code;
@@ -84,6 +87,7 @@ void FileTypeDefault() {
 
 void FileTypeLoad(const QString& path) {
     TextReadResult file = readTextLines(path);
+    g_keptFile = existsButUnreadable(file) ? path : QString();
     if (file.error) {
         if (file.error->number == err::FileNotFound) {
             FileTypeDefault();
@@ -121,6 +125,8 @@ void FileTypeLoad(const QString& path) {
 }
 
 bool FileTypeSave(const QString& path) {
+    if (path == g_keptFile)
+        return false;
     QStringList lines;
     for (int i = 0; i <= FileTypeMaxIndex; ++i) {
         const FileTypeEntry& row = FileTypeTable[static_cast<size_t>(i)];

@@ -52,6 +52,7 @@ void FileTypeDefault();
 // for a file that cannot be read at all (the table is then empty).
 void FileTypeLoad(const QString& path);
 // Writes the table to the file; silent on errors (the old file then stays as it was).
+// The file that was there but could not be read at the last load is kept as it is.
 // Returns true when written.
 bool FileTypeSave(const QString& path);
 

@@ -72,6 +72,11 @@ TextReadResult readTextLines(const QString& path, qint64 maxBytes) {
     return result;
 }
 
+bool existsButUnreadable(const TextReadResult& read) {
+    return read.error && read.error->number != err::FileNotFound &&
+           read.error->number != err::PathNotFound;
+}
+
 std::optional<RtError> writeTextLines(const QString& path, const QStringList& lines) {
     QByteArray data;
     for (const QString& line : lines) {

@@ -20,6 +20,11 @@ struct TextReadResult {
 // Reads a whole text file. A file larger than maxBytes is refused with error 7.
 TextReadResult readTextLines(const QString& path, qint64 maxBytes = 64LL * 1024 * 1024);
 
+// True when the read failed although something stands at the path (a file that cannot be
+// read or is too large, a folder): a data file in that state is kept as it is, never
+// replaced by the defaults the program went on with.
+bool existsButUnreadable(const TextReadResult& read);
+
 // Splits text into lines by the reading rule.
 QStringList splitTextLines(const QString& text);
 

@@ -270,6 +270,7 @@ private:
     std::unique_ptr<FoldraProxy> foldra_;
     std::optional<RtError> controlError_; // a hosted control that could not be created
     bool changeDirFallback_ = false;      // the folder-change handling is falling back
+    bool quickListKept_ = false;          // LMV.QLT could not be read: it is not rewritten
 
     QString commandLine_;
     double splitterMainPos_ = 3000;

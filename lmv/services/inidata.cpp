@@ -22,6 +22,9 @@ IniDataRecord IniData;
 
 namespace {
 
+// LMV.INI was there but could not be read: it is kept as it is at exit.
+bool g_keepIniFile = false;
+
 using R = IniDataRecord;
 
 // How a key's value is read from its line.
@@ -267,10 +270,12 @@ void iniDataInit(const TextFontDefault& textFont) {
 
     FullPathListMode = false;
     ThumbnailLoadMaxIndex = 0;
+    g_keepIniFile = false; // no file read over these settings yet
 }
 
 void iniFileLoad() {
     const TextReadResult file = readTextLines(DataFilePath(QStringLiteral("LMV.INI")));
+    g_keepIniFile = existsButUnreadable(file);
     if (file.error) {
         if (file.error->number != err::FileNotFound)
             ui::WarningBox(file.error->description);
@@ -312,6 +317,8 @@ QStringList iniFileLines() {
 }
 
 bool iniFileSave() {
+    if (g_keepIniFile)
+        return false;
     return !writeTextLines(DataFilePath(QStringLiteral("LMV.INI")), iniFileLines()).has_value();
 }
 

@@ -222,3 +222,25 @@ TEST_F(StartUp, AReadOnlyProgramFolderIsReportedAsNotWritable) {
     EXPECT_EQ(test::boxes().shown()[0].prompt, errorText(err::PermissionDenied));
     EXPECT_EQ(test::readFile(DataFilePath(QStringLiteral("LMV.QLT"))), QByteArray("/kept/\r\n"));
 }
+
+TEST_F(StartUp, DataFilesThatCannotBeReadAreKeptAsTheyAreAtExit) {
+    // Each file in turn is too large to read (a sparse file, so that it costs no room).
+    constexpr qint64 kTooLarge = 65LL * 1024 * 1024;
+    for (const char* name : {"LMV.INI", "LMV.EXT", "LMV.QLT"}) {
+        const QString path = DataFilePath(QLatin1String(name));
+        for (const char* f : {"LMV.INI", "LMV.EXT", "LMV.QLT"})
+            QFile::remove(DataFilePath(QLatin1String(f)));
+        test::writeFile(path, "x");
+        ASSERT_TRUE(QFile::resize(path, kTooLarge));
+        test::boxes().clear();
+        auto w = load();
+        EXPECT_EQ(test::boxes().shown().size(), 1u) << name;
+        w->mnuFileExit_Click();
+        EXPECT_EQ(QFileInfo(path).size(), kTooLarge) << name;
+        EXPECT_TRUE(test::readFile(path).startsWith("x")) << name;
+        // The other two files are written as usual.
+        for (const char* f : {"LMV.INI", "LMV.EXT", "LMV.QLT"})
+            EXPECT_TRUE(QFileInfo::exists(DataFilePath(QLatin1String(f)))) << f;
+        QFile::remove(path);
+    }
+}

@@ -3,6 +3,8 @@
 #include "tests/support/ramdisk.h"
 #include "tests/support/testenv.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -91,4 +93,15 @@ TEST(Registry, AStoreThatCannotBeWrittenWholeStaysAsItWas) {
     }
     EXPECT_EQ(test::readFile(reg::storePath()), before);
     EXPECT_EQ(RegStringRead(HKEY_CURRENT_USER, kDesk, QStringLiteral("Kept")), QStringLiteral("1"));
+}
+
+TEST(Registry, AStoreThatCannotBeReadIsNotOverwritten) {
+    constexpr qint64 kTooLarge = 65LL * 1024 * 1024;
+    test::writeFile(reg::storePath(), "x");
+    ASSERT_TRUE(QFile::resize(reg::storePath(), kTooLarge));
+    EXPECT_FALSE(
+        RegStringWrite(HKEY_CURRENT_USER, kDesk, QStringLiteral("New"), QStringLiteral("1")));
+    EXPECT_FALSE(reg::Key::create(reg::Root::CurrentUser, QStringLiteral("Software\\New")));
+    EXPECT_EQ(QFileInfo(reg::storePath()).size(), kTooLarge);
+    QFile::remove(reg::storePath());
 }
