@@ -87,7 +87,7 @@ void FileTypeDefault() {
 
 void FileTypeLoad(const QString& path) {
     TextReadResult file = readTextLines(path);
-    g_keptFile = existsButUnreadable(file) ? path : QString();
+    g_keptFile = existsButUnreadable(file.error) ? path : QString();
     if (file.error) {
         if (file.error->number == err::FileNotFound) {
             FileTypeDefault();

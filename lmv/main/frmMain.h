@@ -3,6 +3,7 @@
 // spread over the frmMain_*.cpp files by subject.
 
 #include "common/rterror.h"
+#include <QByteArrayList>
 #include <QIcon>
 #include <QMainWindow>
 
@@ -271,6 +272,7 @@ private:
     std::optional<RtError> controlError_; // a hosted control that could not be created
     bool changeDirFallback_ = false;      // the folder-change handling is falling back
     bool quickListKept_ = false;          // LMV.QLT could not be read: it is not rewritten
+    QByteArrayList quickListBytes_;       // its lines that are not text, kept as they were
 
     QString commandLine_;
     double splitterMainPos_ = 3000;

@@ -43,7 +43,8 @@ void frmMain::QuickListLoad() {
                      [&] {
                          QStringList items;
                          // The file is there (made above) but cannot be read: it is kept as it is.
-                         quickListKept_ = ListFileLoad(quickListPath(), items) != 0;
+                         quickListKept_ =
+                             ListFileLoad(quickListPath(), items, &quickListBytes_) != 0;
                          if (quickListKept_)
                              return;
                          lstQuickList->clear();
@@ -65,7 +66,7 @@ void frmMain::QuickListSave() {
     items.reserve(lstQuickList->count());
     for (int i = 0; i < lstQuickList->count(); ++i)
         items.append(lstQuickList->item(i)->text());
-    ListFileSave(quickListPath(), items);
+    ListFileSave(quickListPath(), items, quickListBytes_);
 }
 
 void frmMain::cmdQuickListDel_Click() {

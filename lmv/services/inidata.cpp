@@ -275,7 +275,7 @@ void iniDataInit(const TextFontDefault& textFont) {
 
 void iniFileLoad() {
     const TextReadResult file = readTextLines(DataFilePath(QStringLiteral("LMV.INI")));
-    g_keepIniFile = existsButUnreadable(file);
+    g_keepIniFile = existsButUnreadable(file.error);
     if (file.error) {
         if (file.error->number != err::FileNotFound)
             ui::WarningBox(file.error->description);

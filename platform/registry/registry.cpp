@@ -119,7 +119,7 @@ public:
         if (!r.error)
             hive = parse(r.lines);
         // A store that is there but cannot be read is never replaced by a nearly empty one.
-        unreadable_ = existsButUnreadable(r);
+        unreadable_ = existsButUnreadable(r.error);
     }
     ~Session() {
         if (lockFd_ >= 0)

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace lmv;
 using namespace lmv::test;
@@ -66,6 +67,28 @@ TEST(FoldraLoading, HiddenFoldersShowFilesNeverAndNoNameIsSkipped) {
               (QStringList{QStringLiteral(".hidden"), QStringLiteral("a"), QStringLiteral("after"),
                            QStringLiteral("B"), QStringLiteral("pagefile.sys"),
                            QStringLiteral("名前 with space")}));
+}
+
+TEST(FoldraLoading, FoldersWhoseNamesAreNotUtf8AreNotShown) {
+    // The program could not name such a folder again: a node for it would lead nowhere.
+    const QString root = makeDir(QStringLiteral("bytes"));
+    makeFolders(root,
+                {QStringLiteral("good"), QStringLiteral("onlybad"), QStringLiteral("mixed/ok")});
+    for (const char* bad : {"/bad\xff", "/onlybad/bad\xfe", "/mixed/x\xc3"})
+        ASSERT_EQ(::mkdir((QFile::encodeName(root) + bad).constData(), 0755), 0) << bad;
+    FoldraHost host;
+    host.foldra->setQuickMode(false);
+    const QModelIndex node = openAt(host, root);
+    ASSERT_TRUE(node.isValid());
+    EXPECT_EQ(
+        FoldraHost::childTexts(node),
+        (QStringList{QStringLiteral("good"), QStringLiteral("mixed"), QStringLiteral("onlybad")}));
+    // The probe finds no subfolder it could show in "onlybad": no expand button.
+    EXPECT_EQ(FoldraHost::childCount(node.model()->index(2, 0, node)), 0);
+    const QModelIndex mixed = node.model()->index(1, 0, node);
+    EXPECT_EQ(FoldraHost::childTexts(mixed), QStringList{QStringLiteral("ok")});
+    host.tree()->expand(mixed);
+    EXPECT_EQ(FoldraHost::childTexts(mixed), QStringList{QStringLiteral("ok")});
 }
 
 TEST(FoldraLoading, FoldersThatDifferOnlyInCaseAreSiblingsAndTheWalkMatchesExactly) {

@@ -155,6 +155,37 @@ TEST_F(FolderPane, QuickListFileRoundTrip) {
     EXPECT_EQ(test::readFile(qlt()), ("/q/one/\r\n" + dir("B") + "\r\n").toUtf8());
 }
 
+TEST_F(FolderPane, QuickListLinesThatAreNotUtf8AreKeptByteForByte) {
+    // A line that cannot be read as text names no folder the program can open: it is not
+    // shown, and written back as it was, after the items.
+    test::writeFile(qlt(), "/ok/\r\n/bad\xff\xfe/\r\n" + (root + "/B/").toUtf8() + "\r\n");
+    load();
+    ASSERT_EQ(w->lstQuickList->count(), 2);
+    EXPECT_EQ(w->lstQuickList->item(1)->text(), dir("B"));
+    w->lstQuickList->addItem(dir("C"));
+    w->mnuFileExit_Click();
+    EXPECT_EQ(test::readFile(qlt()), "/ok/\r\n" + dir("B").toUtf8() + "\r\n" + dir("C").toUtf8() +
+                                         "\r\n/bad\xff\xfe/\r\n");
+
+    // A file of nothing but such lines comes back unchanged, however often it is read.
+    QByteArray junk;
+    for (int line = 0; line < 50; ++line) {
+        junk += '\xff';
+        for (int i = 0; i < 60; ++i) {
+            const char c = static_cast<char>((line * 977 + i * 131 + 7) & 0xFF);
+            junk += c == '\r' || c == '\n' ? 'x' : c;
+        }
+        junk += "\r\n";
+    }
+    test::writeFile(qlt(), junk);
+    for (int run = 0; run < 2; ++run) {
+        load();
+        EXPECT_EQ(w->lstQuickList->count(), 0);
+        w->mnuFileExit_Click();
+        EXPECT_EQ(test::readFile(qlt()), junk) << run;
+    }
+}
+
 TEST_F(FolderPane, MissingQuickListFileIsCreatedEmpty) {
     load();
     EXPECT_TRUE(QFileInfo(qlt()).isFile());
