@@ -35,7 +35,7 @@ enum class Kind {
     Boolean,    // True/False or a number
     Single,     // leading number, not rounded
     Text,       // as written
-    Folder,     // as written, a folder path: "/" appended, an empty value ignored
+    Folder,     // an absolute folder path: "/" appended; an empty or relative value ignored
     CurrentDir, // a folder that must exist
 };
 
@@ -137,7 +137,9 @@ void applyValue(const KeyDef& key, const QString& value) {
                     if (DirExist(value, currentFolder()))
                         IniData.*member = PathSepAdd(value);
                 } else if (key.kind == Kind::Folder) {
-                    if (!value.isEmpty())
+                    // An empty or relative folder keeps the default: a relative one would
+                    // resolve against whatever the current folder happens to be.
+                    if (value.startsWith(u'/'))
                         IniData.*member = PathSepAdd(value);
                 } else {
                     IniData.*member = value;

@@ -248,3 +248,28 @@ TEST_F(Settings, NumbersAreReadAndWrittenAlikeUnderEveryLocale) {
         EXPECT_EQ(test::readFile(iniPath()), written) << locale;
     }
 }
+
+TEST_F(Settings, RelativeFolderValuesKeepTheDefault) {
+    // A relative folder would later resolve against whatever the current folder is.
+    const QString cacheDefault = IniData.CachePath;
+    const QString outDefault = IniData.OutDirectory;
+    const struct {
+        const char* line;
+        QString cache;
+        QString out;
+    } cases[] = {
+        {"CachePath=cache", cacheDefault, outDefault},
+        {"CachePath=./cache/", cacheDefault, outDefault},
+        {"OutDirectory=out", cacheDefault, outDefault},
+        {"OutDirectory=../out/", cacheDefault, outDefault},
+        {"CachePath=/srv/cache", QStringLiteral("/srv/cache/"), outDefault},
+        {"OutDirectory=/srv/out/", cacheDefault, QStringLiteral("/srv/out/")},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        load(QByteArray(c.line) + "\r\n");
+        EXPECT_EQ(IniData.CachePath, c.cache) << c.line;
+        EXPECT_EQ(IniData.OutDirectory, c.out) << c.line;
+        EXPECT_EQ(boxCount(), 0u) << c.line;
+    }
+}
