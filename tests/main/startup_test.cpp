@@ -1,18 +1,22 @@
 #include "common/textfile.h"
+#include "common/vbnum.h"
 #include "lmv/main/frmMain.h"
 #include "lmv/main/frmSplash.h"
 #include "lmv/main/program.h"
 #include "lmv/main/startup.h"
 #include "lmv/services/inidata.h"
+#include "platform/ui/twips.h"
 #include "tests/support/ramdisk.h"
 #include "tests/support/testenv.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QScopeGuard>
+#include <QScreen>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -237,10 +241,37 @@ TEST_F(StartUp, DataFilesThatCannotBeReadAreKeptAsTheyAreAtExit) {
         EXPECT_EQ(test::boxes().shown().size(), 1u) << name;
         w->mnuFileExit_Click();
         EXPECT_EQ(QFileInfo(path).size(), kTooLarge) << name;
-        EXPECT_TRUE(test::readFile(path).startsWith("x")) << name;
+        QFile kept(path);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.read(2), QByteArray("x\0", 2)) << name;
         // The other two files are written as usual.
         for (const char* f : {"LMV.INI", "LMV.EXT", "LMV.QLT"})
             EXPECT_TRUE(QFileInfo::exists(DataFilePath(QLatin1String(f)))) << f;
         QFile::remove(path);
+    }
+}
+
+TEST_F(StartUp, SavedPlacementIsClampedToTheScreenAndWrittenBackAsApplied) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        const char* ini;
+    } cases[] = {
+        {"MainHeight= 99999999 \r\nMainWidth= 99999999 \r\n"},
+        {"MainTop=-99999999 \r\nMainLeft=-99999999 \r\n"},
+        {"MainTop= 99999999 \r\nMainLeft= 99999999 \r\n"},
+        {"MainTop= 4500 \r\nMainLeft= 6000 \r\nMainHeight= 7500 \r\nMainWidth= 9000 \r\n"},
+    };
+    for (const auto& c : cases) {
+        test::writeFile(ini(), c.ini);
+        auto w = load();
+        const QRect applied(w->pos(), w->size());
+        EXPECT_TRUE(screen.contains(applied)) << c.ini;
+        w->mnuFileExit_Click();
+        const QStringList lines = readTextLines(ini()).lines;
+        ASSERT_GE(lines.size(), 5) << c.ini;
+        EXPECT_EQ(lines[1], "MainTop=" + vb::printNumber(ui::pixelsToTwipsY(applied.y())));
+        EXPECT_EQ(lines[2], "MainLeft=" + vb::printNumber(ui::pixelsToTwipsX(applied.x())));
+        EXPECT_EQ(lines[3], "MainHeight=" + vb::printNumber(ui::pixelsToTwipsY(applied.height())));
+        EXPECT_EQ(lines[4], "MainWidth=" + vb::printNumber(ui::pixelsToTwipsX(applied.width())));
     }
 }
