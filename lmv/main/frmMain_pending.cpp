@@ -20,7 +20,6 @@ void frmMain::FileSelect(const QString&) {}
 void frmMain::mdrSingleView_DataSize(int) {}
 
 // view tabs and toolbar dispatch
-void frmMain::tabDirSelect_Click() {}
 void frmMain::tabViewType_Click() {}
 void frmMain::tlbCommon_ButtonClick(const QString&) {}
 void frmMain::tlbSingleView_ButtonClick(const QString&) {}

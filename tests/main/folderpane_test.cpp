@@ -2,13 +2,16 @@
 #include "lmv/main/filelistview.h"
 #include "lmv/main/frmMain.h"
 #include "lmv/main/program.h"
+#include "lmv/main/tabstrip.h"
 #include "lmv/services/foldraproxy.h"
+#include "lmv/services/globals.h"
 #include "lmv/services/inidata.h"
 #include "platform/drives/drives.h"
 #include "tests/support/indexbytexts.h"
 #include "tests/support/testenv.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -299,4 +302,60 @@ TEST_F(FolderPane, BadNamesAreRefusedAndTheRootKeepsItsName) {
     tree()->setFocus();
     QTest::keyClick(tree(), Qt::Key_F2);
     EXPECT_FALSE(tree()->viewport()->findChild<QLineEdit*>());
+}
+
+TEST_F(FolderPane, TheTabsShowTheirPagesAndTheFolderTabMovesTheTreeAfterAJump) {
+    load();
+    const auto shownPages = [this] {
+        QList<int> shown;
+        for (int i = 0; i < 3; ++i)
+            if (w->picPanelTabDirSelect[static_cast<size_t>(i)]->isVisible())
+                shown << i;
+        return shown;
+    };
+    EXPECT_EQ(shownPages(), QList<int>{0});
+    w->tabDirSelect->setSelectedIndex(2);
+    EXPECT_EQ(shownPages(), QList<int>{1});
+    EXPECT_TRUE(w->lstQuickList->isVisible());
+
+    // A jump from the quick list moves the tree only when the folder tab is chosen again,
+    // and from then on at every choice of it.
+    w->lstQuickList->addItem(dir("B"));
+    QListWidget* list = w->lstQuickList;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(0)).center());
+    EXPECT_EQ(IniData.CurrentDirectory, dir("B"));
+    EXPECT_EQ(tree()->currentIndex(), node(dir("A")));
+    w->tabDirSelect->setSelectedIndex(1);
+    EXPECT_EQ(shownPages(), QList<int>{0});
+    EXPECT_EQ(tree()->currentIndex(), node(dir("B")));
+    EXPECT_EQ(w->folderTree()->CurrentDirectory(), dir("B"));
+    w->tabDirSelect->setSelectedIndex(2);
+    jumpTo(dir("C")); // the tree moved from elsewhere
+    w->tabDirSelect->setSelectedIndex(1);
+    EXPECT_EQ(tree()->currentIndex(), node(dir("C")));
+
+    // The search page shows the folder the search would start from.
+    w->tabDirSelect->setSelectedIndex(3);
+    EXPECT_EQ(shownPages(), QList<int>{2});
+    EXPECT_EQ(w->lblCurDir->text(), dir("C"));
+}
+
+TEST_F(FolderPane, TheFolderAndQuickListTabsLeaveTheSearchResults) {
+    load();
+    for (int tab : {1, 2}) {
+        w->tabDirSelect->setSelectedIndex(3);
+        FullPathListMode = true;
+        w->lvwFileName->ListClear();
+        w->tabDirSelect->setSelectedIndex(tab);
+        EXPECT_FALSE(FullPathListMode) << tab;
+        EXPECT_EQ(listed(), QStringList({QStringLiteral("a1.jpg"), QStringLiteral("a2.txt")}))
+            << tab;
+        EXPECT_TRUE(test::boxes().shown().empty()) << tab; // no question to search again
+    }
+    // The search tab itself leaves them as they are.
+    FullPathListMode = true;
+    w->tabDirSelect->setSelectedIndex(3);
+    EXPECT_TRUE(FullPathListMode);
+    FullPathListMode = false;
 }
