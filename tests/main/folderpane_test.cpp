@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTreeView>
 #include <gtest/gtest.h>
@@ -105,6 +106,17 @@ TEST_F(FolderPane, AFolderOnTheCommandLineWinsOverTheSavedOne) {
     load(root + QStringLiteral("/B"));
     EXPECT_EQ(w->folderTree()->CurrentDirectory(), dir("B"));
     EXPECT_EQ(listed(), QStringList{QStringLiteral("b1.png")});
+}
+
+TEST_F(FolderPane, ARelativeCommandLineWithDotDotOpensTheFolderItNames) {
+    const QString current = QDir::currentPath();
+    const auto restore = qScopeGuard([&] { QDir::setCurrent(current); });
+    QDir::setCurrent(dir("A"));
+    load(CommandLineText({QStringLiteral("lmv"), QStringLiteral("../B/b1.png")}));
+    EXPECT_EQ(IniData.CurrentDirectory, dir("B"));
+    EXPECT_EQ(tree()->currentIndex(), node(dir("B")));
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("b1.png")});
+    EXPECT_EQ(w->lvwFileName->SelectedPosition(), 1);
 }
 
 TEST_F(FolderPane, ClickingAFolderListsItAndRecordsTheFolderLeft) {

@@ -139,6 +139,20 @@ TEST(CommandLine, ArgumentsJoinAndRelativePathsBecomeAbsolute) {
         QStringLiteral("/a b c.jpg"));
     EXPECT_EQ(CommandLineText({QStringLiteral("lmv"), QStringLiteral("sub/x.png")}),
               dir + QStringLiteral("/sub/x.png"));
+    // ".", ".." and doubled "/" are cleaned out, of absolute paths too.
+    const struct {
+        const char* given;
+        QString text;
+    } cases[] = {
+        {"../B/b1.png", QFileInfo(dir).absolutePath() + QStringLiteral("/B/b1.png")},
+        {"./sub//x.png", dir + QStringLiteral("/sub/x.png")},
+        {"sub/../", dir},
+        {"/srv/./a//b/../c", QStringLiteral("/srv/a/c")},
+        {"/", QStringLiteral("/")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CommandLineText({QStringLiteral("lmv"), QString::fromUtf8(c.given)}), c.text)
+            << c.given;
 }
 
 TEST_F(StartUp, SplashIsShownUnlessTheMarkerExists) {
