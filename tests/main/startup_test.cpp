@@ -5,6 +5,7 @@
 #include "lmv/main/program.h"
 #include "lmv/main/startup.h"
 #include "lmv/services/inidata.h"
+#include "platform/ui/toolbarkeys.h"
 #include "platform/ui/twips.h"
 #include "tests/support/ramdisk.h"
 #include "tests/support/testenv.h"
@@ -17,6 +18,8 @@
 #include <QListWidget>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QToolBar>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -67,15 +70,29 @@ TEST_F(StartUp, ExitPathRunsOnceHoweverOftenItIsEntered) {
     EXPECT_FALSE(QFileInfo::exists(ini()));
 }
 
-TEST_F(StartUp, CloseBoxAndMenuWriteTheSameFiles) {
-    auto a = load();
-    a->mnuFileExit_Click();
-    const QByteArray byMenu = test::readFile(ini());
-    QFile::remove(ini());
-    auto b = load();
-    b->close();
-    EXPECT_EQ(ends, 2);
-    EXPECT_EQ(test::readFile(ini()), byMenu);
+TEST_F(StartUp, CloseBoxMenuAndExitButtonWriteTheSameFiles) {
+    const QString ext = DataFilePath(QStringLiteral("LMV.EXT"));
+    const QString qlt = DataFilePath(QStringLiteral("LMV.QLT"));
+    const std::function<void(frmMain&)> exits[] = {
+        [](frmMain& w) { w.mnuFileExit->trigger(); },
+        [](frmMain& w) { w.close(); },
+        [](frmMain& w) { ui::buttonByKey(w.tlbCommon, QStringLiteral("btnExit"))->trigger(); },
+    };
+    QList<QByteArray> first;
+    for (const auto& exit : exits) {
+        for (const QString& f : {ini(), ext, qlt})
+            QFile::remove(f);
+        auto w = load();
+        const int before = ends;
+        exit(*w);
+        EXPECT_EQ(ends, before + 1);
+        const QList<QByteArray> files{test::readFile(ini()), test::readFile(ext),
+                                      test::readFile(qlt)};
+        EXPECT_FALSE(files[0].isEmpty());
+        if (first.isEmpty())
+            first = files;
+        EXPECT_EQ(files, first);
+    }
 }
 
 TEST_F(StartUp, SavedPlacementIsAppliedAndWrittenBack) {
