@@ -31,6 +31,7 @@ using R = IniDataRecord;
 enum class Kind {
     Long,       // leading number, 32 bits
     Integer,    // leading number, 16 bits
+    Filter,     // leading number, 16 bits, one of the file list's filters
     Whole,      // the whole value as a 32-bit number (DirImageType)
     Boolean,    // True/False or a number
     Single,     // leading number, not rounded
@@ -58,7 +59,7 @@ const KeyDef kKeys[] = {
     {"CurrentDirectory", Kind::CurrentDir, &R::CurrentDirectory},
     {"DirImageType", Kind::Whole, &R::DirImageType},
     {"DirQuickMode", Kind::Boolean, &R::DirQuickMode},
-    {"CurrentMode", Kind::Integer, &R::CurrentMode},
+    {"CurrentMode", Kind::Filter, &R::CurrentMode},
     {"DustBoxMode", Kind::Boolean, &R::DustBoxMode},
     {"SingleClickMode", Kind::Integer, &R::SingleClickMode},
     {"ListViewMode", Kind::Integer, &R::ListViewMode},
@@ -112,6 +113,8 @@ const KeyDef kKeys[] = {
     {"Gif2HtmlMode", Kind::Boolean, &R::Gif2HtmlMode},
 };
 constexpr size_t kKeysBeforeLists = 43;
+// The entries of the file list's filter (CurrentMode is the index of one of them).
+constexpr int kFilterCount = 10;
 static_assert(std::size(kKeys) == 60);
 
 QString currentFolder() {
@@ -127,7 +130,12 @@ void applyValue(const KeyDef& key, const QString& value) {
                 IniData.*member =
                     key.kind == Kind::Whole ? vb::textToLong(value) : vb::toLong(vb::val(value));
             } else if constexpr (std::is_same_v<T, qint16>) {
-                IniData.*member = vb::toInteger(vb::val(value));
+                const qint16 n = vb::toInteger(vb::val(value));
+                // A filter the list does not have would leave the list without one: the
+                // value is refused like one that cannot be converted, and the default stays.
+                if (key.kind == Kind::Filter && (n < 0 || n >= kFilterCount))
+                    throw RtError(err::InvalidProperty);
+                IniData.*member = n;
             } else if constexpr (std::is_same_v<T, bool>) {
                 IniData.*member = vb::textToBoolean(value);
             } else if constexpr (std::is_same_v<T, float>) {

@@ -11,6 +11,7 @@
 #include "tests/support/testenv.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -305,4 +306,13 @@ TEST_F(StartUp, SavedPlacementIsClampedToTheScreenAndWrittenBackAsApplied) {
         EXPECT_EQ(lines[3], "MainHeight=" + vb::printNumber(ui::pixelsToTwipsY(applied.height())));
         EXPECT_EQ(lines[4], "MainWidth=" + vb::printNumber(ui::pixelsToTwipsX(applied.width())));
     }
+}
+
+TEST_F(StartUp, AFilterOutsideTheListFallsBackToTheDefaultWithAWarning) {
+    test::writeFile(ini(), "CurrentMode= 12 \r\n");
+    auto w = load();
+    EXPECT_EQ(test::boxes().shown().size(), 1u);
+    EXPECT_EQ(w->cboFileType->currentIndex(), 8);
+    w->mnuFileExit_Click();
+    EXPECT_TRUE(readTextLines(ini()).lines.contains(QStringLiteral("CurrentMode= 8 ")));
 }

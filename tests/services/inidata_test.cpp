@@ -69,6 +69,10 @@ TEST_F(Settings, ReadingTable) {
         {"CurrentMode=3.5", [] { return IniData.CurrentMode == 4; }, 0},
         {"CurrentMode=abc", [] { return IniData.CurrentMode == 0; }, 0},
         {"CurrentMode= 70000", [] { return IniData.CurrentMode == 8; }, 1},
+        // a filter the file list does not have: the default, with the load's warning
+        {"CurrentMode= 10 ", [] { return IniData.CurrentMode == 8; }, 1},
+        {"CurrentMode=-1 ", [] { return IniData.CurrentMode == 8; }, 1},
+        {"CurrentMode= 9 ", [] { return IniData.CurrentMode == 9; }, 0},
         {"DirQuickMode=yes", [] { return !IniData.DirQuickMode; }, 1},
         {"DirQuickMode=1", [] { return IniData.DirQuickMode; }, 0},
         {"DirQuickMode=false", [] { return !IniData.DirQuickMode; }, 0},
