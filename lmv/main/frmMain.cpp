@@ -69,10 +69,10 @@ bool frmMain::Form_Load() {
             [&] { CacheTableLoad(); },
             [&] { QuickListLoad(); },
             [&] { FileTypeLoad(DataFilePath(QStringLiteral("LMV.EXT"))); },
-            [&] {
-                ControlInit();
-                StartUpFlg = false;
-            },
+            [&] { ControlInit(); },
+            // Its own step: Ignore after a failed set-up of the controls still lets the
+            // first listing list.
+            [&] { StartUpFlg = false; },
             [&] { FileNameLoad(IniData.CurrentDirectory, true, 0); },
             [&] { /* the stack window is loaded, hidden, with its issue */ },
             [&] { StartFileSelect(); },

@@ -371,3 +371,19 @@ TEST_F(FolderPane, TheFolderAndQuickListTabsLeaveTheSearchResults) {
     EXPECT_TRUE(FullPathListMode);
     FullPathListMode = false;
 }
+
+TEST_F(FolderPane, IgnoringAFolderTreeThatCannotBeSetUpStillListsTheFolder) {
+    // The tree's class is missing from the registry store the window is made with.
+    const QByteArray store = qgetenv("LMV_REGISTRY");
+    qputenv("LMV_REGISTRY", QFile::encodeName(test::makeDir(QStringLiteral("noreg")) +
+                                              QStringLiteral("/registry")));
+    auto window = std::make_unique<frmMain>(QString());
+    qputenv("LMV_REGISTRY", store);
+    for (int i = 0; i < 4; ++i)
+        test::boxes().answer(ui::vbIgnore);
+    ASSERT_TRUE(window->Form_Load());
+    // One box for the control that could not be made, one for setting it up.
+    EXPECT_EQ(test::boxes().shown().size(), 2u);
+    w = std::move(window);
+    EXPECT_EQ(listed(), QStringList({QStringLiteral("a1.jpg"), QStringLiteral("a2.txt")}));
+}
