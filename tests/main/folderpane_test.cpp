@@ -387,3 +387,32 @@ TEST_F(FolderPane, IgnoringAFolderTreeThatCannotBeSetUpStillListsTheFolder) {
     w = std::move(window);
     EXPECT_EQ(listed(), QStringList({QStringLiteral("a1.jpg"), QStringLiteral("a2.txt")}));
 }
+
+TEST_F(FolderPane, TheKeyboardChoosesAFolderAndARenameRenamesTheEditedNode) {
+    load();
+    // Down from A to its subfolder: the list follows the keyboard as it follows a click.
+    tree()->setFocus();
+    ASSERT_EQ(tree()->currentIndex(), node(dir("A")));
+    QTest::keyClick(tree(), Qt::Key_Down);
+    EXPECT_EQ(tree()->currentIndex(), node(dir("A") + QStringLiteral("Sub/")));
+    EXPECT_EQ(IniData.CurrentDirectory, dir("A") + QStringLiteral("Sub/"));
+    EXPECT_TRUE(listed().isEmpty());
+    EXPECT_EQ(w->BackTable[1], dir("A"));
+    editLabel(tree(), tree()->currentIndex(), QStringLiteral("Zed"));
+    EXPECT_TRUE(QFileInfo(dir("A") + QStringLiteral("Zed")).isDir());
+    EXPECT_TRUE(QFileInfo(dir("A") + QStringLiteral("a1.jpg")).isFile());
+    EXPECT_EQ(IniData.CurrentDirectory, dir("A") + QStringLiteral("Zed/"));
+
+    // After a quick-list jump the tree still selects the folder it stood on: an edit of
+    // that node renames that folder, not the one the jump showed.
+    w->lstQuickList->addItem(dir("B"));
+    w->lstQuickList->setCurrentRow(0);
+    emit w->lstQuickList->itemClicked(w->lstQuickList->item(0));
+    ASSERT_EQ(IniData.CurrentDirectory, dir("B"));
+    const QModelIndex zed = node(dir("A") + QStringLiteral("Zed/"));
+    ASSERT_EQ(tree()->currentIndex(), zed);
+    editLabel(tree(), zed, QStringLiteral("Sub"));
+    EXPECT_TRUE(QFileInfo(dir("A") + QStringLiteral("Sub")).isDir());
+    EXPECT_TRUE(QFileInfo(dir("B") + QStringLiteral("b1.png")).isFile());
+    EXPECT_EQ(IniData.CurrentDirectory, dir("A") + QStringLiteral("Sub/"));
+}
