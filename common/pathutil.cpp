@@ -1,5 +1,7 @@
 #include "common/pathutil.h"
 
+#include <cstring>
+
 namespace lmv {
 
 QString PathSepAdd(const QString& path) {
@@ -25,6 +27,14 @@ QString DirNameGet(const QString& path) {
 bool ValidItemName(const QString& name) {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
            !name.contains(u'/') && !name.contains(QChar(0));
+}
+
+QString NameFromBytes(const char* bytes) {
+    const QByteArray raw = QByteArray::fromRawData(bytes, static_cast<qsizetype>(::strlen(bytes)));
+    QString name = QString::fromUtf8(raw);
+    if (name.contains(QChar::ReplacementCharacter) && name.toUtf8() != raw)
+        return {};
+    return name;
 }
 
 } // namespace lmv

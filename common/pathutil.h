@@ -18,4 +18,8 @@ QString DirNameGet(const QString& path);
 // without "/" or NUL (any of these would put the item somewhere else, or nowhere).
 bool ValidItemName(const QString& name);
 
+// A name read from a folder, as text; empty when its bytes are not valid UTF-8 (the program
+// could not name such an item again).
+QString NameFromBytes(const char* bytes);
+
 } // namespace lmv

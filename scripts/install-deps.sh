@@ -14,11 +14,15 @@ packages=(
     gstreamer1.0-libav libfluidsynth-dev timgm6mb-soundfont
     # fallback still-image decoder
     libmagick++-6.q16-dev
+    # the desktop's settings tool and its background settings (wallpaper)
+    libglib2.0-bin gsettings-desktop-schemas
     # Japanese interface fonts
     fonts-noto-cjk fontconfig
     # tests and benchmarks (locales: the data files are tested under a locale that writes
     # numbers with a decimal comma)
     googletest libgtest-dev libgmock-dev libbenchmark-dev locales
+    # the floor of the search benchmark
+    findutils
     # a virtual display for looking at the program without a desktop
     xvfb xauth
 )

@@ -1,4 +1,5 @@
 #include "common/textfile.h"
+#include "tests/support/filesizelimit.h"
 #include "tests/support/ramdisk.h"
 #include "tests/support/testenv.h"
 

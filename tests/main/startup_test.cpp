@@ -7,6 +7,7 @@
 #include "lmv/services/inidata.h"
 #include "platform/ui/toolbarkeys.h"
 #include "platform/ui/twips.h"
+#include "tests/support/filesizelimit.h"
 #include "tests/support/ramdisk.h"
 #include "tests/support/testenv.h"
 

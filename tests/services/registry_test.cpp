@@ -1,6 +1,6 @@
 #include "lmv/services/regeditlib.h"
 #include "platform/registry/registry.h"
-#include "tests/support/ramdisk.h"
+#include "tests/support/filesizelimit.h"
 #include "tests/support/testenv.h"
 
 #include <QFile>

@@ -1,11 +1,8 @@
 #pragma once
-// Small file systems for tests of full and read-only disks: a RAM disk mounted in a private
-// mount namespace of the test process (so nothing outside it sees the mount), and a limit on
-// the size of the files the process may write.
+// A small file system for tests of full and read-only disks: a RAM disk mounted in a private
+// mount namespace of the test process, so nothing outside it sees the mount.
 
 #include <QString>
-#include <csignal>
-#include <sys/resource.h>
 
 namespace lmv::test {
 
@@ -30,20 +27,6 @@ private:
     QString path_;
     qint64 size_;
     bool mounted_ = false;
-};
-
-// Writes beyond `bytes` fail with EFBIG while it lives (the signal that would end the
-// process is ignored meanwhile).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes);
-    ~FileSizeLimit();
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit old_{};
-    struct sigaction oldAction_ {};
 };
 
 } // namespace lmv::test
