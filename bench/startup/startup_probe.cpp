@@ -1,8 +1,8 @@
 // The program's start-up as a whole process, ending once the main window has loaded,
 // listed its first folder and painted: what bench/startup.sh times.
-#include "common/warning.h"
 #include "lmv/main/program.h"
-#include "platform/ui/msgbox.h"
+#include "platform/seams/seams.h"
+#include "tests/support/scriptedboxes.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -11,8 +11,11 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumivue"));
     // A box would wait for a user: answer it, and say so (the figure is then not valid).
-    auto& boxes = lmv::ui::installScriptedMessageBoxes();
-    lmv::setWarningHandler([](const QString& text) { lmv::ui::WarningBox(text); });
+    lmv::Seams seams = lmv::programSeams();
+    auto scripted = std::make_unique<lmv::ui::ScriptedMessageBoxes>();
+    const auto& boxes = *scripted;
+    seams.messageBoxes = std::move(scripted);
+    lmv::installSeams(std::move(seams));
     const bool started = lmv::Main(lmv::CommandLineText(QApplication::arguments()));
     QCoreApplication::processEvents(); // the first paint
     for (const auto& b : boxes.shown())

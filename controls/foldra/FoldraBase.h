@@ -16,15 +16,11 @@ public:
 
 protected:
     ~FoldraBase() override;
-    void initProperties() override;
-    void readProperties(const olex::PropertyReader& in) override;
+    // The drive shown, then the persisted properties of the member table.
     void writeProperties(olex::PropertyWriter& out) override;
 
 private:
     void bindMembers();
-    // A property let: store through set, then report the persisted name.
-    template <class Set>
-    void let(olex::DispId id, const char* name, std::function<QVariant()> get, Set set);
 
     ctl::ControlSurface* surface_;
     std::unique_ptr<FoldraTree> tree_;

@@ -1,7 +1,6 @@
 // Lumivue: an image and media file browser.
-#include "common/warning.h"
 #include "lmv/main/program.h"
-#include "platform/ui/msgbox.h"
+#include "platform/seams/seams.h"
 
 #include <QApplication>
 
@@ -9,7 +8,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumivue"));
     QApplication::setQuitOnLastWindowClosed(false);
-    lmv::setWarningHandler([](const QString& text) { lmv::ui::WarningBox(text); });
+    lmv::installSeams(lmv::programSeams());
 
     int rc = 0;
     if (lmv::Main(lmv::CommandLineText(QApplication::arguments())))

@@ -6,6 +6,7 @@
 #include "lmv/main/frmMain.h"
 #include "lmv/main/frmSplash.h"
 #include "lmv/services/controlsetup.h"
+#include "platform/ui/ending.h"
 #include "platform/ui/steprunner.h"
 
 #include <QApplication>
@@ -18,16 +19,11 @@ frmMain* MainForm = nullptr;
 namespace {
 bool g_ended = false;
 std::unique_ptr<frmMain> g_mainForm;
-std::function<void()>& endHook() {
-    static std::function<void()> hook = [] { QCoreApplication::exit(0); };
-    return hook;
-}
 } // namespace
 
 void EndProgram() {
     g_ended = true;
-    if (endHook())
-        endHook()();
+    ui::runEndAction();
 }
 
 void DestroyWindows() {
@@ -41,7 +37,7 @@ bool ProgramEnded() {
 }
 
 void setEndProgramHook(std::function<void()> hook) {
-    endHook() = std::move(hook);
+    ui::setEndAction(std::move(hook));
 }
 
 bool NoSplash() {

@@ -32,8 +32,9 @@ template <class F> HResult guarded(ExcepInfo* excep, F&& f) noexcept {
 
 } // namespace
 
-ControlBase::ControlBase(const TypeLib& lib, const Guid& clsid)
-    : lib_(lib), class_(classOf(lib, clsid)), members_(interfaceOf(lib, class_.defaultInterface)) {
+ControlBase::ControlBase(const TypeLib& lib, const Guid& clsid, MemberRows rows)
+    : lib_(lib), class_(classOf(lib, clsid)), members_(interfaceOf(lib, class_.defaultInterface)),
+      rows_(rows) {
     if (!class_.sourceInterface.isEmpty())
         events_ = makeObject<ConnectionPoint>(interfaceOf(lib, class_.sourceInterface));
 }
@@ -126,6 +127,56 @@ HResult ControlBase::raiseEvent(DispId id, Args& args) {
 HResult ControlBase::raiseEvent(DispId id) {
     Args none;
     return raiseEvent(id, none);
+}
+
+void ControlBase::bindProperty(DispId id, DispatchTable::GetFn get, DispatchTable::PutFn store,
+                               DispatchTable::PutFn let) {
+    const MemberRow* row = rowOf(rows_, id);
+    Q_ASSERT(row);
+    const QString reported = QLatin1String(row->persisted ? row->persisted : row->name);
+    stores_[id] = store;
+    members_.property(
+        id, std::move(get),
+        [this, reported, set = let ? std::move(let) : std::move(store)](const QVariant& v) {
+            set(v);
+            reportChanged(reported);
+        });
+}
+
+void ControlBase::bindMethod(DispId id, std::function<void()> fn) {
+    members_.method(id, [fn = std::move(fn)](Args&) {
+        fn();
+        return QVariant();
+    });
+}
+
+void ControlBase::initProperties() {
+    const QFont ambient = ambientFont();
+    for (const MemberRow& r : rows_)
+        if (r.persisted && stores_.count(r.id))
+            stores_[r.id](defaultOf(r, ambient));
+}
+
+void ControlBase::readProperties(const PropertyReader& in) {
+    const QFont ambient = ambientFont();
+    for (const MemberRow& r : rows_)
+        if (r.persisted && stores_.count(r.id))
+            stores_[r.id](in.read(QLatin1String(r.persisted), r.type, defaultOf(r, ambient)));
+}
+
+void ControlBase::writeProperties(PropertyWriter& out) {
+    const QFont ambient = ambientFont();
+    for (const MemberRow& r : rows_) {
+        if (!r.persisted || !stores_.count(r.id))
+            continue;
+        Args none;
+        QVariant value;
+        ExcepInfo excep;
+        const HResult h = members_.invoke(r.id, InvokeGet, none, &value, &excep);
+        if (failed(h))
+            throw errorOf(h, excep);
+        out.write(QLatin1String(r.persisted), value, defaultOf(r, ambient));
+    }
 }
 
 void* ControlBase::findExtraInterface(const Guid& iid) {

@@ -4,6 +4,7 @@
 // the site, persistence in a property bag and the list of its property pages.
 
 #include "platform/olex/events.h"
+#include "platform/olex/membertable.h"
 #include "platform/olex/propertybag.h"
 #include "platform/olex/propertypage.h"
 #include "platform/olex/site.h"
@@ -28,7 +29,9 @@ protected:
 class ControlBase : public Object<IDispatch, IConnectionPointContainer, IControl,
                                   IPersistPropertyBag, ISpecifyPropertyPages, IProvideClassInfo> {
 public:
-    ControlBase(const TypeLib& lib, const Guid& clsid);
+    // rows: the member table of the default interface; its persisted properties are kept
+    // in the property bag by the default persistence below.
+    ControlBase(const TypeLib& lib, const Guid& clsid, MemberRows rows = {});
 
     // IDispatch
     const InterfaceInfo* typeInfo() override { return &members_.info(); }
@@ -64,6 +67,16 @@ public:
     // no event is raised.
     bool closed() const { return closed_ || (hadSurface_ && !surface_); }
 
+    // Binds a property of the member table. store keeps a value as it is (the defaults and
+    // the property bag's values go through it, without a report); let, when given, takes
+    // the host's assignment in its place (checks first, then stores and applies). After an
+    // assignment the change is reported under the row's persisted name.
+    void bindProperty(DispId id, DispatchTable::GetFn get, DispatchTable::PutFn store,
+                      DispatchTable::PutFn let = {});
+    // Binds a method that takes no arguments and returns nothing.
+    void bindMethod(DispId id, std::function<void()> fn);
+    void bindMethod(DispId id, DispatchTable::MethodFn fn) { members_.method(id, std::move(fn)); }
+
 protected:
     ~ControlBase() override;
 
@@ -74,10 +87,12 @@ protected:
         hadSurface_ = surface != nullptr;
     }
 
-    // The derived class's persistence; each throws RtError on failure.
-    virtual void initProperties() = 0;
-    virtual void readProperties(const PropertyReader& in) = 0;
-    virtual void writeProperties(PropertyWriter& out) = 0;
+    // The derived class's persistence; each throws RtError on failure. By default every
+    // bound property with a persisted name, in the table's order: its default stored, its
+    // value read from the bag and stored, its value written beside its default.
+    virtual void initProperties();
+    virtual void readProperties(const PropertyReader& in);
+    virtual void writeProperties(PropertyWriter& out);
 
     void* findExtraInterface(const Guid& iid) override;
 
@@ -85,6 +100,8 @@ private:
     const TypeLib& lib_;
     const CoClassInfo& class_;
     DispatchTable members_;
+    MemberRows rows_;
+    std::unordered_map<DispId, DispatchTable::PutFn> stores_;
     Ptr<ConnectionPoint> events_;
     Ptr<IControlSite> site_;
     QPointer<QWidget> surface_;

@@ -51,6 +51,72 @@ quint32 toColor(const QVariant& v);
 QFont toFont(const QVariant& v);
 QObject* toObject(const QVariant& v);
 
+// A Variant's value as a C++ type of the table above (qint16 Integer, qint32 Long, quint32
+// an OLE colour, ...), and a C++ value as the Variant of its type: the typed proxies of the
+// hosts and their event arguments go through these.
+template <class T> T valueAs(const QVariant& v);
+template <> inline bool valueAs<bool>(const QVariant& v) {
+    return toBoolean(v);
+}
+template <> inline qint16 valueAs<qint16>(const QVariant& v) {
+    return toInteger(v);
+}
+template <> inline qint32 valueAs<qint32>(const QVariant& v) {
+    return toLong(v);
+}
+template <> inline quint32 valueAs<quint32>(const QVariant& v) {
+    return toColor(v);
+}
+template <> inline float valueAs<float>(const QVariant& v) {
+    return toSingle(v);
+}
+template <> inline double valueAs<double>(const QVariant& v) {
+    return toDouble(v);
+}
+template <> inline QString valueAs<QString>(const QVariant& v) {
+    return toText(v);
+}
+template <> inline QFont valueAs<QFont>(const QVariant& v) {
+    return toFont(v);
+}
+template <> inline QObject* valueAs<QObject*>(const QVariant& v) {
+    return toObject(v);
+}
+template <> inline QVariant valueAs<QVariant>(const QVariant& v) {
+    return v;
+}
+
+inline QVariant variantOf(bool v) {
+    return makeBoolean(v);
+}
+inline QVariant variantOf(qint16 v) {
+    return makeInteger(v);
+}
+inline QVariant variantOf(qint32 v) {
+    return makeLong(v);
+}
+inline QVariant variantOf(quint32 v) {
+    return makeColor(v);
+}
+inline QVariant variantOf(float v) {
+    return makeSingle(v);
+}
+inline QVariant variantOf(double v) {
+    return QVariant(v);
+}
+inline QVariant variantOf(const QString& v) {
+    return QVariant(v);
+}
+inline QVariant variantOf(const QFont& v) {
+    return QVariant(v);
+}
+inline QVariant variantOf(QObject* v) {
+    return QVariant::fromValue(v);
+}
+inline QVariant variantOf(const QVariant& v) {
+    return v;
+}
+
 // The value converted to a declared type.
 QVariant coerce(const QVariant& v, VarType type);
 

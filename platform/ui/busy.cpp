@@ -5,15 +5,10 @@
 
 namespace lmv::ui {
 
-namespace {
-bool g_busy = false;
-}
-
+// The state is the application's own override cursor, not a variable of this file: the
+// control libraries build this code in too, and host and controls must agree on it.
 void setBusyPointer(bool busy) {
-    if (busy == g_busy)
-        return;
-    g_busy = busy;
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || busy == busyPointerShown())
         return;
     if (busy)
         QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
@@ -22,7 +17,10 @@ void setBusyPointer(bool busy) {
 }
 
 bool busyPointerShown() {
-    return g_busy;
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return false;
+    const QCursor* c = QApplication::overrideCursor();
+    return c && c->shape() == Qt::WaitCursor;
 }
 
 void yieldOnce() {

@@ -1,5 +1,6 @@
 #include "platform/ui/msgbox.h"
 
+#include "common/processslot.h"
 #include "common/warning.h"
 
 #include <QApplication>
@@ -101,9 +102,21 @@ public:
     }
 };
 
-std::unique_ptr<MessageBoxService>& service() {
-    static std::unique_ptr<MessageBoxService> s = std::make_unique<QtMessageBoxes>();
+constexpr char kSlot[] = "lmv.ui.messageBoxes";
+
+// The service this library installed. Control libraries build this code in too: they show
+// their boxes through the service the host installed, found in the process slot.
+std::unique_ptr<MessageBoxService>& owned() {
+    static std::unique_ptr<MessageBoxService> s;
     return s;
+}
+
+MessageBoxService& service() {
+    if (auto* shared = static_cast<MessageBoxService*>(processSlot(kSlot)))
+        return *shared;
+    if (!owned())
+        owned() = std::make_unique<QtMessageBoxes>();
+    return *owned();
 }
 
 } // namespace
@@ -140,7 +153,7 @@ MsgResult defaultButtonOf(int style) {
 }
 
 int MsgBox(const QString& prompt, int style, const QString& title, QWidget* parent) {
-    return service()->show(parent, prompt, style, title.isEmpty() ? AppTitle() : title);
+    return service().show(parent, prompt, style, title.isEmpty() ? AppTitle() : title);
 }
 
 void WarningBox(const QString& text, QWidget* parent) {
@@ -148,24 +161,10 @@ void WarningBox(const QString& text, QWidget* parent) {
 }
 
 std::unique_ptr<MessageBoxService> setMessageBoxService(std::unique_ptr<MessageBoxService> s) {
-    auto old = std::move(service());
-    service() = s ? std::move(s) : std::make_unique<QtMessageBoxes>();
+    auto old = std::move(owned());
+    owned() = s ? std::move(s) : std::make_unique<QtMessageBoxes>();
+    setProcessSlot(kSlot, owned().get());
     return old;
-}
-
-int ScriptedMessageBoxes::show(QWidget*, const QString& prompt, int style, const QString& title) {
-    shown_.push_back({prompt, style, title});
-    if (next_ < answers_.size())
-        return answers_[next_++];
-    ++unscripted_;
-    return defaultButtonOf(style);
-}
-
-ScriptedMessageBoxes& installScriptedMessageBoxes() {
-    auto scripted = std::make_unique<ScriptedMessageBoxes>();
-    ScriptedMessageBoxes& ref = *scripted;
-    setMessageBoxService(std::move(scripted));
-    return ref;
 }
 
 } // namespace lmv::ui

@@ -51,40 +51,8 @@ public:
     virtual int show(QWidget* parent, const QString& prompt, int style, const QString& title) = 0;
 };
 
-// Installs a service (nullptr restores the Qt one) and returns the previous one.
+// Installs a service (nullptr restores the Qt one) and returns the previous one. The
+// control libraries of the process show their boxes through it too.
 std::unique_ptr<MessageBoxService> setMessageBoxService(std::unique_ptr<MessageBoxService> s);
-
-// A service that answers from a script and records every box it was asked to show.
-class ScriptedMessageBoxes : public MessageBoxService {
-public:
-    struct Shown {
-        QString prompt;
-        int style;
-        QString title;
-    };
-
-    // Queues the answer for the next box.
-    void answer(int result) { answers_.push_back(result); }
-    const std::vector<Shown>& shown() const { return shown_; }
-    void clear() {
-        shown_.clear();
-        answers_.clear();
-        next_ = 0;
-        unscripted_ = 0;
-    }
-    // Boxes that found no scripted answer and got their default button.
-    int unscripted() const { return unscripted_; }
-
-    int show(QWidget* parent, const QString& prompt, int style, const QString& title) override;
-
-private:
-    std::vector<Shown> shown_;
-    std::vector<int> answers_;
-    size_t next_ = 0;
-    int unscripted_ = 0;
-};
-
-// Installs a fresh scripted service for the rest of the process and returns it.
-ScriptedMessageBoxes& installScriptedMessageBoxes();
 
 } // namespace lmv::ui

@@ -1,8 +1,10 @@
 // The type-library tables and the version block of the built library, read through its
 // entry points as a host reads them, against the published tables.
+#include "lmv/services/foldraproxy.h"
 #include "platform/olex/events.h"
 #include "platform/olex/server.h"
 #include "platform/olex/site.h"
+#include "tests/support/proxysignals.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
@@ -72,7 +74,7 @@ ProductVersion "2.00"
 OLESelfRegister
 )";
 
-std::optional<ServerLibrary> foldra() {
+std::optional<ServerLibrary> foldraLibrary() {
     QString error;
     auto lib = ServerLibrary::load(test::binDir() + QStringLiteral("/libFoldra.so"), &error);
     EXPECT_TRUE(lib) << error.toStdString();
@@ -82,7 +84,7 @@ std::optional<ServerLibrary> foldra() {
 } // namespace
 
 TEST(FoldraTypeLib, TablesMatchThePublishedOnes) {
-    const auto lib = foldra();
+    const auto lib = foldraLibrary();
     ASSERT_TRUE(lib && lib->getTypeLib && lib->getVersionBlock);
     const TypeLib* tl = lib->getTypeLib();
     ASSERT_TRUE(tl);
@@ -94,7 +96,7 @@ TEST(FoldraTypeLib, TablesMatchThePublishedOnes) {
 }
 
 TEST(FoldraTypeLib, ControlAnswersItsInterfacesUnderBothIdentifiers) {
-    const auto lib = foldra();
+    const auto lib = foldraLibrary();
     ASSERT_TRUE(lib);
     const TypeLib* tl = lib->getTypeLib();
     const Guid clsid = tl->classes.front().clsid;
@@ -126,4 +128,15 @@ TEST(FoldraTypeLib, ControlAnswersItsInterfacesUnderBothIdentifiers) {
             cp->release();
     }
     query<IControl>(d)->close();
+}
+
+// The host's proxy raises exactly the control's events, under their names and with their
+// arguments, and its accessors reach the members of the same table.
+TEST(FoldraTypeLib, TheHostProxyFollowsTheMemberTables) {
+    test::expectSignalsMatchEvents(FoldraProxy::staticMetaObject, foldra::kEvents);
+    const auto lib = foldraLibrary();
+    ASSERT_TRUE(lib);
+    const InterfaceInfo* events = lib->getTypeLib()->interface(QStringLiteral("__FoldraBase"));
+    ASSERT_TRUE(events);
+    ASSERT_EQ(events->members.size(), std::size(foldra::kEvents));
 }

@@ -3,7 +3,7 @@
 // back small trees.
 
 #include "platform/shell/fileops.h"
-#include "platform/shell/scriptedshellui.h"
+#include "tests/support/scriptedshellui.h"
 
 #include <QByteArray>
 #include <QMap>

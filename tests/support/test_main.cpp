@@ -1,15 +1,12 @@
 // Entry of every test program: a private environment, a Qt application on the offscreen
-// platform, scripted message boxes and file-operation questions (no test ever waits on a
-// modal box), and a desktop opener that only records (no test starts a program).
-#include "common/warning.h"
-#include "platform/shell/scriptedshellui.h"
-#include "platform/shell/urlopen.h"
-#include "platform/ui/msgbox.h"
+// platform, and the test seams installed as one bundle: scripted message boxes and
+// file-operation questions (no test ever waits on a modal box), a desktop opener that only
+// records (no test starts a program), and the helpers' warnings as scripted boxes.
+#include "platform/seams/seams.h"
 #include "tests/support/testenv.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 int main(int argc, char** argv) {
     lmv::test::setUpProcessEnvironment();
@@ -17,13 +14,7 @@ int main(int argc, char** argv) {
     {
         QApplication app(argc, argv);
         QApplication::setQuitOnLastWindowClosed(false);
-        lmv::test::setBoxes(&lmv::ui::installScriptedMessageBoxes());
-        lmv::test::setShellUi(&lmv::shell::installScriptedShellUi());
-        lmv::shell::setUrlOpener([](const QUrl& url) {
-            lmv::test::openedUrls().append(url);
-            return true;
-        });
-        lmv::setWarningHandler([](const QString& text) { lmv::ui::WarningBox(text); });
+        lmv::installSeams(lmv::test::testSeams());
         ::testing::InitGoogleTest(&argc, argv);
         rc = RUN_ALL_TESTS();
     }

@@ -17,18 +17,28 @@ ui::ScriptedMessageBoxes* g_boxes = nullptr;
 shell::ScriptedShellUi* g_shellUi = nullptr;
 } // namespace
 
+Seams testSeams() {
+    Seams s;
+    auto boxes = std::make_unique<ui::ScriptedMessageBoxes>();
+    g_boxes = boxes.get();
+    s.messageBoxes = std::move(boxes);
+    auto shellUi = std::make_unique<shell::ScriptedShellUi>();
+    g_shellUi = shellUi.get();
+    s.shellUi = std::move(shellUi);
+    s.urlOpener = [](const QUrl& url) {
+        openedUrls().append(url);
+        return true;
+    };
+    s.warning = [](const QString& text) { ui::WarningBox(text); };
+    return s;
+}
+
 ui::ScriptedMessageBoxes& boxes() {
     return *g_boxes;
-}
-void setBoxes(ui::ScriptedMessageBoxes* b) {
-    g_boxes = b;
 }
 
 shell::ScriptedShellUi& shellUi() {
     return *g_shellUi;
-}
-void setShellUi(shell::ScriptedShellUi* ui) {
-    g_shellUi = ui;
 }
 
 QList<QUrl>& openedUrls() {

@@ -2,8 +2,9 @@
 // The private environment of one test process: a temporary root holding HOME, the XDG
 // folders, the program folder (LMV_HOME) and the registry store (LMV_REGISTRY).
 
-#include "platform/shell/scriptedshellui.h"
-#include "platform/ui/msgbox.h"
+#include "platform/seams/seams.h"
+#include "tests/support/scriptedboxes.h"
+#include "tests/support/scriptedshellui.h"
 
 #include <QByteArray>
 #include <QList>
@@ -13,12 +14,13 @@
 
 namespace lmv::test {
 
+// The seams of a test process: the scripted message boxes and file-operation questions
+// below, the recording opener, and warnings shown as (scripted) warning boxes.
+Seams testSeams();
 // The scripted message boxes of this process: queue answers, read what was shown.
 ui::ScriptedMessageBoxes& boxes();
-void setBoxes(ui::ScriptedMessageBoxes* b);
 // The scripted questions, progress and errors of the file operations of this process.
 shell::ScriptedShellUi& shellUi();
-void setShellUi(shell::ScriptedShellUi* ui);
 // What the program asked the desktop to open (nothing is ever started in a test).
 QList<QUrl>& openedUrls();
 

@@ -1,4 +1,4 @@
-#include "platform/shell/scriptedshellui.h"
+#include "tests/support/scriptedshellui.h"
 
 #include <algorithm>
 
@@ -81,13 +81,6 @@ bool ScriptedShellUi::progressUpdate() {
 
 std::unique_ptr<ShellProgress> ScriptedShellUi::startProgress(QWidget*, ShellOp) {
     return std::make_unique<ScriptedProgress>([this] { return progressUpdate(); });
-}
-
-ScriptedShellUi& installScriptedShellUi() {
-    auto scripted = std::make_unique<ScriptedShellUi>();
-    ScriptedShellUi& ref = *scripted;
-    setShellUi(std::move(scripted));
-    return ref;
 }
 
 } // namespace lmv::shell

@@ -60,7 +60,4 @@ private:
     std::function<void()> onUpdate_;
 };
 
-// Installs a fresh scripted UI for the rest of the process and returns it.
-ScriptedShellUi& installScriptedShellUi();
-
 } // namespace lmv::shell

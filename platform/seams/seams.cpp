@@ -1,0 +1,20 @@
+#include "platform/seams/seams.h"
+
+namespace lmv {
+
+Seams programSeams() {
+    Seams s;
+    s.warning = [](const QString& text) { ui::WarningBox(text); };
+    return s;
+}
+
+void installSeams(Seams s) {
+    ui::setMessageBoxService(std::move(s.messageBoxes));
+    shell::setShellUi(std::move(s.shellUi));
+    shell::setEngineHooks(std::move(s.engineHooks));
+    shell::setUrlOpener(std::move(s.urlOpener));
+    setWarningHandler(std::move(s.warning));
+    ui::setEndAction(std::move(s.endProgram));
+}
+
+} // namespace lmv

@@ -1,0 +1,26 @@
+# Fails when the program's sources include anything of controls/ but the controls'
+# identifier headers: the program creates controls through the registry and never links
+# their code.
+#   cmake -DROOT=<source folder> -DALLOWED=<headers, ;-separated, absolute> -P <this file>
+file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/lmv/*.h ${ROOT}/lmv/*.cpp)
+set(allowed)
+foreach(h ${ALLOWED})
+    file(RELATIVE_PATH r ${ROOT} ${h})
+    list(APPEND allowed ${r})
+endforeach()
+set(bad 0)
+foreach(f ${sources})
+    file(STRINGS ${ROOT}/${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]controls/")
+    foreach(line ${lines})
+        string(REGEX REPLACE "^[^\"<]*[\"<]([^\">]*)[\">].*$" "\\1" header "${line}")
+        list(FIND allowed ${header} at)
+        if(at EQUAL -1)
+            message("${f}: includes ${header}, which is not a control's identifier header")
+            set(bad 1)
+        endif()
+    endforeach()
+endforeach()
+if(bad)
+    message(FATAL_ERROR "the program includes control code")
+endif()
+message("the program includes only the controls' identifier headers: ${allowed}")
