@@ -13,6 +13,7 @@
 // off, changes show at the next repaint() only.
 
 #include "platform/imaging/imagebuffer.h"
+#include "platform/imaging/panwindow.h"
 
 #include <QAbstractScrollArea>
 #include <QCursor>
@@ -20,8 +21,6 @@
 #include <optional>
 
 namespace lmv::imaging {
-
-class PanWindow;
 
 class ImageView : public QAbstractScrollArea {
     Q_OBJECT
