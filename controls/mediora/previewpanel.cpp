@@ -121,6 +121,8 @@ PreviewPanel::PreviewPanel(QWidget* parent)
     imgIconMidi->setObjectName(QStringLiteral("imgIconMidi"));
     lblFileName->setObjectName(QStringLiteral("lblFileName"));
 
+    // Until the first display the image view takes no room.
+    leadData->resize(0, 0);
     place(picCur, 0, 0, kCanvasSide, kCanvasSide);
     picInd->setFrameStyle(QFrame::Box | QFrame::Plain);
     picInd->setAutoFillBackground(true);
