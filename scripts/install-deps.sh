@@ -16,8 +16,8 @@ packages=(
     libmagick++-6.q16-dev
     # Japanese interface fonts
     fonts-noto-cjk fontconfig
-    # tests and benchmarks
-    googletest libgtest-dev libgmock-dev libbenchmark-dev
+    # tests and benchmarks (vipsthumbnail: the floor of the catalog benchmark)
+    googletest libgtest-dev libgmock-dev libbenchmark-dev libvips-tools
     # a virtual display for looking at the program without a desktop
     xvfb xauth
 )

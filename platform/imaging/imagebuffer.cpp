@@ -53,9 +53,11 @@ void ImageBuffer::resize(const QSize& newSize) {
         size_ = newSize;
         return;
     }
+    // Decode again at the new size rather than enlarge a smaller decode; a pixel more is
+    // only a rounding of the size that was decoded for the display, not worth a decode.
     const bool fewerHeld = pixels_.size() != size_;
-    if (fewerHeld && (newSize.width() > pixels_.width() || newSize.height() > pixels_.height())) {
-        // Decode again at the new size rather than enlarge the smaller decode.
+    if (fewerHeld &&
+        (newSize.width() > pixels_.width() + 1 || newSize.height() > pixels_.height() + 1)) {
         DecodedImage d = decodeImageFile(source_, [newSize](const QSize&) { return newSize; });
         hold(std::move(d.pixels), newSize);
         return;
