@@ -169,4 +169,9 @@ void MedioraBase::initProperties() {
     ControlBase::initProperties();
 }
 
+void MedioraBase::readProperties(const PropertyReader& in) {
+    ControlBase::readProperties(in);
+    panel_->layOut();
+}
+
 } // namespace lmv::mediora

@@ -21,6 +21,8 @@ protected:
     ~MedioraBase() override;
     // A new panel: every value takes its default, but the label keeps its design font.
     void initProperties() override;
+    // A saved panel: its values, then the layout for the FullSize read (nothing displays).
+    void readProperties(const olex::PropertyReader& in) override;
 
 private:
     void bindMembers();

@@ -63,13 +63,14 @@ TEST(MedioraBag, ValuesAreSavedInTheirOrderAndReadBackWithoutADisplay) {
     EXPECT_FALSE(saved.contains(QStringLiteral("Filename"))); // the key differs in case
     EXPECT_EQ(saved.value(QStringLiteral("TextFontSize")), QVariant(12.5));
 
-    MedioraHost other(QSize(400, 300), true, false);
+    MedioraHost other;
     other.container->clearChanges();
     other.container->load(saved);
     EXPECT_EQ(other.container->changedProperties(), QStringList{QStringLiteral("Font")});
     EXPECT_EQ(other.mediora->Filename(), text);
     EXPECT_EQ(other.mediora->TextFontSize(), 12.5);
     EXPECT_TRUE(other.mediora->FullSize());
+    EXPECT_EQ(other.area(), QRectF(0, 0, 400 * 15, 300 * 15)); // laid out for it
     EXPECT_EQ(other.mediora->DataSize(), mediora::Stretch);
     EXPECT_TRUE(other.mediora->RtfScroll());
     EXPECT_EQ(other.mediora->ExtentionType(), ft::Text);
