@@ -1,5 +1,8 @@
 #include "common/pathutil.h"
 
+#include <QFile>
+#include <cstring>
+
 namespace lmv {
 
 QString PathSepAdd(const QString& path) {
@@ -25,6 +28,19 @@ QString DirNameGet(const QString& path) {
 bool ValidItemName(const QString& name) {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
            !name.contains(u'/') && !name.contains(QChar(0));
+}
+
+QString NameFromBytes(const char* bytes) {
+    const QByteArray raw = QByteArray::fromRawData(bytes, static_cast<qsizetype>(::strlen(bytes)));
+    QString name = QString::fromUtf8(raw);
+    if (name.contains(QChar::ReplacementCharacter) && name.toUtf8() != raw)
+        return {};
+    return name;
+}
+
+bool PathRoundTrips(const QString& path) {
+    return !path.contains(QChar(QChar::ReplacementCharacter)) &&
+           QFile::decodeName(QFile::encodeName(path)) == path;
 }
 
 } // namespace lmv

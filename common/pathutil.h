@@ -18,4 +18,14 @@ QString DirNameGet(const QString& path);
 // without "/" or NUL (any of these would put the item somewhere else, or nowhere).
 bool ValidItemName(const QString& name);
 
+// A name read from a folder, as text; empty when its bytes are not valid UTF-8 (the program
+// could not name such an item again).
+QString NameFromBytes(const char* bytes);
+
+// True when the path text names exactly one byte path: its file-system bytes (UTF-8)
+// decode back to the same text, and it holds no U+FFFD, the mark left where bytes that
+// were not UTF-8 were replaced when the text was made. Such a text would name another
+// file, or none, and must not reach a file-system call.
+bool PathRoundTrips(const QString& path);
+
 } // namespace lmv

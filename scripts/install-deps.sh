@@ -14,10 +14,16 @@ packages=(
     gstreamer1.0-libav libfluidsynth-dev timgm6mb-soundfont
     # fallback still-image decoder
     libmagick++-6.q16-dev
+    # the desktop's settings tool and its background settings (wallpaper)
+    libglib2.0-bin gsettings-desktop-schemas
     # Japanese interface fonts
     fonts-noto-cjk fontconfig
-    # tests and benchmarks (vipsthumbnail: the floor of the catalog benchmark)
-    googletest libgtest-dev libgmock-dev libbenchmark-dev libvips-tools
+    # tests and benchmarks
+    googletest libgtest-dev libgmock-dev libbenchmark-dev
+    # the floor of the search benchmark
+    findutils
+    # the floor of the catalog benchmark
+    libvips-tools
     # a virtual display for looking at the program without a desktop
     xvfb xauth
 )

@@ -9,5 +9,7 @@ namespace lmv {
 extern bool FullPathListMode;
 // The highest index of the thumbnail cell set created so far.
 extern qint16 ThumbnailLoadMaxIndex;
+// The index of the last cell position of a thumbnail page (rows x columns - 1).
+extern qint16 ThumbnailPageMaxIndex;
 
 } // namespace lmv

@@ -1,0 +1,244 @@
+#include "lmv/core/cachetable.h"
+
+#include "common/rterror.h"
+#include "common/textfile.h"
+#include "common/vbnum.h"
+#include "lmv/services/inidata.h"
+#include "platform/ui/msgbox.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <memory>
+#include <string>
+#include <sys/stat.h>
+#include <unordered_set>
+
+namespace lmv {
+
+std::vector<CacheEntry> CacheTable(CacheTableRows);
+
+namespace {
+
+constexpr int kPrefixMax = 32767; // CachePrefix is a 16-bit number
+
+QString tablePath() {
+    return DataFilePath(QStringLiteral("LMV.CTB"));
+}
+
+int lastIndex() {
+    return std::min<int>(IniData.CacheMaxIndex, CacheTableRows - 1);
+}
+
+std::string prefixBytes(int number) {
+    std::string digits = std::to_string(number < 0 ? -static_cast<long>(number) : number);
+    if (digits.size() < 4)
+        digits.insert(0, 4 - digits.size(), '0');
+    return number < 0 ? '-' + digits : digits;
+}
+
+// The prefix numbers that catalog images in the catalog folder already use. The folder is
+// read once per catalog folder; numbers handed out later are added as they go, and
+// CacheTableInit (which follows every clearing or change of the catalog folder) forgets it.
+class UsedPrefixes {
+public:
+    bool contains(int number) {
+        refresh();
+        return numbers_.count(number) != 0;
+    }
+    void add(int number) {
+        refresh();
+        numbers_.insert(number);
+    }
+    void forget() { read_ = false; }
+
+private:
+    void refresh() {
+        if (read_ && folder_ == IniData.CachePath)
+            return;
+        folder_ = IniData.CachePath;
+        read_ = true;
+        numbers_.clear();
+        struct DirCloser {
+            void operator()(DIR* d) const { ::closedir(d); }
+        };
+        const std::unique_ptr<DIR, DirCloser> dir(::opendir(QFile::encodeName(folder_)));
+        if (!dir)
+            return;
+        while (const dirent* e = ::readdir(dir.get()))
+            note(e->d_name);
+    }
+
+    // A catalog image's name starts with its prefix, four to six characters ("0012",
+    // "12345", "-0004"); every reading of the name as such a prefix counts as used.
+    void note(const char* name) {
+        const size_t n = ::strlen(name);
+        if (n < 4 || ::strcmp(name + n - 4, ".cch") != 0)
+            return;
+        for (size_t len = 4; len <= 6 && len <= n; ++len) {
+            const std::string head(name, len);
+            const bool negative = head[0] == '-';
+            const size_t digitsAt = negative ? 1 : 0;
+            if (head.find_first_not_of("0123456789", digitsAt) != std::string::npos ||
+                head.size() == digitsAt)
+                continue;
+            const long value = std::stol(head.substr(digitsAt)) * (negative ? -1 : 1);
+            if (value >= -32768 && value <= kPrefixMax &&
+                prefixBytes(static_cast<int>(value)) == head)
+                numbers_.insert(static_cast<int>(value));
+        }
+    }
+
+    QString folder_;
+    bool read_ = false;
+    std::unordered_set<int> numbers_;
+};
+
+UsedPrefixes& usedPrefixes() {
+    static UsedPrefixes used;
+    return used;
+}
+
+// The number a prefix text stands for, when it is a 16-bit number.
+std::optional<int> prefixNumber(const QString& prefix) {
+    try {
+        const double v = vb::roundHalfEven(vb::val(prefix));
+        if (v >= -32768.0 && v <= kPrefixMax)
+            return static_cast<int>(v);
+    } catch (const RtError&) {
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void CacheTableInit() {
+    IniData.CacheMaxIndex = 0;
+    IniData.CachePrefix = 0;
+    CacheTable[0] = {QString(), QString(), 1};
+    usedPrefixes().forget();
+}
+
+int CacheTableFind(const QString& folder) {
+    const int last = lastIndex();
+    for (int i = 0; i <= last; ++i)
+        if (CacheTable[static_cast<size_t>(i)].SourceDir == folder)
+            return i;
+    return -1;
+}
+
+int CacheTableAdd(const QString& folder) {
+    // A CacheMaxIndex below -1 (only a hand-edited LMV.INI gives one) appends at row 0.
+    const int index = std::max<int>(IniData.CacheMaxIndex, -1) + 1;
+    if (index >= CacheTableRows)
+        return -1;
+    UsedPrefixes& used = usedPrefixes();
+    int number = IniData.CachePrefix + 1;
+    while (number <= kPrefixMax && used.contains(number))
+        ++number;
+    if (number > kPrefixMax)
+        return -1;
+    used.add(number);
+    IniData.CacheMaxIndex = static_cast<qint16>(index);
+    IniData.CachePrefix = static_cast<qint16>(number);
+    CacheTable[static_cast<size_t>(index)] = {folder, CachePrefixText(number), 0};
+    return index;
+}
+
+QString CachePrefixOf(const QString& folder, bool add, bool* added) {
+    if (added)
+        *added = false;
+    int index = CacheTableFind(folder);
+    if (index < 0 && add) {
+        index = CacheTableAdd(folder);
+        if (added)
+            *added = index >= 0;
+    }
+    return index < 0 ? QString() : CacheTable[static_cast<size_t>(index)].Prefix;
+}
+
+QString CachePrefixText(int number) {
+    return QString::fromLatin1(prefixBytes(number));
+}
+
+QString CacheImageName(const QString& prefix, const QString& entryText) {
+    return IniData.CachePath + prefix + entryText + QStringLiteral(".cch");
+}
+
+void CacheTableLoad() {
+    const TextReadResult file = readTextLines(tablePath());
+    if (file.error) {
+        if (file.error->number != err::FileNotFound)
+            ui::WarningBox(file.error->description);
+        return;
+    }
+    int count = 0;
+    int highest = IniData.CachePrefix;
+    for (const QString& line : file.lines) {
+        if (count == CacheTableRows)
+            break; // the rest of the file does not fit the table
+        // The last two fields are the prefix and the flag; a folder may hold commas.
+        const qsizetype flagComma = line.lastIndexOf(u',');
+        const qsizetype prefixComma = flagComma > 0 ? line.lastIndexOf(u',', flagComma - 1) : -1;
+        if (prefixComma < 0)
+            continue; // without its prefix a line names no catalog images
+        CacheEntry entry;
+        entry.SourceDir = line.left(prefixComma);
+        entry.Prefix = line.mid(prefixComma + 1, flagComma - prefixComma - 1);
+        try {
+            entry.DeleteFlg = vb::toInteger(vb::val(line.mid(flagComma + 1)));
+        } catch (const RtError& e) {
+            ui::WarningBox(e.description);
+            break;
+        }
+        if (const auto number = prefixNumber(entry.Prefix))
+            highest = std::max(highest, *number);
+        CacheTable[static_cast<size_t>(count++)] = std::move(entry);
+    }
+    IniData.CacheMaxIndex = static_cast<qint16>(count - 1);
+    // Numbers handed out from here on stay clear of every prefix the index holds.
+    IniData.CachePrefix = static_cast<qint16>(highest);
+}
+
+QStringList CacheTableLines() {
+    QStringList lines;
+    const int last = lastIndex();
+    for (int i = 0; i <= last; ++i) {
+        const CacheEntry& e = CacheTable[static_cast<size_t>(i)];
+        if (!e.SourceDir.isEmpty() && e.DeleteFlg == 0)
+            lines.append(e.SourceDir + u',' + e.Prefix + u',' + vb::printNumber(e.DeleteFlg));
+    }
+    return lines;
+}
+
+bool CacheTableSave() {
+    return !writeTextLines(tablePath(), CacheTableLines()).has_value();
+}
+
+void MakeCacheDir() {
+    const QString path = IniData.CachePath;
+    std::optional<RtError> failure;
+    if (!path.startsWith(u'/')) {
+        failure = RtError(err::PathNotFound);
+    } else {
+        // Each level in turn; one that exists already is no error.
+        for (qsizetype slash = path.indexOf(u'/', 1); slash > 0 && !failure;
+             slash = path.indexOf(u'/', slash + 1)) {
+            const QByteArray level = QFile::encodeName(path.left(slash));
+            if (::mkdir(level.constData(), 0777) != 0 && errno != EEXIST)
+                failure = errnoError(errno);
+        }
+        struct stat st {};
+        if (!failure &&
+            (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode)))
+            failure = RtError(err::PathNotFound);
+    }
+    if (failure) {
+        ui::WarningBox(failure->description);
+        IniData.CacheMode = false;
+    }
+}
+
+} // namespace lmv

@@ -1,0 +1,61 @@
+#include "lmv/core/catalogwalk.h"
+
+#include "common/filetype.h"
+#include "lmv/core/cachetable.h"
+#include "lmv/core/thumbnailfill.h"
+#include "lmv/services/globals.h"
+#include "lmv/services/inidata.h"
+#include "platform/ui/msgbox.h"
+
+namespace lmv {
+
+bool CatalogMakeAllowed() {
+    if (!FullPathListMode)
+        return true;
+    ui::MsgBox(QStringLiteral("検索結果表示中はカタログ作成できません"), ui::vbOKOnly);
+    return false;
+}
+
+void CatalogMakeFolder(const QString& FolderPath, ThumbnailGrid& grid, const EntryList& list,
+                       const std::function<void(const QString& folder)>& listFolder,
+                       const std::function<bool()>& beforeFile) {
+    if (!CatalogMakeAllowed())
+        return;
+    IniData.CurrentDirectory = FolderPath;
+    listFolder(FolderPath);
+    CatalogMakeFiles(grid, list, beforeFile);
+}
+
+void CatalogMakeFiles(ThumbnailGrid& grid, const EntryList& list,
+                      const std::function<bool()>& beforeFile) {
+    grid.cell(0).setVisible(true);
+    for (int i = 1; i <= ThumbnailLoadMaxIndex; ++i)
+        grid.cell(i).setVisible(false);
+    const int count = list.ListCount();
+    if (count > 0)
+        grid.progressShow(count);
+    for (int i = 0; i < count; ++i) {
+        // The list may have changed while the event loop ran: stop where it ends.
+        if (!beforeFile() || list.ListCount() <= i)
+            break;
+        const QString folder = IniData.CurrentDirectory;
+        const QString text = list.ListItemText(i + 1);
+        const QString fullPath = folder + text;
+        const int code = FileTypeGet(fullPath);
+        if (isImageType(code)) {
+            // A full index makes no entry: then nothing is written under a borrowed prefix.
+            const QString prefix = CachePrefixOf(folder, true);
+            const QString catalogName = CacheImageName(prefix, text);
+            if (!prefix.isEmpty() &&
+                CatalogImageCheck(catalogName, fullPath) != CatalogImage::Current) {
+                ThumbnailCell& worker = grid.cell(0);
+                ThumbnailCellShowFile(worker, code, fullPath);
+                worker.SaveFile(catalogName, IniData.CacheFastMode);
+            }
+        }
+        grid.progressValue(i);
+    }
+    grid.progressHide();
+}
+
+} // namespace lmv

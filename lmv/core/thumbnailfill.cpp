@@ -1,0 +1,151 @@
+#include "lmv/core/thumbnailfill.h"
+
+#include "common/filetype.h"
+#include "lmv/core/cachetable.h"
+#include "lmv/services/globals.h"
+#include "lmv/services/inidata.h"
+#include "platform/ui/msgbox.h"
+
+#include <QFile>
+#include <optional>
+#include <sys/stat.h>
+
+namespace lmv {
+
+namespace {
+
+std::optional<time_t> modifiedSeconds(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return st.st_mtim.tv_sec;
+}
+
+QString fullPathOf(const QString& entryText) {
+    return FullPathListMode ? entryText : IniData.CurrentDirectory + entryText;
+}
+
+// The cells of the page that starts at StartIndex and have an entry to show.
+template <class Fn> void forPageCells(const EntryList& list, int StartIndex, Fn&& fn) {
+    const int count = list.ListCount();
+    for (int i = 0; i <= ThumbnailLoadMaxIndex; ++i)
+        fn(i, i <= ThumbnailPageMaxIndex && StartIndex + i <= count - 1);
+}
+
+} // namespace
+
+void ThumbnailCellShowFile(ThumbnailCell& cell, int code, const QString& fullPath) {
+    cell.setCacheMode(false);
+    cell.setExtentionType(code);
+    cell.setFilename(fullPath);
+}
+
+CatalogUse ThumbnailCatalogUse(bool cacheMode, bool cacheAutoMode, bool searchResults,
+                               bool entryFound) {
+    if (!cacheMode || searchResults)
+        return CatalogUse::None;
+    if (entryFound)
+        return CatalogUse::Entry;
+    return cacheAutoMode ? CatalogUse::NewEntry : CatalogUse::None;
+}
+
+CellSource ThumbnailImageUse(bool cacheAutoMode, CatalogImage image) {
+    switch (image) {
+    case CatalogImage::Current:
+        return {.fromCatalog = true};
+    case CatalogImage::Older:
+        return {.saveFile = true}; // a stale image is rewritten whatever the settings say
+    case CatalogImage::Missing:
+        break;
+    }
+    return {.saveFile = cacheAutoMode};
+}
+
+CellSource ThumbnailCellSource(bool cacheMode, bool cacheAutoMode, bool searchResults,
+                               bool entryFound, CatalogImage image) {
+    const CatalogUse use = ThumbnailCatalogUse(cacheMode, cacheAutoMode, searchResults, entryFound);
+    if (use == CatalogUse::None)
+        return {};
+    CellSource source = ThumbnailImageUse(cacheAutoMode, image);
+    source.newEntry = use == CatalogUse::NewEntry;
+    return source;
+}
+
+CatalogImage CatalogImageCheck(const QString& catalogName, const QString& fullPath) {
+    const auto image = modifiedSeconds(catalogName);
+    if (!image)
+        return CatalogImage::Missing;
+    const auto picture = modifiedSeconds(fullPath);
+    return picture && *image >= *picture ? CatalogImage::Current : CatalogImage::Older;
+}
+
+void ThumbnailCellFill(ThumbnailCell& cell, const QString& entryText) {
+    const QString fullPath = fullPathOf(entryText);
+    const int code = FileTypeGet(fullPath);
+    const QString& folder = IniData.CurrentDirectory;
+    const int found = IniData.CacheMode && !FullPathListMode ? CacheTableFind(folder) : -1;
+    const CatalogUse use =
+        ThumbnailCatalogUse(IniData.CacheMode, IniData.CacheAutoMode, FullPathListMode, found >= 0);
+    int entry = found;
+    if (use == CatalogUse::NewEntry)
+        entry = CacheTableAdd(folder);
+    if (use == CatalogUse::None || entry < 0) {
+        // Also when no entry could be made: no other folder's prefix is ever borrowed.
+        ThumbnailCellShowFile(cell, code, fullPath);
+        return;
+    }
+    const QString catalogName =
+        CacheImageName(CacheTable[static_cast<size_t>(entry)].Prefix, entryText);
+    const CellSource source =
+        ThumbnailImageUse(IniData.CacheAutoMode, CatalogImageCheck(catalogName, fullPath));
+    if (source.fromCatalog) {
+        cell.setCacheMode(true);
+        cell.setCacheFileName(catalogName);
+        cell.setExtentionType(code);
+        cell.setFilename(fullPath);
+        return;
+    }
+    ThumbnailCellShowFile(cell, code, fullPath);
+    if (source.saveFile)
+        cell.SaveFile(catalogName, IniData.CacheFastMode);
+}
+
+void ThumbnailDisp(ThumbnailGrid& grid, const EntryList& list, int StartIndex) {
+    grid.progressShow(ThumbnailLoadMaxIndex);
+    forPageCells(list, StartIndex, [&](int i, bool hasEntry) {
+        ThumbnailCell& cell = grid.cell(i);
+        if (!hasEntry) {
+            cell.setVisible(false);
+            cell.setToolTipText(QString());
+        } else {
+            const QString text = list.ListItemText(StartIndex + i + 1);
+            cell.setToolTipText(text);
+            ThumbnailCellFill(cell, text);
+            cell.setVisible(true);
+        }
+        grid.progressValue(i);
+    });
+    grid.progressHide();
+}
+
+void CachePageSave(ThumbnailGrid& grid, const EntryList& list, int StartIndex) {
+    if (FullPathListMode) {
+        ui::MsgBox(QStringLiteral("検索結果はキャッシングできません"), ui::vbOKOnly);
+        return;
+    }
+    const QString folder = IniData.CurrentDirectory;
+    forPageCells(list, StartIndex, [&](int i, bool hasEntry) {
+        if (!hasEntry)
+            return;
+        const QString prefix = CachePrefixOf(folder, true);
+        if (prefix.isEmpty())
+            return; // the index is full: nothing is written under a borrowed prefix
+        const QString text = list.ListItemText(StartIndex + i + 1);
+        const QString fullPath = folder + text;
+        ThumbnailCell& cell = grid.cell(i);
+        ThumbnailCellShowFile(cell, FileTypeGet(fullPath), fullPath);
+        cell.SaveFile(CacheImageName(prefix, text), IniData.CacheFastMode);
+    });
+}
+
+} // namespace lmv

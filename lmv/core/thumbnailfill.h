@@ -1,0 +1,55 @@
+#pragma once
+// Filling thumbnail cells by the catalog rules: the page fill of the grid and the forced
+// rewrite of a page's catalog images.
+
+#include "lmv/core/thumbnailports.h"
+
+#include <QString>
+
+namespace lmv {
+
+// A catalog image against its picture. Same date and time counts as current.
+enum class CatalogImage { Missing, Older, Current };
+
+// Whether a cell consults the catalog.
+enum class CatalogUse {
+    None,     // the file is shown directly
+    Entry,    // the folder's entry gives the prefix
+    NewEntry, // the folder has no entry: one is made
+};
+
+// How a cell is given its picture once the catalog image is known.
+struct CellSource {
+    bool fromCatalog = false; // CacheMode on and the catalog image named, else the file
+    bool saveFile = false;    // SaveFile writes the catalog image after the display
+    bool newEntry = false;    // the folder's entry was made for this cell
+    bool operator==(const CellSource&) const = default;
+};
+
+CatalogUse ThumbnailCatalogUse(bool cacheMode, bool cacheAutoMode, bool searchResults,
+                               bool entryFound);
+CellSource ThumbnailImageUse(bool cacheAutoMode, CatalogImage image);
+// The whole decision for one cell of a page.
+CellSource ThumbnailCellSource(bool cacheMode, bool cacheAutoMode, bool searchResults,
+                               bool entryFound, CatalogImage image);
+
+// Compares the catalog image with the picture (whole seconds). A picture whose time cannot
+// be read counts as newer, so its catalog image is never shown.
+CatalogImage CatalogImageCheck(const QString& catalogName, const QString& fullPath);
+
+// Shows the file itself in a cell: CacheMode off, its file-type code, then its path.
+void ThumbnailCellShowFile(ThumbnailCell& cell, int code, const QString& fullPath);
+
+// One cell of a page: shows list entry entryText from the catalog or directly, writing a
+// missing or stale catalog image and making the folder's entry as the settings say.
+void ThumbnailCellFill(ThumbnailCell& cell, const QString& entryText);
+
+// The page that starts at list position StartIndex (0-based): every created cell either
+// shows its entry or is hidden. Neither yields nor changes the pointer.
+void ThumbnailDisp(ThumbnailGrid& grid, const EntryList& list, int StartIndex);
+
+// Rewrites the catalog image of every entry of the page, current or not. Refused with a
+// message while the list shows search results.
+void CachePageSave(ThumbnailGrid& grid, const EntryList& list, int StartIndex);
+
+} // namespace lmv

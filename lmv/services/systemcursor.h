@@ -1,0 +1,40 @@
+#pragma once
+// The cursor preview: while a mouse button is held on the preview of a cursor or icon
+// file, the file is shown as the arrow pointer. The per-user value "Arrow" of
+// "Control Panel\Cursors" is replaced by the file and put back afterwards; what the user
+// sees is the program's own pointer made from the file (the pointer of the whole desktop
+// cannot be changed here).
+
+#include <QCursor>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace lmv {
+
+struct CursorSaveRecord {
+    bool Saved = false; // ArrowPath holds the value from before the first replacement
+    QString ArrowPath;  // "Arrow" as it was before the first replacement of the run
+};
+
+// The one record of the process; it lives for the whole run.
+extern CursorSaveRecord CursorSave;
+
+// Makes the pointer of a cursor or icon file; nothing when the file cannot be read.
+using CursorFileReader = std::function<std::optional<QCursor>(const QString& path)>;
+
+// Installs the reader (empty restores the default) and returns the previous one.
+CursorFileReader setCursorFileReader(CursorFileReader reader);
+
+// The default reader: the first image of the file through the image readers (.ico and
+// .cur among them); the hotspot is the middle of the image, the file's own hotspot is not
+// read. Animated cursors are not read.
+std::optional<QCursor> CursorFileReadImage(const QString& path);
+
+// mode 1: keeps "Arrow" in CursorSave at the first call of the run, writes the file to
+// "Arrow" and shows the file as the pointer (the normal pointer when the file cannot be
+// read). mode 0: when a value was kept, writes it back and puts the pointer back; else
+// nothing at all. Any other mode: nothing.
+void SystemCursorChange(qint16 mode, const QString& file);
+
+} // namespace lmv

@@ -1,0 +1,199 @@
+#include "lmv/core/cachetable.h"
+#include "lmv/core/thumbnailfill.h"
+#include "lmv/services/globals.h"
+#include "lmv/services/inidata.h"
+#include "tests/core/catalogfixture.h"
+#include "tests/support/testenv.h"
+
+#include <gtest/gtest.h>
+
+using namespace lmv;
+using test::kPictureTime;
+using test::RecordingCell;
+using test::RecordingGrid;
+using test::TextList;
+using test::writeAt;
+
+namespace {
+
+using PageFill = test::CatalogFixture;
+
+enum class Image { Missing, Older, Equal, Newer };
+
+} // namespace
+
+TEST_F(PageFill, DecisionTableAgainstARecordingPanel) {
+    const struct {
+        const char* name;
+        bool cacheMode, autoMode, search, entry;
+        Image image;
+        bool fromCatalog, saveFile, newEntry;
+    } cases[] = {
+        {"current image shown", true, true, false, true, Image::Equal, true, false, false},
+        {"newer image shown", true, true, false, true, Image::Newer, true, false, false},
+        {"older image rewritten", true, true, false, true, Image::Older, false, true, false},
+        {"older image rewritten, auto off", true, false, false, true, Image::Older, false, true,
+         false},
+        {"missing image written", true, true, false, true, Image::Missing, false, true, false},
+        {"missing image left, auto off", true, false, false, true, Image::Missing, false, false,
+         false},
+        {"current image shown, auto off", true, false, false, true, Image::Equal, true, false,
+         false},
+        {"no entry: one is made", true, true, false, false, Image::Missing, false, true, true},
+        {"no entry, auto off: file only", true, false, false, false, Image::Missing, false, false,
+         false},
+        {"catalog off", false, true, false, true, Image::Equal, false, false, false},
+        {"search results", true, true, true, true, Image::Equal, false, false, false},
+    };
+    const QString text = QStringLiteral("pic.jpg");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        IniData.CacheMode = c.cacheMode;
+        IniData.CacheAutoMode = c.autoMode;
+        FullPathListMode = c.search;
+        IniData.CurrentDirectory = c.search ? QStringLiteral("/elsewhere/") : folder;
+        const QString picture = folder + text;
+        writeAt(picture, kPictureTime);
+        if (c.entry)
+            giveEntry();
+        else
+            IniData.CachePrefix = 7; // a new entry gets 0008
+        const QString prefix = c.entry ? QStringLiteral("0007") : QStringLiteral("0008");
+        const QString catalog = catalogName(prefix, text);
+        if (c.image != Image::Missing)
+            writeAt(catalog, kPictureTime + (c.image == Image::Older   ? -60
+                                             : c.image == Image::Newer ? 60
+                                                                       : 0));
+        const CatalogImage state = c.image == Image::Missing ? CatalogImage::Missing
+                                   : c.image == Image::Older ? CatalogImage::Older
+                                                             : CatalogImage::Current;
+
+        // The pure decision.
+        const CellSource expected{c.fromCatalog, c.saveFile, c.newEntry};
+        EXPECT_EQ(ThumbnailCellSource(c.cacheMode, c.autoMode, c.search, c.entry, state), expected);
+
+        // The same decision carried out on a cell.
+        const qint16 maxBefore = IniData.CacheMaxIndex;
+        RecordingCell cell;
+        ThumbnailCellFill(cell, c.search ? picture : text);
+        QStringList calls = c.fromCatalog ? fromCatalog(catalog, picture) : direct(picture);
+        if (c.saveFile)
+            calls << QStringLiteral("SaveFile=") + save(catalog);
+        EXPECT_EQ(cell.calls, calls);
+        EXPECT_EQ(IniData.CacheMaxIndex, maxBefore + (c.newEntry ? 1 : 0));
+        if (c.newEntry) {
+            const CacheEntry& made = CacheTable[static_cast<size_t>(maxBefore + 1)];
+            EXPECT_EQ(made.SourceDir, folder);
+            EXPECT_EQ(made.Prefix, prefix);
+        }
+    }
+}
+
+TEST_F(PageFill, AFailedNewEntryShowsTheFileAndWritesNothing) {
+    // Another folder filled the page before; now the index is full.
+    IniData.CacheMaxIndex = CacheTableRows - 1;
+    IniData.CachePrefix = 7;
+    CacheTable[0] = {QStringLiteral("/other/"), QStringLiteral("0007"), 0};
+    writeAt(folder + QStringLiteral("pic.jpg"), kPictureTime);
+    writeAt(catalogName(QStringLiteral("0007"), QStringLiteral("pic.jpg")), kPictureTime);
+
+    RecordingCell cell;
+    ThumbnailCellFill(cell, QStringLiteral("pic.jpg"));
+    EXPECT_EQ(cell.calls, direct(folder + QStringLiteral("pic.jpg")));
+    EXPECT_EQ(IniData.CacheMaxIndex, CacheTableRows - 1);
+    EXPECT_EQ(IniData.CachePrefix, 7);
+}
+
+TEST_F(PageFill, PageMapsEntriesHidesTheRestAndReportsProgress) {
+    IniData.CacheMode = false;
+    ThumbnailLoadMaxIndex = 3; // four cells exist
+    ThumbnailPageMaxIndex = 2; // a page has three positions
+    TextList list;
+    list.texts = {QStringLiteral("1.jpg"), QStringLiteral("2.jpg"), QStringLiteral("3.jpg"),
+                  QStringLiteral("4.jpg"), QStringLiteral("5.txt")};
+    RecordingGrid grid(4);
+
+    ThumbnailDisp(grid, list, 3);
+    EXPECT_EQ(grid.cells[0].calls, direct(folder + QStringLiteral("4.jpg")));
+    EXPECT_EQ(grid.cells[1].calls, direct(folder + QStringLiteral("5.txt"), 3));
+    EXPECT_EQ(grid.cells[0].toolTip, QStringLiteral("4.jpg"));
+    EXPECT_TRUE(grid.cells[0].visible);
+    EXPECT_TRUE(grid.cells[1].visible);
+    for (int i : {2, 3}) { // past the list, past the page
+        EXPECT_FALSE(grid.cells[static_cast<size_t>(i)].visible);
+        EXPECT_EQ(grid.cells[static_cast<size_t>(i)].toolTip, QString());
+        EXPECT_TRUE(grid.cells[static_cast<size_t>(i)].calls.isEmpty());
+    }
+    EXPECT_EQ(grid.progress, (QStringList{"show 3", "0", "1", "2", "3", "hide"}));
+
+    // The scroll bar at its maximum: an empty page.
+    RecordingGrid empty(4);
+    ThumbnailDisp(empty, list, 5);
+    for (const RecordingCell& c : empty.cells)
+        EXPECT_FALSE(c.visible);
+}
+
+TEST_F(PageFill, FirstCellMakesTheFoldersEntryTheOthersFindIt) {
+    ThumbnailLoadMaxIndex = 2;
+    ThumbnailPageMaxIndex = 2;
+    TextList list;
+    list.texts = {QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg")};
+    for (const QString& t : list.texts)
+        writeAt(folder + t, kPictureTime);
+    RecordingGrid grid(3);
+
+    ThumbnailDisp(grid, list, 0);
+    EXPECT_EQ(IniData.CacheMaxIndex, 1);
+    EXPECT_EQ(CacheTable[1].Prefix, QStringLiteral("0001"));
+    for (int i = 0; i < 3; ++i) {
+        const QString t = list.texts[i];
+        EXPECT_EQ(grid.cells[static_cast<size_t>(i)].calls.last(),
+                  QStringLiteral("SaveFile=") + save(catalogName(QStringLiteral("0001"), t)));
+    }
+}
+
+TEST_F(PageFill, ForcedRewriteWritesEveryEntryOfThePage) {
+    IniData.CacheAutoMode = false;
+    IniData.CacheMode = false;
+    ThumbnailLoadMaxIndex = 2;
+    ThumbnailPageMaxIndex = 1;
+    giveEntry();
+    TextList list;
+    list.texts = {QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg")};
+    for (const QString& t : list.texts) {
+        writeAt(folder + t, kPictureTime);
+        writeAt(catalogName(QStringLiteral("0007"), t), kPictureTime); // current
+    }
+    RecordingGrid grid(3);
+    CachePageSave(grid, list, 1);
+    for (int i = 0; i < 2; ++i) {
+        const QString t = list.texts[i + 1];
+        EXPECT_EQ(grid.cells[static_cast<size_t>(i)].calls,
+                  direct(folder + t) << QStringLiteral("SaveFile=") +
+                                            save(catalogName(QStringLiteral("0007"), t)));
+        EXPECT_FALSE(grid.cells[static_cast<size_t>(i)].visible); // neither shown nor hidden
+    }
+    EXPECT_TRUE(grid.cells[2].calls.isEmpty()); // past the page
+    EXPECT_TRUE(grid.progress.isEmpty());
+
+    // A folder without an entry gets one whatever CacheAutoMode says.
+    IniData.CurrentDirectory = folder + QStringLiteral("sub/");
+    RecordingGrid again(3);
+    CachePageSave(again, list, 0);
+    EXPECT_EQ(IniData.CacheMaxIndex, 2);
+    EXPECT_EQ(CacheTable[2].SourceDir, IniData.CurrentDirectory);
+}
+
+TEST_F(PageFill, ForcedRewriteIsRefusedForSearchResults) {
+    FullPathListMode = true;
+    ThumbnailLoadMaxIndex = 0;
+    TextList list;
+    list.texts = {folder + QStringLiteral("a.jpg")};
+    RecordingGrid grid(1);
+    CachePageSave(grid, list, 0);
+    EXPECT_TRUE(grid.cells[0].calls.isEmpty());
+    ASSERT_EQ(test::boxes().shown().size(), 1u);
+    EXPECT_EQ(test::boxes().shown()[0].prompt, QStringLiteral("検索結果はキャッシングできません"));
+    EXPECT_EQ(test::boxes().shown()[0].style, ui::vbOKOnly);
+}
