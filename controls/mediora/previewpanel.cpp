@@ -85,7 +85,7 @@ void HtmlView::navigate(const QString& path) {
     if (source() == url)
         reload();
     else
-        setSource(url);
+        setSource(url, QTextDocument::HtmlResource); // whatever the name says
 }
 
 QVariant HtmlView::loadResource(int type, const QUrl& name) {

@@ -217,6 +217,10 @@ TEST(MedioraDisplay, HtmlFromAFileWhateverItsNameAndNothingFromTheNetwork) {
     writeFile(f.html, "<html><body>変わった</body></html>");
     host.display(f.html, ft::Html);
     EXPECT_TRUE(web->toPlainText().contains(QStringLiteral("変わった")));
+    // A page under any name is shown as a page when shown as HTML.
+    const QString page = f.file(QStringLiteral("page.txt"), "<p><b>太字</b>の本文</p>");
+    host.display(page, ft::Html);
+    EXPECT_EQ(web->toPlainText().trimmed(), QStringLiteral("太字の本文"));
 }
 
 TEST(MedioraDisplay, AnEmptyNameWithCode99BlanksThePanel) {
