@@ -27,8 +27,8 @@ packages=(
     findutils
     # the floor of the catalog benchmark
     libvips-tools
-    # a virtual display for looking at the program without a desktop
-    xvfb xauth
+    # a virtual display, and a screenshot of it, for looking at the program without a desktop
+    xvfb xauth x11-apps imagemagick
 )
 
 missing=()
