@@ -1,0 +1,7 @@
+#include "lmv/windows/handover.h"
+
+namespace lmv {
+
+QString ExecFileName;
+
+} // namespace lmv
