@@ -93,8 +93,9 @@ void frmOption::OptionDataRead() {
     lblFontSize->setText(vb::strSingle(IniData.TextFontSize).trimmed());
     txtThumbnailMax->setText(QString::number(IniData.ThumbnailMaxCount));
     chkExtViewerMode->setCheckState(ticked(IniData.ExtViewerMode == 1));
+    // A stored value outside the slider's range is held at its nearer end.
     sldSizeChangeLimit->setValue(IniData.SizeChangeLimit);
-    lblSizeChangeLimit->setText(vb::strNumber(IniData.SizeChangeLimit));
+    sldSizeChangeLimit_Scroll();
     chkSizeChange->setCheckState(ticked(IniData.SizeChangeMode == 1));
     GetTileMode();
     chkAutoTile->setCheckState(ticked(IniData.AutoTileMode == 1));

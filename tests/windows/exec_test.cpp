@@ -242,16 +242,27 @@ TEST_F(Launcher, ADoubleClickRunsTheCommand) {
     EXPECT_EQ(recordedArgs(r.record), QStringList{folder + QStringLiteral("photo.jpg")});
 }
 
-TEST_F(Launcher, AMissingProgramGivesTheBoxAndTheLauncherCloses) {
-    IniData.ExecuteList[0] = test::root() + QStringLiteral("/no/such/program");
-    open();
-    select(0);
-    launcher->cmdOk->click();
-    ASSERT_EQ(test::boxes().shown().size(), 1u);
-    EXPECT_EQ(test::boxes().shown()[0].prompt, errorText(err::FileNotFound));
-    EXPECT_EQ(test::boxes().shown()[0].style, ui::vbExclamation);
-    EXPECT_EQ(launcher->result(), QDialog::Accepted);
-    EXPECT_EQ(IniData.ExecuteList[0], test::root() + QStringLiteral("/no/such/program"));
+TEST_F(Launcher, AProgramThatCannotStartGivesTheBoxAndTheLauncherCloses) {
+    const QString notAProgram = folder + QStringLiteral("readme.txt");
+    test::writeFile(notAProgram, "text");
+    struct Case {
+        QString program;
+        int error;
+    };
+    const Case cases[] = {{test::root() + QStringLiteral("/no/such/program"), err::FileNotFound},
+                          {notAProgram, err::InvalidCall}};
+    for (const Case& c : cases) {
+        test::boxes().clear();
+        IniData.ExecuteList[0] = c.program;
+        open();
+        select(0);
+        launcher->cmdOk->click();
+        ASSERT_EQ(test::boxes().shown().size(), 1u);
+        EXPECT_EQ(test::boxes().shown()[0].prompt, errorText(c.error));
+        EXPECT_EQ(test::boxes().shown()[0].style, ui::vbExclamation);
+        EXPECT_EQ(launcher->result(), QDialog::Accepted);
+        EXPECT_EQ(IniData.ExecuteList[0], c.program); // the list is written back
+    }
 }
 
 TEST_F(Launcher, ClosingSurvivesAVanishedCurrentFolder) {

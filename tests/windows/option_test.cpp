@@ -239,6 +239,13 @@ TEST_F(Options, OkWritesTheFieldsAndCancelDiscardsThem) {
         EXPECT_EQ(IniData.Gif2HtmlMode, ok);
         EXPECT_EQ(IniData.SizeChangeMode, ok ? 1 : 0);
     }
+    // A hand-edited value beyond the slider is shown and stored as its end.
+    SetUp();
+    IniData.SizeChangeLimit = 500;
+    open();
+    EXPECT_EQ(dialog->lblSizeChangeLimit->text(), QStringLiteral(" 200"));
+    dialog->cmdOk->click();
+    EXPECT_EQ(IniData.SizeChangeLimit, 200);
 }
 
 TEST_F(Options, OneTabPageIsShownAtATime) {
