@@ -25,6 +25,8 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev locales
     # the floor of the search benchmark
     findutils
+    # the floor of the catalog benchmark
+    libvips-tools
     # a virtual display for looking at the program without a desktop
     xvfb xauth
 )
