@@ -1,5 +1,7 @@
 #pragma once
-// Placing the controls of a window by the twips of its layout.
+// Placing windows and their controls by the twips of their layout.
+
+#include <QRect>
 
 class QWidget;
 
@@ -7,5 +9,10 @@ namespace lmv {
 
 // Moves and sizes the widget to the rectangle given in twips.
 void placeTwips(QWidget* widget, int left, int top, int width, int height);
+
+// The window rectangle (pixels) cut to the available room of the screen it stands on (the
+// primary one when it stands on none) and moved inside it, so that a stored size or place
+// can neither hide a window nor make it larger than the screen.
+QRect KeptOnScreen(QRect window);
 
 } // namespace lmv

@@ -4,33 +4,17 @@
 #include "lmv/services/inidata.h"
 #include "lmv/windows/commondialog.h"
 #include "lmv/windows/execlaunch.h"
+#include "lmv/windows/filedrop.h"
 #include "lmv/windows/formplace.h"
 #include "lmv/windows/handover.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/twips.h"
 
-#include <QDropEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QMimeData>
 #include <QPushButton>
-#include <QUrl>
 
 namespace lmv {
-
-namespace {
-
-// The local files of a drop, in the order the data lists them.
-QStringList droppedFiles(const QMimeData* data) {
-    QStringList files;
-    if (data && data->hasUrls())
-        for (const QUrl& url : data->urls())
-            if (url.isLocalFile() && !url.toLocalFile().isEmpty())
-                files.append(url.toLocalFile());
-    return files;
-}
-
-} // namespace
 
 frmExec::frmExec(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmExec"));
@@ -143,12 +127,8 @@ void frmExec::cmdDelete_Click() {
         delete List1->takeItem(List1->row(item));
 }
 
-bool frmExec::List1_OLEDragOver(const QMimeData* data) const {
-    return !droppedFiles(data).isEmpty();
-}
-
-void frmExec::List1_OLEDragDrop(const QMimeData* data) {
-    for (const QString& file : droppedFiles(data)) {
+void frmExec::List1_OLEDragDrop(const QStringList& files) {
+    for (const QString& file : files) {
         if (List1->count() >= kMaxCommands)
             break;
         List1->addItem(file);
@@ -156,34 +136,13 @@ void frmExec::List1_OLEDragDrop(const QMimeData* data) {
 }
 
 bool frmExec::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != List1->viewport())
-        return QDialog::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto* drag = static_cast<QDropEvent*>(event);
-        if (List1_OLEDragOver(drag->mimeData()) && (drag->possibleActions() & Qt::CopyAction)) {
-            drag->setDropAction(Qt::CopyAction);
-            drag->accept();
-        } else {
-            drag->ignore();
-        }
-        return true;
-    }
-    case QEvent::Drop: {
-        auto* drop = static_cast<QDropEvent*>(event);
-        if (!List1_OLEDragOver(drop->mimeData()) || !(drop->possibleActions() & Qt::CopyAction)) {
-            drop->ignore();
+    if (watched == List1->viewport())
+        if (const std::optional<QStringList> files = FileDropEvent(event, true)) {
+            if (!files->isEmpty())
+                List1_OLEDragDrop(*files);
             return true;
         }
-        drop->setDropAction(Qt::CopyAction);
-        drop->accept();
-        List1_OLEDragDrop(drop->mimeData());
-        return true;
-    }
-    default:
-        return QDialog::eventFilter(watched, event);
-    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmExec::done(int result) {

@@ -10,7 +10,6 @@
 
 class QLabel;
 class QListWidget;
-class QMimeData;
 class QPushButton;
 
 namespace lmv {
@@ -35,10 +34,8 @@ public:
     void cmdCancel_Click();
     void cmdAppend_Click();
     void cmdDelete_Click();
-    // True when the data is a list of files: the drop is offered as a copy.
-    bool List1_OLEDragOver(const QMimeData* data) const;
     // Appends the dropped files in their order while the list holds fewer than ten.
-    void List1_OLEDragDrop(const QMimeData* data);
+    void List1_OLEDragDrop(const QStringList& files);
 
     QLabel* Label2 = nullptr;
     QLabel* lblFileName = nullptr;

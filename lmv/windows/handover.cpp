@@ -3,5 +3,6 @@
 namespace lmv {
 
 QString ExecFileName;
+qint16 GraphicTargetMode = 0;
 
 } // namespace lmv

@@ -10,4 +10,8 @@ namespace lmv {
 // (a name in CurrentDirectory, or a full path while search results are listed).
 extern QString ExecFileName;
 
+// The conversion tool's target: 2 the checked entries of the file list, 1 its selected
+// entry, 0 none (only files dropped on the tool are converted).
+extern qint16 GraphicTargetMode;
+
 } // namespace lmv

@@ -5,6 +5,7 @@
 #include "lmv/windows/frmExec.h"
 #include "lmv/windows/handover.h"
 #include "tests/support/testenv.h"
+#include "tests/windows/filedrops.h"
 #include "tests/windows/scripteddialog.h"
 
 #include <QDeadlineTimer>
@@ -54,20 +55,7 @@ protected:
     }
     // Drops the files on the list as the desktop would.
     void drop(const QStringList& paths) {
-        QMimeData data;
-        QList<QUrl> urls;
-        for (const QString& p : paths)
-            urls << QUrl::fromLocalFile(p);
-        data.setUrls(urls);
-        QWidget* target = launcher->List1->viewport();
-        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
-                              Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &enter);
-        ASSERT_TRUE(enter.isAccepted());
-        EXPECT_EQ(enter.dropAction(), Qt::CopyAction);
-        QDropEvent dropped(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
-                           Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &dropped);
+        EXPECT_TRUE(test::dropFiles(launcher->List1->viewport(), paths));
     }
     void select(int row) {
         launcher->List1->setCurrentRow(row);

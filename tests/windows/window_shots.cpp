@@ -10,13 +10,17 @@
 #include "lmv/windows/frmAbout.h"
 #include "lmv/windows/frmExec.h"
 #include "lmv/windows/frmFileTypeEdit.h"
+#include "lmv/windows/frmGraphicFormat.h"
 #include "lmv/windows/frmOption.h"
+#include "lmv/windows/graphictarget.h"
 #include "lmv/windows/handover.h"
 #include "platform/olex/server.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QImageWriter>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 
@@ -25,6 +29,32 @@ using namespace lmv;
 namespace {
 
 QString g_out;
+
+// One picture in the list, selected.
+class OnePicture : public GraphicTargetList {
+public:
+    int count() const override { return 1; }
+    QString entryText(int) const override { return QStringLiteral("sample.png"); }
+    bool entryChecked(int) const override { return true; }
+    int selectedIndex() const override { return 0; }
+};
+
+void writeSample(const QString& path) {
+    QImage image(640, 480, QImage::Format_RGB32);
+    QPainter p(&image);
+    QLinearGradient sky(0, 0, 0, 480);
+    sky.setColorAt(0, QColor(0x4a, 0x90, 0xd9));
+    sky.setColorAt(1, QColor(0xf0, 0xe6, 0xc8));
+    p.fillRect(image.rect(), sky);
+    p.setBrush(QColor(0x3b, 0x7d, 0x3a));
+    p.setPen(Qt::NoPen);
+    p.drawPolygon(QPolygon(
+        {QPoint(0, 480), QPoint(220, 220), QPoint(400, 400), QPoint(520, 300), QPoint(640, 480)}));
+    p.setBrush(QColor(0xf5, 0xc1, 0x42));
+    p.drawEllipse(QPoint(500, 110), 50, 50);
+    p.end();
+    QImageWriter(path, "png").write(image);
+}
 
 void shoot(QWidget& w, const QString& name) {
     w.show();
@@ -75,6 +105,19 @@ int main(int argc, char** argv) {
         frmExec launcher;
         launcher.List1->setCurrentRow(0);
         shoot(launcher, QStringLiteral("exec"));
+    }
+    {
+        IniData.CurrentDirectory = g_out + u'/';
+        IniData.OutDirectory = g_out + u'/';
+        writeSample(g_out + QStringLiteral("/sample.png"));
+        OnePicture list;
+        GraphicTargetMode = 1;
+        frmGraphicFormat tool(list, {});
+        shoot(tool, QStringLiteral("graphicformat-selected"));
+        IniData.OutFormat = QStringLiteral("BMP");
+        GraphicTargetMode = 0;
+        frmGraphicFormat dropOnly(list, {});
+        shoot(dropOnly, QStringLiteral("graphicformat-drop"));
     }
     {
         frmAbout about;
