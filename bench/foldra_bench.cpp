@@ -7,6 +7,7 @@
 // expansion as the control does it: the Expand handler and the view's update and layout;
 // the repaint of the window that follows costs the same for a folder of any size and is
 // timed on its own.
+#include "bench/medians.h"
 #include "controls/foldra/foldraids.h"
 #include "platform/olex/container.h"
 #include "platform/olex/server.h"
@@ -19,16 +20,14 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <dirent.h>
-#include <map>
 #include <memory>
 #include <sys/stat.h>
 
 namespace {
 
 constexpr int kFolders = 5000;
-QString g_parent;                      // holds the big folder
-QString g_big;                         // the folder with 5,000 subfolders
-std::map<std::string, double> g_times; // median ns per iteration, by benchmark name
+QString g_parent; // holds the big folder
+QString g_big;    // the folder with 5,000 subfolders
 
 // Bare readdir of one folder: the folders it holds, by the directory's own type field.
 int readdirFolders(const QByteArray& path, bool probeEach) {
@@ -159,18 +158,6 @@ MEDIAN_OF_5(BM_ExpandQuickModeOff);
 MEDIAN_OF_5(BM_ExpandAgainQuickModeOn);
 MEDIAN_OF_5(BM_RepaintExpandedTree);
 
-// Keeps each benchmark's median time (of its five repetitions) for the summary.
-class Recorder : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (!r.error_occurred && r.run_type == Run::RT_Aggregate &&
-                r.aggregate_name == "median")
-                g_times[r.run_name.function_name] = r.GetAdjustedRealTime() * 1e6; // ms -> ns
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -191,14 +178,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     benchmark::Initialize(&argc, argv);
-    Recorder recorder;
+    lmv::bench::MedianRecorder recorder;
     benchmark::RunSpecifiedBenchmarks(&recorder);
     benchmark::Shutdown();
 
-    const double floor = g_times["BM_ReaddirFloor"], probeFloor = g_times["BM_ReaddirProbeFloor"];
-    const double on = g_times["BM_ExpandQuickModeOn"], off = g_times["BM_ExpandQuickModeOff"];
-    const double again = g_times["BM_ExpandAgainQuickModeOn"];
-    const double paint = g_times["BM_RepaintExpandedTree"];
+    const double floor = recorder.times["BM_ReaddirFloor"],
+                 probeFloor = recorder.times["BM_ReaddirProbeFloor"];
+    const double on = recorder.times["BM_ExpandQuickModeOn"],
+                 off = recorder.times["BM_ExpandQuickModeOff"];
+    const double again = recorder.times["BM_ExpandAgainQuickModeOn"];
+    const double paint = recorder.times["BM_RepaintExpandedTree"];
     if (floor > 0 && on > 0)
         std::printf("\nFirst expansion of a folder of %d subfolders, QuickMode on (no probe): "
                     "%.2f ms = %.2fx bare readdir (%.2f ms); target at most 3x\n",

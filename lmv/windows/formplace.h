@@ -1,0 +1,18 @@
+#pragma once
+// Placing windows and their controls by the twips of their layout.
+
+#include <QRect>
+
+class QWidget;
+
+namespace lmv {
+
+// Moves and sizes the widget to the rectangle given in twips.
+void placeTwips(QWidget* widget, int left, int top, int width, int height);
+
+// The window rectangle (pixels) cut to the available room of the screen it stands on (the
+// primary one when it stands on none) and moved inside it, so that a stored size or place
+// can neither hide a window nor make it larger than the screen.
+QRect KeptOnScreen(QRect window);
+
+} // namespace lmv
