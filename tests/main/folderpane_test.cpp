@@ -11,6 +11,7 @@
 #include "tests/support/testenv.h"
 
 #include <QDir>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -250,12 +251,28 @@ TEST_F(FolderPane, QuickListAddRemoveAndJump) {
 TEST_F(FolderPane, IconStyleToggleRelistsAndAlternates) {
     load();
     const qint32 first = IniData.DirImageType;
+    // The picture of a folder node as the tree shows it.
+    const auto picture = [this] {
+        return node(dir("A"))
+            .siblingAtRow(1)
+            .data(Qt::DecorationRole)
+            .value<QIcon>()
+            .pixmap(16, 13)
+            .toImage();
+    };
+    const QImage firstPicture = picture();
+    // A file that shows only when the toggle lists the folder again.
+    test::writeFile(dir("A") + QStringLiteral("a3.png"), "x");
     w->cmdImageMode->click();
     EXPECT_EQ(IniData.DirImageType, 1 - first);
     EXPECT_EQ(w->folderTree()->ImageType(), 1 - first);
+    EXPECT_NE(picture(), firstPicture);
+    EXPECT_EQ(listed().size(), 3);
+    test::writeFile(dir("A") + QStringLiteral("a4.bmp"), "x");
     w->cmdImageMode->click();
     EXPECT_EQ(IniData.DirImageType, first);
-    EXPECT_EQ(listed().size(), 2);
+    EXPECT_EQ(picture(), firstPicture);
+    EXPECT_EQ(listed().size(), 4);
 }
 
 namespace {
@@ -301,7 +318,13 @@ TEST_F(FolderPane, BadNamesAreRefusedAndTheRootKeepsItsName) {
     for (const QString& bad :
          {QString(), QStringLiteral("."), QStringLiteral(".."), QStringLiteral("x/y")}) {
         test::boxes().clear();
+        test::shellUi().clear();
         editLabel(tree(), node(dir("B")), bad);
+        // The program refuses the name itself, before the shell is asked anything.
+        ASSERT_EQ(test::boxes().shown().size(), 1u) << bad.toStdString();
+        EXPECT_EQ(test::boxes().shown()[0].prompt,
+                  QStringLiteral("「%1」はフォルダ名に使えません。").arg(bad));
+        EXPECT_TRUE(test::shellUi().asked().empty()) << bad.toStdString();
         EXPECT_TRUE(QFileInfo(dir("B")).isDir()) << bad.toStdString();
         EXPECT_EQ(IniData.CurrentDirectory, dir("B")) << bad.toStdString();
         EXPECT_EQ(node(dir("B")).data().toString(), QStringLiteral("B")) << bad.toStdString();
