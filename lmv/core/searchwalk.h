@@ -3,7 +3,7 @@
 // order, the files that the file-type filter admits, each under its full path.
 
 #include "lmv/core/folderwalk.h"
-#include "lmv/main/filelisting.h"
+#include "lmv/core/filelisting.h"
 
 #include <QString>
 #include <functional>

@@ -2,10 +2,11 @@
 // layout (frmMain_frame.cpp) gives them their places.
 #include "common/rterror.h"
 #include "lmv/main/drawnicons.h"
-#include "lmv/main/filelistview.h"
 #include "lmv/main/frmMain.h"
-#include "lmv/main/tabstrip.h"
-#include "lmv/main/updown.h"
+#include "lmv/widgets/filelistview.h"
+#include "lmv/widgets/formparts.h"
+#include "lmv/widgets/tabstrip.h"
+#include "lmv/widgets/updown.h"
 #include "platform/ui/toolbarkeys.h"
 #include "platform/ui/twips.h"
 
@@ -40,43 +41,6 @@ protected:
         p.drawPixmap(0, 0, TitlePicture(width(), height()));
     }
 };
-
-template <typename W> W* named(W* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
-
-// A container (a picture box of the original): a plain widget the layout sizes.
-QWidget* panel(QWidget* parent, const QString& name) {
-    return named(new QWidget(parent), name);
-}
-
-// The surface that stands where a hosted control goes until the control is built.
-QWidget* controlSite(QWidget* parent, const QString& name) {
-    auto* f = named(new QFrame(parent), name);
-    f->setFrameShape(QFrame::StyledPanel);
-    f->setFrameShadow(QFrame::Sunken);
-    f->setBackgroundRole(QPalette::Base);
-    f->setAutoFillBackground(true);
-    return f;
-}
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption,
-                    const QString& toolTip = {}) {
-    auto* b = named(new QPushButton(caption, parent), name);
-    b->setToolTip(toolTip);
-    b->resize(b->sizeHint());
-    return b;
-}
-
-QToolBar* toolbar(QWidget* parent, const QString& name) {
-    auto* t = named(new QToolBar(parent), name);
-    t->setIconSize(QSize(20, 20));
-    t->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    t->setFloatable(false);
-    t->setMovable(false);
-    return t;
-}
 
 // A button with its key, tool tip and picture.
 QAction* keyed(QToolBar* t, const QString& key, const QString& toolTip, bool twoState = false) {
@@ -352,6 +316,7 @@ void frmMain::buildSingleView(QWidget* page) {
     picPanelSingleViewList = panel(page, QStringLiteral("picPanelSingleViewList"));
     picPanelSingleViewList->installEventFilter(this);
     lvwFileName = named(new FileListView(picPanelSingleViewList), QStringLiteral("lvwFileName"));
+    lvwFileName->entries().setIcons(ListIcons());
     connect(lvwFileName, &FileListView::ColumnClick, this, &frmMain::lvwFileName_ColumnClick);
     connect(lvwFileName, &FileListView::ItemCheck, this, &frmMain::lvwFileName_ItemCheck);
 

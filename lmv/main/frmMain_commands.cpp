@@ -3,8 +3,8 @@
 // checked state: that follows the setting its command changes.
 #include "lmv/main/frmMain.h"
 
-#include "lmv/main/filelistview.h"
 #include "lmv/services/inidata.h"
+#include "lmv/widgets/filelistview.h"
 #include "platform/ui/toolbarkeys.h"
 
 #include <QAction>

@@ -1,12 +1,12 @@
 // The file list: the filter, the listing of a folder, column sizes, sorting, check boxes and
 // the file count in the status bar.
 #include "common/pathutil.h"
-#include "lmv/main/filelistformat.h"
-#include "lmv/main/filelisting.h"
-#include "lmv/main/filelistview.h"
+#include "lmv/core/filelistformat.h"
+#include "lmv/core/filelisting.h"
 #include "lmv/main/frmMain.h"
 #include "lmv/main/startup.h"
 #include "lmv/services/inidata.h"
+#include "lmv/widgets/filelistview.h"
 #include "platform/ui/busy.h"
 #include "platform/ui/steprunner.h"
 

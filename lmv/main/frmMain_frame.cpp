@@ -1,12 +1,13 @@
 // The main window's frame: the panes laid out in twips, the two splitters and the view
 // settings applied to the window.
 #include "common/vbnum.h"
-#include "lmv/main/filelistview.h"
 #include "lmv/main/framelayout.h"
 #include "lmv/main/frmMain.h"
-#include "lmv/main/tabstrip.h"
-#include "lmv/main/updown.h"
 #include "lmv/services/inidata.h"
+#include "lmv/widgets/filelistview.h"
+#include "lmv/widgets/tabstrip.h"
+#include "lmv/widgets/twplace.h"
+#include "lmv/widgets/updown.h"
 #include "platform/ui/toolbarkeys.h"
 #include "platform/ui/twips.h"
 
@@ -26,33 +27,8 @@ namespace lmv {
 
 namespace {
 
-using frame::TwRect;
-
-double twX(int pixels) {
-    return ui::pixelsToTwipsX(pixels);
-}
-double twY(int pixels) {
-    return ui::pixelsToTwipsY(pixels);
-}
-
-TwRect twRect(const QWidget* w) {
-    return {twX(w->x()), twY(w->y()), twX(w->width()), twY(w->height())};
-}
-
-void place(QWidget* w, const TwRect& r) {
-    w->setGeometry(ui::twipsToPixelsX(r.left), ui::twipsToPixelsY(r.top),
-                   ui::twipsToPixelsX(r.width), ui::twipsToPixelsY(r.height));
-}
-
 frame::Insets insetsOf(const TabStrip* strip) {
-    const QMargins m = strip->clientInsets();
-    return {twX(m.left()), twY(m.top()), twX(m.right()), twY(m.bottom())};
-}
-
-// The place of a toolbar button (a placeholder's room) on its toolbar.
-TwRect buttonRect(QToolBar* toolbar, const QString& key) {
-    const QWidget* w = toolbar->widgetForAction(ui::buttonByKey(toolbar, key));
-    return w ? twRect(w) : TwRect{};
+    return frame::twipsInsets(strip->clientInsets());
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 // The folder pane's tab strip: the folder tree, the quick list and the search page.
 #include "lmv/main/frmMain.h"
 
-#include "lmv/main/tabstrip.h"
 #include "lmv/services/foldraproxy.h"
 #include "lmv/services/globals.h"
 #include "lmv/services/inidata.h"
+#include "lmv/widgets/tabstrip.h"
 #include "platform/ui/steprunner.h"
 
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "lmv/main/filelistformat.h"
+#include "lmv/core/filelistformat.h"
 
 #include "common/filetype.h"
 #include "common/vbnum.h"
