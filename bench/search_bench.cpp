@@ -6,7 +6,7 @@
 // with its filter, and the result list model filled with every file under its full path.
 #include "common/filetype.h"
 #include "lmv/core/searchwalk.h"
-#include "lmv/main/filelistmodel.h"
+#include "lmv/core/filelistmodel.h"
 
 #include <QApplication>
 #include <QDir>

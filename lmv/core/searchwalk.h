@@ -2,8 +2,8 @@
 // The search over a folder tree: one walk that hands over, folder by folder in the walk's
 // order, the files that the file-type filter admits, each under its full path.
 
+#include "lmv/core/filelisting.h"
 #include "lmv/core/folderwalk.h"
-#include "lmv/main/filelisting.h"
 
 #include <QString>
 #include <functional>

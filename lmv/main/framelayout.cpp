@@ -33,6 +33,10 @@ void placePages(StripOut<Pages>& out, const Insets& insets, bool tall,
 
 } // namespace
 
+Insets twipsInsets(const QMargins& m) {
+    return {twX(m.left()), twY(m.top()), twX(m.right()), twY(m.bottom())};
+}
+
 TwRect clientOf(const TwRect& strip, const Insets& insets) {
     return rect(strip.left + insets.left, strip.top + insets.top,
                 strip.width - insets.left - insets.right,

@@ -6,17 +6,14 @@
 // Sizes that would come out negative (a window narrower than its panes, a splitter position
 // edited by hand) are 0.
 
+#include "lmv/widgets/twplace.h"
+
+#include <QMargins>
 #include <array>
 
 namespace lmv::frame {
 
-struct TwRect {
-    double left = 0;
-    double top = 0;
-    double width = 0;
-    double height = 0;
-    bool operator==(const TwRect&) const = default;
-};
+using lmv::TwRect;
 
 // The border of a tab strip around its client area (the area under the tabs).
 struct Insets {
@@ -28,6 +25,8 @@ struct Insets {
 
 // The client area of a tab strip placed at strip.
 TwRect clientOf(const TwRect& strip, const Insets& insets);
+// A tab strip's border given in pixels, in twips.
+Insets twipsInsets(const QMargins& pixels);
 
 constexpr double MinFilePane = 3000;    // narrowest file pane
 constexpr double MinSinglePane = 1500;  // narrowest list pane and data pane

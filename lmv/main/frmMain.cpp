@@ -3,12 +3,18 @@
 #include "common/filetype.h"
 #include "common/fileutil.h"
 #include "common/pathutil.h"
+#include "lmv/main/filelistpane.h"
+#include "lmv/main/fileviewpane.h"
+#include "lmv/main/folderpane.h"
 #include "lmv/main/program.h"
+#include "lmv/main/quicklist.h"
+#include "lmv/main/singleviewpage.h"
+#include "lmv/main/splitterdrag.h"
 #include "lmv/main/startup.h"
-#include "lmv/services/foldraproxy.h"
+#include "lmv/main/thumbnailpage.h"
 #include "lmv/services/inidata.h"
+#include "lmv/widgets/filelistview.h"
 #include "platform/ui/steprunner.h"
-#include "platform/ui/toolbarkeys.h"
 #include "platform/ui/twips.h"
 
 #include <QAction>
@@ -17,10 +23,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenuBar>
-#include <QProgressBar>
 #include <QScreen>
-#include <QStatusBar>
-#include <QToolBar>
 #include <cmath>
 
 namespace lmv {
@@ -29,63 +32,69 @@ bool StartUpFlg = false;
 QString StartFileName;
 
 frmMain::frmMain(const QString& commandLine, QWidget* parent)
-    : QMainWindow(parent), commandLine_(commandLine) {
+    : QMainWindow(parent), commands_(std::make_unique<CommandTable>(this)),
+      commandLine_(commandLine) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Lumivue"));
-    buildWindow();
-    buildMenus();
-    buildViewMenu();
+    resize(ui::twipsToPixelsX(12000), ui::twipsToPixelsY(8000));
+    buildCommonToolbar();
+    buildStatusBar();
+    buildPanes();
+    commands_->fillMenuBar(menuBar());
+    wireCommands();
+    built_ = true;
 }
 
 frmMain::~frmMain() = default;
 
-void frmMain::buildMenus() {
-    mnuFile = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuFileExit = mnuFile->addAction(QStringLiteral("終了(&X)"));
-    mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
-    connect(mnuFileExit, &QAction::triggered, this, &frmMain::mnuFileExit_Click);
+SingleViewPage* frmMain::singleView() const {
+    return fileView_->singleView;
+}
+
+FileListPane* frmMain::fileList() const {
+    return fileView_->singleView->fileList;
+}
+
+ThumbnailPage* frmMain::thumbnails() const {
+    return fileView_->thumbnails;
 }
 
 bool frmMain::Form_Load() {
-    const ui::StepsOutcome outcome = ui::runSteps(
-        {
-            [&] {
-                StartUpFlg = true;
-                DirJumpFlg = false;
-            },
-            [&] {
-                // A hosted control that could not be created is reported once.
-                if (controlError_) {
-                    const RtError e = *controlError_;
-                    controlError_.reset();
-                    throw e;
-                }
-            },
-            [&] { FilterComboInit(); },
-            [&] { iniDataInit(DefaultTextFont()); },
-            [&] { iniFileLoad(); },
-            [&] { iniDataRead(); },
-            [&] { CacheTableLoad(); },
-            [&] { QuickListLoad(); },
-            [&] { FileTypeLoad(DataFilePath(QStringLiteral("LMV.EXT"))); },
-            [&] { ControlInit(); },
-            // Its own step: Ignore after a failed set-up of the controls still lets the
-            // first listing list.
-            [&] { StartUpFlg = false; },
-            [&] { FileNameLoad(IniData.CurrentDirectory, true, 0); },
-            [&] { /* the stack window is loaded, hidden, with its issue */ },
-            [&] { StartFileSelect(); },
-            [&] {
-                ui::buttonByKey(tlbCommon, QStringLiteral("btnBack"))->setEnabled(false);
-                ui::buttonByKey(tlbCommon, QStringLiteral("btnNext"))->setEnabled(false);
-            },
-            [&] { HistoryTableInit(); },
-        },
-        this, [](const RtError& e) {
-            return e.number == err::ElementNotFound ? ui::ErrorAction::SkipSilently
-                                                    : ui::ErrorAction::Ask;
-        });
+    const ui::StepsOutcome outcome =
+        ui::runSteps({
+                         [&] {
+                             StartUpFlg = true;
+                             folderPane_->DirJumpFlg = false;
+                         },
+                         [&] {
+                             // A hosted control that could not be created is reported once.
+                             if (const std::optional<RtError> e = folderPane_->takeControlError())
+                                 throw *e;
+                         },
+                         [&] { fileList()->FilterComboInit(); },
+                         [&] { iniDataInit(DefaultTextFont()); },
+                         [&] { iniFileLoad(); },
+                         [&] { iniDataRead(); },
+                         [&] { CacheTableLoad(); },
+                         [&] { folderPane_->quickList().QuickListLoad(); },
+                         [&] { FileTypeLoad(DataFilePath(QStringLiteral("LMV.EXT"))); },
+                         [&] { ControlInit(); },
+                         // Its own step: Ignore after a failed set-up of the controls still lets
+                         // the first listing list.
+                         [&] { StartUpFlg = false; },
+                         [&] { FileNameLoad(IniData.CurrentDirectory, true, 0); },
+                         [&] { /* the stack window is loaded, hidden, with its issue */ },
+                         [&] { fileList()->StartFileSelect(StartFileName); },
+                         [&] {
+                             action(Cmd::Back)->setEnabled(false);
+                             action(Cmd::Next)->setEnabled(false);
+                         },
+                         [&] { HistoryTableInit(); },
+                     },
+                     this, [](const RtError& e) {
+                         return e.number == err::ElementNotFound ? ui::ErrorAction::SkipSilently
+                                                                 : ui::ErrorAction::Ask;
+                     });
     // Every way out of the load lowers the start-up flag.
     StartUpFlg = false;
     if (outcome == ui::StepsOutcome::Aborted) {
@@ -114,16 +123,17 @@ void frmMain::iniDataRead() {
     move(r.topLeft());
     resize(r.size());
 
-    setSplitterMainPos(IniData.SplitterMain);
-    setSplitterSinglePos(IniData.SplitterSingle);
+    mainSplitter_->setPosition(IniData.SplitterMain);
+    singleView()->splitter->setPosition(IniData.SplitterSingle);
 
     // Setting the index raises the filter's Click handling (no listing yet: the start-up
     // flag is up). QComboBox raises nothing when the index does not change, so the
     // handling is run explicitly then.
-    if (cboFileType->currentIndex() == IniData.CurrentMode)
-        cboFileType_Click(IniData.CurrentMode);
+    QComboBox* filter = fileList()->cboFileType;
+    if (filter->currentIndex() == IniData.CurrentMode)
+        fileList()->cboFileType_Click(IniData.CurrentMode);
     else
-        cboFileType->setCurrentIndex(IniData.CurrentMode);
+        filter->setCurrentIndex(IniData.CurrentMode);
 
     // The command line: a file names the folder to open and the entry to select; a folder
     // is opened; anything else leaves the saved folder.
@@ -140,6 +150,13 @@ void frmMain::iniDataRead() {
     }
 }
 
+void frmMain::ControlInit() {
+    folderPane_->TreeInit();
+    folderPane_->tabDirSelect_Click();
+    fileView_->tabViewType_Click();
+    MakeCacheDir();
+}
+
 void frmMain::iniDataWrite() {
     if (isMinimized())
         return;
@@ -148,8 +165,8 @@ void frmMain::iniDataWrite() {
     IniData.MainLeft = ui::pixelsToTwipsX(pos.x());
     IniData.MainHeight = ui::pixelsToTwipsY(height());
     IniData.MainWidth = ui::pixelsToTwipsX(width());
-    IniData.SplitterMain = static_cast<qint32>(std::lround(splitterMainPos_));
-    IniData.SplitterSingle = static_cast<qint32>(std::lround(splitterSinglePos_));
+    IniData.SplitterMain = static_cast<qint32>(std::lround(mainSplitter_->position()));
+    IniData.SplitterSingle = static_cast<qint32>(std::lround(singleView()->splitter->position()));
 }
 
 void frmMain::mnuFileExit_Click() {
@@ -158,7 +175,7 @@ void frmMain::mnuFileExit_Click() {
     exitRunning_ = true;
     // The full-size view and the stack window are unloaded here with their issues.
     CacheTableSave();
-    QuickListSave();
+    folderPane_->quickList().QuickListSave();
     FileTypeSave(DataFilePath(QStringLiteral("LMV.EXT")));
     iniDataWrite();
     iniFileSave();

@@ -1,113 +1,90 @@
-// The toolbars' buttons by key and the menu commands built so far. A button or menu item
-// whose command is not built yet does nothing, and none of them changes its own pressed or
-// checked state: that follows the setting its command changes.
+// The commands of the menus and toolbars, wired to what carries them out. A command whose
+// Part is not built yet does nothing, and no button or menu item changes its own pressed
+// or checked state: that follows the setting its command changes.
 #include "lmv/main/frmMain.h"
 
-#include "lmv/main/filelistview.h"
+#include "lmv/main/filelistpane.h"
+#include "lmv/main/folderpane.h"
+#include "lmv/main/singleviewpage.h"
+#include "lmv/main/thumbnailpage.h"
 #include "lmv/services/inidata.h"
-#include "platform/ui/toolbarkeys.h"
+#include "lmv/widgets/filelistview.h"
 
 #include <QAction>
-#include <QLineEdit>
-#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
 
 namespace lmv {
 
-namespace {
+void frmMain::wireCommands() {
+    CommandTable& c = *commands_;
+    c.onTriggered(Cmd::FileExit, [this] { mnuFileExit_Click(); });
+    c.onTriggered(Cmd::ViewRefresh, [this] { mnuViewRefresh_Click(); });
+    c.onTriggered(Cmd::ViewToolbar, [this] { mnuViewToolbar_Click(); });
+    c.onTriggered(Cmd::ViewStatusbar, [this] { mnuViewStatusbar_Click(); });
+    c.onTriggered(Cmd::ViewTitle, [this] { mnuViewTitle_Click(); });
+    for (int i = 0; i < ListViewModeCount; ++i)
+        c.onTriggered(listViewModeCommand(i), [this, i] { mnuViewListviewMode_Click(i); });
+    for (int i = 0; i < ClickModeCount; ++i)
+        c.onTriggered(clickModeCommand(i), [this, i] { mnuRunClickMode_Click(i); });
+    c.onTriggered(Cmd::CheckBox, [this] { btnCheckBox_Click(); });
+    c.onTriggered(Cmd::CacheAutoMode, [this] { btnCacheAutoMode_Click(); });
+    c.onTriggered(Cmd::CheckAll, [this] { CheckAll(); });
+    c.onTriggered(Cmd::Stretch, [this] { singleView()->btnStretch_Click(); });
+    c.onTriggered(Cmd::ThumbnailMode, [this] { thumbnails()->btnThumbnailMode_Click(); });
+    c.onTriggered(Cmd::CacheMode, [this] { thumbnails()->btnCacheMode_Click(); });
+    // Not built yet: the file and folder commands, Back and Next, the Run and Tool menus'
+    // commands, the wallpaper, the catalog update and the arrangement with the stack window.
 
-// The list toolbar's view-mode buttons and the thumbnail toolbar's click-mode buttons, by
-// the index of their menu items.
-const char* const kViewModeKeys[] = {"btnLargeIcon", "btnSmallIcon", "btnList", "btnDetail"};
-const char* const kClickModeKeys[] = {"btnFulldisp", "btnExec", "btnStack"};
-
-bool pressed(QToolBar* toolbar, const QString& key) {
-    return ui::buttonByKey(toolbar, key)->isChecked();
-}
-
-} // namespace
-
-void frmMain::tlbCommon_ButtonClick(const QString& key) {
-    if (key == QLatin1String("btnExit")) {
-        mnuFileExit_Click();
-    } else if (key == QLatin1String("btnCheckBox")) {
-        IniData.FlistCheckMode = pressed(tlbCommon, key);
-        Refresh();
-        mnuViewRefresh_Click();
-    } else if (key == QLatin1String("btnCacheAutoMode")) {
-        IniData.CacheAutoMode = pressed(tlbCommon, key);
-    } else if (key == QLatin1String("btnRefresh")) {
-        mnuViewRefresh_Click();
-    }
-}
-
-void frmMain::tlbSingleView_ButtonClick(const QString& key) {
-    if (key == QLatin1String("btnStretch")) {
-        IniData.MainGraphMode = static_cast<qint16>(~IniData.MainGraphMode & 1);
-        mdrSingleView_DataSize(IniData.MainGraphMode);
-        showStretchMode();
-    } else if (key == QLatin1String("btnCheckAll")) {
-        CheckAll();
-    } else {
-        for (int i = 0; i < static_cast<int>(std::size(kViewModeKeys)); ++i)
-            if (key == QLatin1String(kViewModeKeys[i]))
-                mnuViewListviewMode_Click(i);
-    }
-}
-
-void frmMain::tlbMultiView_ButtonClick(const QString& key) {
-    if (key == QLatin1String("btnThumbnailMode")) {
-        IniData.ThumbnailMode = static_cast<qint16>(~IniData.ThumbnailMode & 1);
-        showThumbnailMode();
-        ThumbnailSizeCheck();
-        mnuViewRefresh_Click();
-        applyViewSettings();
-    } else if (key == QLatin1String("btnCacheMode")) {
-        IniData.CacheMode = pressed(tlbMultiView, key);
-    } else {
-        for (int i = 0; i < static_cast<int>(std::size(kClickModeKeys)); ++i)
-            if (key == QLatin1String(kClickModeKeys[i]))
-                mnuRunClickMode_Click(i);
-    }
+    // Checked at design time; the paint step makes them follow the settings.
+    for (Cmd toggle : {Cmd::ViewToolbar, Cmd::ViewStatusbar, Cmd::ViewTitle})
+        action(toggle)->setChecked(true);
 }
 
 void frmMain::mnuViewListviewMode_Click(int Index) {
     // A value edited by hand outside the four views changes nothing.
-    if (Index < 0 || Index >= static_cast<int>(mnuViewListviewMode.size()))
+    if (Index < 0 || Index >= ListViewModeCount)
         return;
-    lvwFileName->setView(Index);
-    mnuViewListviewMode[static_cast<size_t>(Index)]->setChecked(true);
-    ui::buttonByKey(tlbSingleView, QLatin1String(kViewModeKeys[Index]))->setChecked(true);
+    fileList()->lvwFileName->setView(Index);
+    action(listViewModeCommand(Index))->setChecked(true);
     IniData.ListViewMode = static_cast<qint16>(Index);
-    ColumnWidthAdjust();
+    fileList()->ColumnWidthAdjust();
 }
 
 void frmMain::mnuRunClickMode_Click(int Index) {
-    if (Index < 0 || Index >= static_cast<int>(mnuRunClickMode.size()))
+    if (Index < 0 || Index >= ClickModeCount)
         return;
     IniData.SingleClickMode = static_cast<qint16>(Index);
-    mnuRunClickMode[static_cast<size_t>(Index)]->setChecked(true);
-    ui::buttonByKey(tlbMultiView, QLatin1String(kClickModeKeys[Index]))->setChecked(true);
+    action(clickModeCommand(Index))->setChecked(true);
 }
 
 void frmMain::mnuViewToolbar_Click() {
     IniData.TBDispMode = !IniData.TBDispMode;
-    mnuViewToolbar->setChecked(IniData.TBDispMode);
+    action(Cmd::ViewToolbar)->setChecked(IniData.TBDispMode);
     tlbCommon->setVisible(IniData.TBDispMode);
     FormArrange();
 }
 
 void frmMain::mnuViewStatusbar_Click() {
     IniData.SBDispMode = !IniData.SBDispMode;
-    mnuViewStatusbar->setChecked(IniData.SBDispMode);
+    action(Cmd::ViewStatusbar)->setChecked(IniData.SBDispMode);
     stbMain->setVisible(IniData.SBDispMode);
 }
 
 void frmMain::mnuViewTitle_Click() {
     IniData.TitleDispMode = !IniData.TitleDispMode;
-    mnuViewTitle->setChecked(IniData.TitleDispMode);
-    picPanelDirSelect_Resize();
+    action(Cmd::ViewTitle)->setChecked(IniData.TitleDispMode);
+    folderPane_->picPanelDirSelect_Resize();
+}
+
+void frmMain::btnCheckBox_Click() {
+    IniData.FlistCheckMode = action(Cmd::CheckBox)->isChecked();
+    Refresh();
+    mnuViewRefresh_Click();
+}
+
+void frmMain::btnCacheAutoMode_Click() {
+    IniData.CacheAutoMode = action(Cmd::CacheAutoMode)->isChecked();
 }
 
 } // namespace lmv

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 using namespace lmv;
 
@@ -53,15 +52,24 @@ TEST(TextFile, MissingFileIsError53AndFolderIsNotReadable) {
 }
 
 TEST(TextFile, FailedWriteKeepsTheOldContent) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind the super-user";
+    // A folder in place of the target: nothing is written into it or over it.
     const QString dir = test::makeDir(QStringLiteral("readonly"));
     const QString path = dir + QStringLiteral("/keep.txt");
-    test::writeFile(path, "old\r\n");
-    ::chmod(QFile::encodeName(dir).constData(), 0555);
+    test::writeFile(path + QStringLiteral("/inner.txt"), "old\r\n");
     EXPECT_TRUE(writeTextLines(path, {QStringLiteral("new")}).has_value());
-    ::chmod(QFile::encodeName(dir).constData(), 0755);
-    EXPECT_EQ(test::readFile(path), QByteArray("old\r\n"));
+    EXPECT_EQ(test::readFile(path + QStringLiteral("/inner.txt")), QByteArray("old\r\n"));
+    EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("keep.txt")});
+    // A read-only disk, which binds the super-user too.
+    test::RamDisk disk(QStringLiteral("readonly-disk"), 64 * 1024);
+    ASSERT_TRUE(disk.mounted());
+    const QString kept = disk.path() + QStringLiteral("/keep.txt");
+    test::writeFile(kept, "old\r\n");
+    ASSERT_TRUE(disk.setReadOnly(true));
+    const std::optional<RtError> e = writeTextLines(kept, {QStringLiteral("new")});
+    ASSERT_TRUE(e.has_value());
+    EXPECT_EQ(e->number, err::PermissionDenied);
+    EXPECT_EQ(test::readFile(kept), QByteArray("old\r\n"));
 }
 
 TEST(TextFile, OversizedFileIsRefused) {

@@ -1,6 +1,6 @@
 #include "lmv/core/catalogwalk.h"
+#include "lmv/core/filelisting.h"
 #include "lmv/core/folderwalk.h"
-#include "lmv/main/filelisting.h"
 #include "tests/core/catalogfixture.h"
 
 #include <QDir>

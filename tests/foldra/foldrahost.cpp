@@ -3,6 +3,7 @@
 #include "common/pathutil.h"
 #include "controls/foldra/foldraids.h"
 #include "platform/drives/drives.h"
+#include "platform/olex/registration.h"
 #include "platform/olex/server.h"
 #include "tests/support/indexbytexts.h"
 #include "tests/support/testenv.h"
@@ -14,14 +15,13 @@
 namespace lmv::test {
 
 void registerFoldra() {
-    static bool done = false;
-    if (done)
+    // The store is put back before every test: registered again when it lacks the class.
+    if (olex::registeredServer(foldra::CLSID_FoldraBase))
         return;
     QString message;
     const auto h =
         olex::registerServer(binDir() + QStringLiteral("/libFoldra.so"), false, &message);
     ASSERT_TRUE(olex::succeeded(h)) << message.toStdString();
-    done = true;
 }
 
 FoldraHost::FoldraHost(bool userMode, bool show) {

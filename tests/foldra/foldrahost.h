@@ -11,7 +11,7 @@
 
 namespace lmv::test {
 
-// Registers build/bin/libFoldra.so in the private store (once per process).
+// Registers build/bin/libFoldra.so in the private store unless it is there.
 void registerFoldra();
 
 class FoldraHost {

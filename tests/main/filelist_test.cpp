@@ -1,11 +1,13 @@
 #include "common/filetype.h"
 #include "common/rterror.h"
-#include "lmv/main/filelistformat.h"
-#include "lmv/main/filelistview.h"
+#include "lmv/core/filelistformat.h"
+#include "lmv/main/filelistpane.h"
 #include "lmv/main/frmMain.h"
 #include "lmv/main/startup.h"
+#include "lmv/main/thumbnailpage.h"
 #include "lmv/services/globals.h"
 #include "lmv/services/inidata.h"
+#include "lmv/widgets/filelistview.h"
 #include "platform/ui/busy.h"
 #include "tests/support/testenv.h"
 
@@ -73,8 +75,8 @@ protected:
         FullPathListMode = false;
         test::boxes().clear();
         w = std::make_unique<frmMain>(QString());
-        w->FilterComboInit();
-        list = w->lvwFileName;
+        w->fileList()->FilterComboInit();
+        list = w->fileList()->lvwFileName;
     }
 
     // The entry texts in display order.
@@ -138,12 +140,12 @@ TEST_F(FileList, TheTenFiltersAgainstEveryType) {
 }
 
 TEST_F(FileList, FilterEntriesAndTheirChoice) {
-    ASSERT_EQ(w->cboFileType->count(), 10);
-    EXPECT_EQ(w->cboFileType->itemText(0), QStringLiteral("静止画像"));
-    EXPECT_EQ(w->cboFileType->itemText(6), QStringLiteral("HTML"));
-    EXPECT_EQ(w->cboFileType->itemText(8), QStringLiteral("全種類"));
-    EXPECT_EQ(w->cboFileType->itemText(9), QStringLiteral("全ファイル(*.*)"));
-    w->cboFileType->setCurrentIndex(7);
+    ASSERT_EQ(w->fileList()->cboFileType->count(), 10);
+    EXPECT_EQ(w->fileList()->cboFileType->itemText(0), QStringLiteral("静止画像"));
+    EXPECT_EQ(w->fileList()->cboFileType->itemText(6), QStringLiteral("HTML"));
+    EXPECT_EQ(w->fileList()->cboFileType->itemText(8), QStringLiteral("全種類"));
+    EXPECT_EQ(w->fileList()->cboFileType->itemText(9), QStringLiteral("全ファイル(*.*)"));
+    w->fileList()->cboFileType->setCurrentIndex(7);
     EXPECT_EQ(IniData.CurrentMode, 7);
 }
 
@@ -173,7 +175,7 @@ TEST_F(FileList, EntryColumnsIconsAndStatus) {
     EXPECT_EQ(list->ListCount(), 19);
     EXPECT_EQ(status(), QStringLiteral(" 19Files  Total 4,294,967,381bytes"));
     EXPECT_EQ(list->SelectedPosition(), 1);
-    EXPECT_EQ(w->vsbMultiView->maximum(), 19);
+    EXPECT_EQ(w->thumbnails()->vsbMultiView->maximum(), 19);
 }
 
 TEST(FileListFormat, SizesStatusAndIcons) {
@@ -311,11 +313,12 @@ TEST_F(FileList, PathModeAppendsFullPaths) {
     w->FileListSummary();
     EXPECT_EQ(status(), QStringLiteral(" 2Files  Total 5bytes"));
 
-    FullPathListMode = true;
-    EXPECT_EQ(flist::FullPathOf(list->ListItemText(2)), b + QStringLiteral("/two.jpg"));
-    FullPathListMode = false;
-    IniData.CurrentDirectory = a + u'/';
-    EXPECT_EQ(flist::FullPathOf(QStringLiteral("one.jpg")), a + QStringLiteral("/one.jpg"));
+    // The full path of such an entry is its text; of a plain listing's entry, the listed
+    // folder followed by its text.
+    EXPECT_EQ(list->entries().fullPath(1), b + QStringLiteral("/two.jpg"));
+    w->FileNameLoad(a + u'/', true, 0);
+    EXPECT_EQ(list->ListItemText(1), QStringLiteral("one.jpg"));
+    EXPECT_EQ(list->entries().fullPath(0), a + QStringLiteral("/one.jpg"));
 }
 
 TEST_F(FileList, CheckBoxesExistCheckAndCheckAll) {
@@ -380,18 +383,18 @@ TEST_F(FileList, MoreEntriesThanSixteenBitsCount) {
     load(dir, 0);
     EXPECT_EQ(list->ListCount(), count);
     EXPECT_EQ(list->ListItemText(count), QStringLiteral("f32999.jpg"));
-    EXPECT_EQ(w->vsbMultiView->maximum(), count);
+    EXPECT_EQ(w->thumbnails()->vsbMultiView->maximum(), count);
     EXPECT_EQ(status(), QStringLiteral(" 33000Files  Total 0bytes"));
 }
 
 TEST_F(FileList, ScrollLockIsLoweredWhenTheListingIsAborted) {
     const QString dir = makeFixture();
-    w->vsbMultiView->setMaximum(10);
-    w->vsbMultiView->setValue(5);
+    w->thumbnails()->vsbMultiView->setMaximum(10);
+    w->thumbnails()->vsbMultiView->setValue(5);
     // The scroll bar's change fails while the listing resets it; the user answers Abort.
     bool lockedDuringChange = false;
-    QObject::connect(w->vsbMultiView, &QScrollBar::valueChanged, [&] {
-        lockedDuringChange = w->ScrollLockFlg;
+    QObject::connect(w->thumbnails()->vsbMultiView, &QScrollBar::valueChanged, [&] {
+        lockedDuringChange = w->thumbnails()->ScrollLockFlg;
         throw RtError(err::TypeMismatch);
     });
     test::boxes().answer(ui::vbAbort);
@@ -399,7 +402,7 @@ TEST_F(FileList, ScrollLockIsLoweredWhenTheListingIsAborted) {
     EXPECT_TRUE(lockedDuringChange);
     ASSERT_EQ(test::boxes().shown().size(), 1u);
     EXPECT_EQ(test::boxes().shown()[0].style & 0xf, ui::vbAbortRetryIgnore);
-    EXPECT_FALSE(w->ScrollLockFlg);
+    EXPECT_FALSE(w->thumbnails()->ScrollLockFlg);
     EXPECT_FALSE(ui::busyPointerShown());
 }
 
@@ -431,6 +434,7 @@ TEST_F(FileList, StartUpSelectsTheFileOfTheCommandLine) {
     QFile::remove(DataFilePath(QStringLiteral("LMV.INI")));
     w = std::make_unique<frmMain>(dir + QStringLiteral("/Photo.JPG"));
     ASSERT_TRUE(w->Form_Load());
-    EXPECT_EQ(w->lvwFileName->ListItemText(w->lvwFileName->SelectedPosition()),
-              QStringLiteral("Photo.JPG"));
+    EXPECT_EQ(
+        w->fileList()->lvwFileName->ListItemText(w->fileList()->lvwFileName->SelectedPosition()),
+        QStringLiteral("Photo.JPG"));
 }

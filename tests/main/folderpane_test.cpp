@@ -1,16 +1,19 @@
 #include "common/textfile.h"
-#include "lmv/main/filelistview.h"
+#include "lmv/main/filelistpane.h"
+#include "lmv/main/folderpane.h"
 #include "lmv/main/frmMain.h"
 #include "lmv/main/program.h"
-#include "lmv/main/tabstrip.h"
 #include "lmv/services/foldraproxy.h"
 #include "lmv/services/globals.h"
 #include "lmv/services/inidata.h"
+#include "lmv/widgets/filelistview.h"
+#include "lmv/widgets/tabstrip.h"
 #include "platform/drives/drives.h"
 #include "tests/support/indexbytexts.h"
 #include "tests/support/testenv.h"
 
 #include <QDir>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,7 +23,17 @@
 #include <QTreeView>
 #include <gtest/gtest.h>
 
-using namespace lmv;
+// The fixture is named after the pane it tests: the program's names are taken one by one.
+namespace drives = lmv::drives;
+namespace test = lmv::test;
+namespace ui = lmv::ui;
+using lmv::CommandLineText;
+using lmv::DataFilePath;
+using lmv::frmMain;
+using lmv::FullPathListMode;
+using lmv::IniData;
+using lmv::readTextLines;
+using lmv::setEndProgramHook;
 
 namespace {
 
@@ -57,13 +70,13 @@ protected:
 
     QStringList listed() const {
         QStringList names;
-        for (int i = 1; i <= w->lvwFileName->ListCount(); ++i)
-            names << w->lvwFileName->ListItemText(i);
+        for (int i = 1; i <= w->fileList()->lvwFileName->ListCount(); ++i)
+            names << w->fileList()->lvwFileName->ListItemText(i);
         names.sort();
         return names;
     }
 
-    QTreeView* tree() const { return w->Foldra->findChild<QTreeView*>(); }
+    QTreeView* tree() const { return w->folderPane()->Foldra->findChild<QTreeView*>(); }
 
     // The tree node of a folder, found from the drive root down; invalid when it is not there.
     QModelIndex node(const QString& folder) const {
@@ -82,8 +95,8 @@ protected:
     }
 
     void jumpTo(const QString& folder) {
-        w->FoldraSetDirectory(folder);
-        w->folderTree()->ApInit();
+        w->folderPane()->FoldraSetDirectory(folder);
+        w->folderPane()->folderTree()->ApInit();
     }
 
     QString root;
@@ -94,17 +107,17 @@ protected:
 
 TEST_F(FolderPane, StartUpOpensTheTreeAtTheSavedFolderAndListsIt) {
     load();
-    EXPECT_EQ(w->folderTree()->CurrentDirectory(), dir("A"));
+    EXPECT_EQ(w->folderPane()->folderTree()->CurrentDirectory(), dir("A"));
     EXPECT_EQ(IniData.CurrentDirectory, dir("A"));
     EXPECT_EQ(listed(), QStringList({QStringLiteral("a1.jpg"), QStringLiteral("a2.txt")}));
     EXPECT_EQ(tree()->currentIndex(), node(dir("A")));
-    EXPECT_EQ(w->BackCount, 0); // the histories are emptied at the end of the start-up
+    EXPECT_EQ(w->history().BackCount, 0); // the histories are emptied at the end of the start-up
     EXPECT_TRUE(test::boxes().shown().empty());
 }
 
 TEST_F(FolderPane, AFolderOnTheCommandLineWinsOverTheSavedOne) {
     load(root + QStringLiteral("/B"));
-    EXPECT_EQ(w->folderTree()->CurrentDirectory(), dir("B"));
+    EXPECT_EQ(w->folderPane()->folderTree()->CurrentDirectory(), dir("B"));
     EXPECT_EQ(listed(), QStringList{QStringLiteral("b1.png")});
 }
 
@@ -116,7 +129,7 @@ TEST_F(FolderPane, ARelativeCommandLineWithDotDotOpensTheFolderItNames) {
     EXPECT_EQ(IniData.CurrentDirectory, dir("B"));
     EXPECT_EQ(tree()->currentIndex(), node(dir("B")));
     EXPECT_EQ(listed(), QStringList{QStringLiteral("b1.png")});
-    EXPECT_EQ(w->lvwFileName->SelectedPosition(), 1);
+    EXPECT_EQ(w->fileList()->lvwFileName->SelectedPosition(), 1);
 }
 
 TEST_F(FolderPane, ClickingAFolderListsItAndRecordsTheFolderLeft) {
@@ -124,15 +137,15 @@ TEST_F(FolderPane, ClickingAFolderListsItAndRecordsTheFolderLeft) {
     click(node(dir("A")).siblingAtRow(1)); // B, a sibling of A
     EXPECT_EQ(IniData.CurrentDirectory, dir("B"));
     EXPECT_EQ(listed(), QStringList{QStringLiteral("b1.png")});
-    EXPECT_EQ(w->BackCount, 1);
-    EXPECT_EQ(w->BackTable[1], dir("A"));
+    EXPECT_EQ(w->history().BackCount, 1);
+    EXPECT_EQ(w->history().BackTable[1], dir("A"));
 
     // The folder already shown is listed again but not recorded.
     jumpTo(dir("B"));
-    EXPECT_EQ(w->BackCount, 1);
+    EXPECT_EQ(w->history().BackCount, 1);
     jumpTo(dir("C"));
-    EXPECT_EQ(w->BackCount, 2);
-    EXPECT_EQ(w->BackTable[1], dir("B"));
+    EXPECT_EQ(w->history().BackCount, 2);
+    EXPECT_EQ(w->history().BackTable[1], dir("B"));
     EXPECT_TRUE(listed().isEmpty());
 }
 
@@ -146,7 +159,7 @@ TEST_F(FolderPane, AFolderDeletedOutsideGivesTheMessageAndTheTreeReturns) {
     EXPECT_EQ(test::boxes().shown()[0].prompt, QStringLiteral("存在しないパス名です"));
     EXPECT_EQ(test::boxes().shown()[0].style, 0);
     EXPECT_EQ(IniData.CurrentDirectory, dir("A"));
-    EXPECT_EQ(w->folderTree()->CurrentDirectory(), dir("A"));
+    EXPECT_EQ(w->folderPane()->folderTree()->CurrentDirectory(), dir("A"));
     EXPECT_EQ(listed().size(), 2);
 }
 
@@ -163,9 +176,9 @@ TEST_F(FolderPane, TheShownFolderGoneTooFallsBackToTheHomeFolder) {
 TEST_F(FolderPane, QuickListFileRoundTrip) {
     test::writeFile(qlt(), ("/q/one/\r\n\r\n" + root + "/B").toUtf8());
     load();
-    ASSERT_EQ(w->lstQuickList->count(), 2);
-    EXPECT_EQ(w->lstQuickList->item(0)->text(), QStringLiteral("/q/one/"));
-    EXPECT_EQ(w->lstQuickList->item(1)->text(), dir("B"));
+    ASSERT_EQ(w->folderPane()->lstQuickList->count(), 2);
+    EXPECT_EQ(w->folderPane()->lstQuickList->item(0)->text(), QStringLiteral("/q/one/"));
+    EXPECT_EQ(w->folderPane()->lstQuickList->item(1)->text(), dir("B"));
     w->mnuFileExit_Click();
     EXPECT_EQ(test::readFile(qlt()), ("/q/one/\r\n" + dir("B") + "\r\n").toUtf8());
 }
@@ -175,9 +188,9 @@ TEST_F(FolderPane, QuickListLinesThatAreNotUtf8AreKeptByteForByte) {
     // shown, and written back as it was, after the items.
     test::writeFile(qlt(), "/ok/\r\n/bad\xff\xfe/\r\n" + (root + "/B/").toUtf8() + "\r\n");
     load();
-    ASSERT_EQ(w->lstQuickList->count(), 2);
-    EXPECT_EQ(w->lstQuickList->item(1)->text(), dir("B"));
-    w->lstQuickList->addItem(dir("C"));
+    ASSERT_EQ(w->folderPane()->lstQuickList->count(), 2);
+    EXPECT_EQ(w->folderPane()->lstQuickList->item(1)->text(), dir("B"));
+    w->folderPane()->lstQuickList->addItem(dir("C"));
     w->mnuFileExit_Click();
     EXPECT_EQ(test::readFile(qlt()), "/ok/\r\n" + dir("B").toUtf8() + "\r\n" + dir("C").toUtf8() +
                                          "\r\n/bad\xff\xfe/\r\n");
@@ -195,7 +208,7 @@ TEST_F(FolderPane, QuickListLinesThatAreNotUtf8AreKeptByteForByte) {
     test::writeFile(qlt(), junk);
     for (int run = 0; run < 2; ++run) {
         load();
-        EXPECT_EQ(w->lstQuickList->count(), 0);
+        EXPECT_EQ(w->folderPane()->lstQuickList->count(), 0);
         w->mnuFileExit_Click();
         EXPECT_EQ(test::readFile(qlt()), junk) << run;
     }
@@ -205,42 +218,42 @@ TEST_F(FolderPane, MissingQuickListFileIsCreatedEmpty) {
     load();
     EXPECT_TRUE(QFileInfo(qlt()).isFile());
     EXPECT_EQ(QFileInfo(qlt()).size(), 0);
-    EXPECT_EQ(w->lstQuickList->count(), 0);
+    EXPECT_EQ(w->folderPane()->lstQuickList->count(), 0);
     EXPECT_TRUE(test::boxes().shown().empty());
 }
 
 TEST_F(FolderPane, QuickListAddRemoveAndJump) {
     load();
-    w->cmdQuickListAdd->click();
-    w->cmdQuickListAdd->click();
-    ASSERT_EQ(w->lstQuickList->count(), 2);
-    EXPECT_EQ(w->lstQuickList->item(1)->text(), dir("A"));
-    w->lstQuickList->clearSelection();
-    w->cmdQuickListDel->click(); // nothing selected: nothing removed
-    EXPECT_EQ(w->lstQuickList->count(), 2);
-    w->lstQuickList->item(0)->setText(dir("B"));
+    w->folderPane()->cmdQuickListAdd->click();
+    w->folderPane()->cmdQuickListAdd->click();
+    ASSERT_EQ(w->folderPane()->lstQuickList->count(), 2);
+    EXPECT_EQ(w->folderPane()->lstQuickList->item(1)->text(), dir("A"));
+    w->folderPane()->lstQuickList->clearSelection();
+    w->folderPane()->cmdQuickListDel->click(); // nothing selected: nothing removed
+    EXPECT_EQ(w->folderPane()->lstQuickList->count(), 2);
+    w->folderPane()->lstQuickList->item(0)->setText(dir("B"));
 
     // A jump to the folder shown still records it; a jump lists the item's folder.
-    w->picPanelTabDirSelect[0]->hide(); // the quick-list page in front
-    w->picPanelTabDirSelect[1]->show();
-    QListWidget* list = w->lstQuickList;
+    w->folderPane()->picPanelTabDirSelect[0]->hide(); // the quick-list page in front
+    w->folderPane()->picPanelTabDirSelect[1]->show();
+    QListWidget* list = w->folderPane()->lstQuickList;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(1)).center());
-    EXPECT_EQ(w->BackCount, 1);
-    EXPECT_EQ(w->BackTable[1], dir("A"));
+    EXPECT_EQ(w->history().BackCount, 1);
+    EXPECT_EQ(w->history().BackTable[1], dir("A"));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(0)).center());
     EXPECT_EQ(IniData.CurrentDirectory, dir("B"));
-    EXPECT_TRUE(w->DirJumpFlg);
+    EXPECT_TRUE(w->folderPane()->DirJumpFlg);
     EXPECT_EQ(listed(), QStringList{QStringLiteral("b1.png")});
-    EXPECT_EQ(w->BackCount, 2);
+    EXPECT_EQ(w->history().BackCount, 2);
     // The tree is only told the folder; it moves when the folder tab is chosen again.
-    EXPECT_EQ(w->folderTree()->CurrentDirectory(), dir("B"));
+    EXPECT_EQ(w->folderPane()->folderTree()->CurrentDirectory(), dir("B"));
 
     list->setCurrentRow(1);
-    w->cmdQuickListDel->click();
-    ASSERT_EQ(w->lstQuickList->count(), 1);
-    EXPECT_EQ(w->lstQuickList->item(0)->text(), dir("B"));
+    w->folderPane()->cmdQuickListDel->click();
+    ASSERT_EQ(w->folderPane()->lstQuickList->count(), 1);
+    EXPECT_EQ(w->folderPane()->lstQuickList->item(0)->text(), dir("B"));
 
     w->mnuFileExit_Click();
     EXPECT_TRUE(readTextLines(DataFilePath(QStringLiteral("LMV.INI")))
@@ -250,12 +263,28 @@ TEST_F(FolderPane, QuickListAddRemoveAndJump) {
 TEST_F(FolderPane, IconStyleToggleRelistsAndAlternates) {
     load();
     const qint32 first = IniData.DirImageType;
-    w->cmdImageMode->click();
+    // The picture of a folder node as the tree shows it.
+    const auto picture = [this] {
+        return node(dir("A"))
+            .siblingAtRow(1)
+            .data(Qt::DecorationRole)
+            .value<QIcon>()
+            .pixmap(16, 13)
+            .toImage();
+    };
+    const QImage firstPicture = picture();
+    // A file that shows only when the toggle lists the folder again.
+    test::writeFile(dir("A") + QStringLiteral("a3.png"), "x");
+    w->folderPane()->cmdImageMode->click();
     EXPECT_EQ(IniData.DirImageType, 1 - first);
-    EXPECT_EQ(w->folderTree()->ImageType(), 1 - first);
-    w->cmdImageMode->click();
+    EXPECT_EQ(w->folderPane()->folderTree()->ImageType(), 1 - first);
+    EXPECT_NE(picture(), firstPicture);
+    EXPECT_EQ(listed().size(), 3);
+    test::writeFile(dir("A") + QStringLiteral("a4.bmp"), "x");
+    w->folderPane()->cmdImageMode->click();
     EXPECT_EQ(IniData.DirImageType, first);
-    EXPECT_EQ(listed().size(), 2);
+    EXPECT_EQ(picture(), firstPicture);
+    EXPECT_EQ(listed().size(), 4);
 }
 
 namespace {
@@ -280,7 +309,7 @@ TEST_F(FolderPane, RenamingTheShownFolderByItsLabel) {
     EXPECT_TRUE(QFileInfo(dir("B2")).isDir());
     EXPECT_FALSE(QFileInfo::exists(dir("B")));
     EXPECT_EQ(IniData.CurrentDirectory, dir("B2"));
-    EXPECT_EQ(w->BackTable[1], dir("B"));
+    EXPECT_EQ(w->history().BackTable[1], dir("B"));
     EXPECT_EQ(listed(), QStringList{QStringLiteral("b1.png")});
 }
 
@@ -301,7 +330,13 @@ TEST_F(FolderPane, BadNamesAreRefusedAndTheRootKeepsItsName) {
     for (const QString& bad :
          {QString(), QStringLiteral("."), QStringLiteral(".."), QStringLiteral("x/y")}) {
         test::boxes().clear();
+        test::shellUi().clear();
         editLabel(tree(), node(dir("B")), bad);
+        // The program refuses the name itself, before the shell is asked anything.
+        ASSERT_EQ(test::boxes().shown().size(), 1u) << bad.toStdString();
+        EXPECT_EQ(test::boxes().shown()[0].prompt,
+                  QStringLiteral("「%1」はフォルダ名に使えません。").arg(bad));
+        EXPECT_TRUE(test::shellUi().asked().empty()) << bad.toStdString();
         EXPECT_TRUE(QFileInfo(dir("B")).isDir()) << bad.toStdString();
         EXPECT_EQ(IniData.CurrentDirectory, dir("B")) << bad.toStdString();
         EXPECT_EQ(node(dir("B")).data().toString(), QStringLiteral("B")) << bad.toStdString();
@@ -321,45 +356,45 @@ TEST_F(FolderPane, TheTabsShowTheirPagesAndTheFolderTabMovesTheTreeAfterAJump) {
     const auto shownPages = [this] {
         QList<int> shown;
         for (int i = 0; i < 3; ++i)
-            if (w->picPanelTabDirSelect[static_cast<size_t>(i)]->isVisible())
+            if (w->folderPane()->picPanelTabDirSelect[static_cast<size_t>(i)]->isVisible())
                 shown << i;
         return shown;
     };
     EXPECT_EQ(shownPages(), QList<int>{0});
-    w->tabDirSelect->setSelectedIndex(2);
+    w->folderPane()->tabDirSelect->setSelectedIndex(2);
     EXPECT_EQ(shownPages(), QList<int>{1});
-    EXPECT_TRUE(w->lstQuickList->isVisible());
+    EXPECT_TRUE(w->folderPane()->lstQuickList->isVisible());
 
     // A jump from the quick list moves the tree only when the folder tab is chosen again,
     // and from then on at every choice of it.
-    w->lstQuickList->addItem(dir("B"));
-    QListWidget* list = w->lstQuickList;
+    w->folderPane()->lstQuickList->addItem(dir("B"));
+    QListWidget* list = w->folderPane()->lstQuickList;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(0)).center());
     EXPECT_EQ(IniData.CurrentDirectory, dir("B"));
     EXPECT_EQ(tree()->currentIndex(), node(dir("A")));
-    w->tabDirSelect->setSelectedIndex(1);
+    w->folderPane()->tabDirSelect->setSelectedIndex(1);
     EXPECT_EQ(shownPages(), QList<int>{0});
     EXPECT_EQ(tree()->currentIndex(), node(dir("B")));
-    EXPECT_EQ(w->folderTree()->CurrentDirectory(), dir("B"));
-    w->tabDirSelect->setSelectedIndex(2);
+    EXPECT_EQ(w->folderPane()->folderTree()->CurrentDirectory(), dir("B"));
+    w->folderPane()->tabDirSelect->setSelectedIndex(2);
     jumpTo(dir("C")); // the tree moved from elsewhere
-    w->tabDirSelect->setSelectedIndex(1);
+    w->folderPane()->tabDirSelect->setSelectedIndex(1);
     EXPECT_EQ(tree()->currentIndex(), node(dir("C")));
 
     // The search page shows the folder the search would start from.
-    w->tabDirSelect->setSelectedIndex(3);
+    w->folderPane()->tabDirSelect->setSelectedIndex(3);
     EXPECT_EQ(shownPages(), QList<int>{2});
-    EXPECT_EQ(w->lblCurDir->text(), dir("C"));
+    EXPECT_EQ(w->folderPane()->lblCurDir->text(), dir("C"));
 }
 
 TEST_F(FolderPane, TheFolderAndQuickListTabsLeaveTheSearchResults) {
     load();
     for (int tab : {1, 2}) {
-        w->tabDirSelect->setSelectedIndex(3);
+        w->folderPane()->tabDirSelect->setSelectedIndex(3);
         FullPathListMode = true;
-        w->lvwFileName->ListClear();
-        w->tabDirSelect->setSelectedIndex(tab);
+        w->fileList()->lvwFileName->ListClear();
+        w->folderPane()->tabDirSelect->setSelectedIndex(tab);
         EXPECT_FALSE(FullPathListMode) << tab;
         EXPECT_EQ(listed(), QStringList({QStringLiteral("a1.jpg"), QStringLiteral("a2.txt")}))
             << tab;
@@ -367,7 +402,7 @@ TEST_F(FolderPane, TheFolderAndQuickListTabsLeaveTheSearchResults) {
     }
     // The search tab itself leaves them as they are.
     FullPathListMode = true;
-    w->tabDirSelect->setSelectedIndex(3);
+    w->folderPane()->tabDirSelect->setSelectedIndex(3);
     EXPECT_TRUE(FullPathListMode);
     FullPathListMode = false;
 }
@@ -397,7 +432,7 @@ TEST_F(FolderPane, TheKeyboardChoosesAFolderAndARenameRenamesTheEditedNode) {
     EXPECT_EQ(tree()->currentIndex(), node(dir("A") + QStringLiteral("Sub/")));
     EXPECT_EQ(IniData.CurrentDirectory, dir("A") + QStringLiteral("Sub/"));
     EXPECT_TRUE(listed().isEmpty());
-    EXPECT_EQ(w->BackTable[1], dir("A"));
+    EXPECT_EQ(w->history().BackTable[1], dir("A"));
     editLabel(tree(), tree()->currentIndex(), QStringLiteral("Zed"));
     EXPECT_TRUE(QFileInfo(dir("A") + QStringLiteral("Zed")).isDir());
     EXPECT_TRUE(QFileInfo(dir("A") + QStringLiteral("a1.jpg")).isFile());
@@ -405,9 +440,9 @@ TEST_F(FolderPane, TheKeyboardChoosesAFolderAndARenameRenamesTheEditedNode) {
 
     // After a quick-list jump the tree still selects the folder it stood on: an edit of
     // that node renames that folder, not the one the jump showed.
-    w->lstQuickList->addItem(dir("B"));
-    w->lstQuickList->setCurrentRow(0);
-    emit w->lstQuickList->itemClicked(w->lstQuickList->item(0));
+    w->folderPane()->lstQuickList->addItem(dir("B"));
+    w->folderPane()->lstQuickList->setCurrentRow(0);
+    emit w->folderPane()->lstQuickList->itemClicked(w->folderPane()->lstQuickList->item(0));
     ASSERT_EQ(IniData.CurrentDirectory, dir("B"));
     const QModelIndex zed = node(dir("A") + QStringLiteral("Zed/"));
     ASSERT_EQ(tree()->currentIndex(), zed);

@@ -1,10 +1,16 @@
 #include "common/filetype.h"
 #include "common/rterror.h"
-#include "lmv/main/filelistview.h"
+#include "lmv/main/filelistpane.h"
+#include "lmv/main/fileviewpane.h"
+#include "lmv/main/folderpane.h"
 #include "lmv/main/frmMain.h"
+#include "lmv/main/singleviewpage.h"
+#include "lmv/main/splitterdrag.h"
 #include "lmv/main/startup.h"
-#include "lmv/main/tabstrip.h"
+#include "lmv/main/thumbnailpage.h"
 #include "lmv/services/inidata.h"
+#include "lmv/widgets/filelistview.h"
+#include "lmv/widgets/tabstrip.h"
 #include "platform/ui/toolbarkeys.h"
 #include "platform/ui/twips.h"
 #include "tests/support/testenv.h"
@@ -15,6 +21,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QStatusBar>
@@ -68,29 +75,29 @@ protected:
 } // namespace
 
 TEST_F(Frame, PanesFollowTheWindowAndTheMainSplitter) {
-    EXPECT_EQ(w->picPanelDirSelect->width(), px(3000));
-    EXPECT_EQ(w->picPanelFileView->x(), px(3072));
-    EXPECT_EQ(w->picPanelFileView->geometry().right(), clientWidth() - 1);
-    EXPECT_EQ(w->picPanelDirSelect->height(), w->centralWidget()->height());
+    EXPECT_EQ(w->folderPane()->width(), px(3000));
+    EXPECT_EQ(w->fileView()->x(), px(3072));
+    EXPECT_EQ(w->fileView()->geometry().right(), clientWidth() - 1);
+    EXPECT_EQ(w->folderPane()->height(), w->centralWidget()->height());
 
     // During the drag only the bar moves; the panes follow at the release.
-    drag(w->imgSplitterMain, 100, false);
+    drag(w->mainSplitter().grab, 100, false);
     EXPECT_TRUE(w->SplitterMoveFlg);
-    EXPECT_TRUE(w->picSplitterMain->isVisible());
-    EXPECT_EQ(w->picSplitterMain->width(), px(75));
-    EXPECT_EQ(w->splitterMainPos(), 3000 + tw(100));
-    EXPECT_EQ(w->picPanelDirSelect->width(), px(3000));
-    drag(w->imgSplitterMain, 100);
+    EXPECT_TRUE(w->mainSplitter().bar->isVisible());
+    EXPECT_EQ(w->mainSplitter().bar->width(), px(75));
+    EXPECT_EQ(w->mainSplitter().position(), 3000 + tw(100));
+    EXPECT_EQ(w->folderPane()->width(), px(3000));
+    drag(w->mainSplitter().grab, 100);
     EXPECT_FALSE(w->SplitterMoveFlg);
-    EXPECT_FALSE(w->picSplitterMain->isVisible());
-    EXPECT_EQ(w->picPanelDirSelect->width(), px(3000 + tw(100)));
-    EXPECT_EQ(w->imgSplitterMain->x(), px(3000 + tw(100)));
+    EXPECT_FALSE(w->mainSplitter().bar->isVisible());
+    EXPECT_EQ(w->folderPane()->width(), px(3000 + tw(100)));
+    EXPECT_EQ(w->mainSplitter().grab->x(), px(3000 + tw(100)));
 
     // far left and far right
-    drag(w->imgSplitterMain, -2000);
-    EXPECT_EQ(w->splitterMainPos(), 3000);
-    drag(w->imgSplitterMain, 5000);
-    EXPECT_EQ(w->splitterMainPos(), tw(clientWidth()) - 150 - 3000);
+    drag(w->mainSplitter().grab, -2000);
+    EXPECT_EQ(w->mainSplitter().position(), 3000);
+    drag(w->mainSplitter().grab, 5000);
+    EXPECT_EQ(w->mainSplitter().position(), tw(clientWidth()) - 150 - 3000);
 
     // the exit path stores where the splitter stands
     w->iniDataWrite();
@@ -98,66 +105,67 @@ TEST_F(Frame, PanesFollowTheWindowAndTheMainSplitter) {
 }
 
 TEST_F(Frame, ANarrowerWindowPullsTheSplitterLeft) {
-    drag(w->imgSplitterMain, 300); // the folder pane well over 3000
-    const double before = w->splitterMainPos();
+    drag(w->mainSplitter().grab, 300); // the folder pane well over 3000
+    const double before = w->mainSplitter().position();
     ASSERT_GT(before, 3000);
     w->resize(px(before + 2000), 600);
     settle();
     // the file pane keeps exactly 3000, beside the bar
-    EXPECT_EQ(w->splitterMainPos(), tw(clientWidth()) - 3000 - tw(w->picSplitterMain->width()));
-    EXPECT_EQ(w->picPanelFileView->width(), px(3000));
+    EXPECT_EQ(w->mainSplitter().position(),
+              tw(clientWidth()) - 3000 - tw(w->mainSplitter().bar->width()));
+    EXPECT_EQ(w->fileView()->width(), px(3000));
 }
 
 TEST_F(Frame, MinimisingLeavesThePanesAsTheyWere) {
-    const QRect dir = w->picPanelDirSelect->geometry();
+    const QRect dir = w->folderPane()->geometry();
     w->setWindowState(Qt::WindowMinimized);
     w->centralWidget()->resize(300, 200);
-    EXPECT_EQ(w->picPanelDirSelect->geometry(), dir);
+    EXPECT_EQ(w->folderPane()->geometry(), dir);
 }
 
 TEST_F(Frame, SingleViewSplitterAndListPane) {
-    QWidget* page = w->picPanelView[0];
-    EXPECT_EQ(w->picPanelSingleViewList->width(), px(2100));
-    EXPECT_EQ(w->lvwFileName->size(), w->picPanelSingleViewList->size());
-    EXPECT_EQ(w->picPanelSingleViewList->y(), w->tlbSingleView->height());
+    QWidget* page = w->fileView()->picPanelView[0];
+    EXPECT_EQ(w->fileList()->width(), px(2100));
+    EXPECT_EQ(w->fileList()->lvwFileName->size(), w->fileList()->size());
+    EXPECT_EQ(w->fileList()->y(), w->singleView()->tlbSingleView->height());
 
-    drag(w->imgSplitterSingleView, -500);
-    EXPECT_EQ(w->splitterSinglePos(), 1500);
-    EXPECT_EQ(w->picPanelSingleViewList->width(), px(1500));
-    drag(w->imgSplitterSingleView, 3000);
-    EXPECT_EQ(w->splitterSinglePos(), tw(page->width()) - 150 - 1500);
+    drag(w->singleView()->splitter->grab, -500);
+    EXPECT_EQ(w->singleView()->splitter->position(), 1500);
+    EXPECT_EQ(w->fileList()->width(), px(1500));
+    drag(w->singleView()->splitter->grab, 3000);
+    EXPECT_EQ(w->singleView()->splitter->position(), tw(page->width()) - 150 - 1500);
 
     // a narrower window leaves the preview exactly 1500 wide
     w->resize(700, 600);
     settle();
-    EXPECT_EQ(w->splitterSinglePos(),
-              tw(page->width()) - 1500 - tw(w->picSplitterSingleView->width()));
+    EXPECT_EQ(w->singleView()->splitter->position(),
+              tw(page->width()) - 1500 - tw(w->singleView()->splitter->bar->width()));
     w->iniDataWrite();
-    EXPECT_EQ(IniData.SplitterSingle, static_cast<qint32>(w->splitterSinglePos()));
+    EXPECT_EQ(IniData.SplitterSingle, static_cast<qint32>(w->singleView()->splitter->position()));
 }
 
 TEST_F(Frame, LowPanesKeepTheirHeights) {
-    const int stripHeight = w->tabDirSelect->height();
-    const int stripWidth = w->tabDirSelect->width();
+    const int stripHeight = w->folderPane()->tabDirSelect->height();
+    const int stripWidth = w->folderPane()->tabDirSelect->width();
     // a window so low that the panes are 4000 twips or less
     w->resize(1000, 200);
     settle();
-    ASSERT_LE(tw(w->picPanelDirSelect->height()), 4000);
-    EXPECT_EQ(w->tabDirSelect->height(), stripHeight);
-    EXPECT_EQ(w->tabDirSelect->width(), stripWidth);
-    EXPECT_GT(w->tabViewType->width(), 0);
+    ASSERT_LE(tw(w->folderPane()->height()), 4000);
+    EXPECT_EQ(w->folderPane()->tabDirSelect->height(), stripHeight);
+    EXPECT_EQ(w->folderPane()->tabDirSelect->width(), stripWidth);
+    EXPECT_GT(w->fileView()->tabViewType->width(), 0);
 }
 
 TEST_F(Frame, TitlePictureAndFilterList) {
-    EXPECT_TRUE(w->picTitle->isVisible());
-    EXPECT_EQ(w->cboFileType->y(), px(tw(w->picTitle->height()) + 50));
+    EXPECT_TRUE(w->folderPane()->picTitle->isVisible());
+    EXPECT_EQ(w->fileList()->cboFileType->y(), px(tw(w->folderPane()->picTitle->height()) + 50));
     IniData.TitleDispMode = false;
     w->Refresh();
-    EXPECT_FALSE(w->mnuViewTitle->isChecked());
+    EXPECT_FALSE(w->action(Cmd::ViewTitle)->isChecked());
     w->resize(900, 640); // the folder pane's next layout
     settle();
-    EXPECT_FALSE(w->picTitle->isVisible());
-    EXPECT_EQ(w->cboFileType->y(), 0);
+    EXPECT_FALSE(w->folderPane()->picTitle->isVisible());
+    EXPECT_EQ(w->fileList()->cboFileType->y(), 0);
 }
 
 TEST_F(Frame, ViewSettingsReachTheWindowAtEachPaint) {
@@ -177,25 +185,29 @@ TEST_F(Frame, ViewSettingsReachTheWindowAtEachPaint) {
     w->Refresh();
 
     EXPECT_FALSE(w->tlbCommon->isVisible());
-    EXPECT_FALSE(w->mnuViewToolbar->isChecked());
+    EXPECT_FALSE(w->action(Cmd::ViewToolbar)->isChecked());
     EXPECT_FALSE(w->stbMain->isVisible());
-    EXPECT_FALSE(w->mnuViewStatusbar->isChecked());
-    EXPECT_TRUE(ui::buttonByKey(w->tlbSingleView, QStringLiteral("btnStretch"))->isChecked());
-    EXPECT_FALSE(ui::buttonByKey(w->tlbMultiView, QStringLiteral("btnThumbnailMode"))->isChecked());
-    EXPECT_TRUE(w->txtTate->isEnabled());
-    EXPECT_FALSE(w->txtSizeTate->isEnabled());
-    EXPECT_EQ(w->txtTate->text(), QStringLiteral("3"));
-    EXPECT_EQ(w->txtYoko->text(), QStringLiteral("5"));
-    EXPECT_EQ(w->txtSizeTate->text(), QStringLiteral("1600"));
-    EXPECT_EQ(w->txtSizeYoko->text(), QStringLiteral("2100"));
-    EXPECT_FALSE(ui::buttonByKey(w->tlbMultiView, QStringLiteral("btnCacheMode"))->isChecked());
+    EXPECT_FALSE(w->action(Cmd::ViewStatusbar)->isChecked());
+    EXPECT_TRUE(
+        ui::buttonByKey(w->singleView()->tlbSingleView, QStringLiteral("btnStretch"))->isChecked());
+    EXPECT_FALSE(ui::buttonByKey(w->thumbnails()->tlbMultiView, QStringLiteral("btnThumbnailMode"))
+                     ->isChecked());
+    EXPECT_TRUE(w->thumbnails()->txtTate->isEnabled());
+    EXPECT_FALSE(w->thumbnails()->txtSizeTate->isEnabled());
+    EXPECT_EQ(w->thumbnails()->txtTate->text(), QStringLiteral("3"));
+    EXPECT_EQ(w->thumbnails()->txtYoko->text(), QStringLiteral("5"));
+    EXPECT_EQ(w->thumbnails()->txtSizeTate->text(), QStringLiteral("1600"));
+    EXPECT_EQ(w->thumbnails()->txtSizeYoko->text(), QStringLiteral("2100"));
+    EXPECT_FALSE(ui::buttonByKey(w->thumbnails()->tlbMultiView, QStringLiteral("btnCacheMode"))
+                     ->isChecked());
     EXPECT_TRUE(ui::buttonByKey(w->tlbCommon, QStringLiteral("btnCacheAutoMode"))->isChecked());
     EXPECT_FALSE(ui::buttonByKey(w->tlbCommon, QStringLiteral("btnCheckBox"))->isChecked());
-    EXPECT_FALSE(ui::buttonByKey(w->tlbSingleView, QStringLiteral("btnCheckAll"))->isEnabled());
-    EXPECT_FALSE(w->lvwFileName->CheckBoxes());
+    EXPECT_FALSE(ui::buttonByKey(w->singleView()->tlbSingleView, QStringLiteral("btnCheckAll"))
+                     ->isEnabled());
+    EXPECT_FALSE(w->fileList()->lvwFileName->CheckBoxes());
     EXPECT_EQ(w->stbPanel(QStringLiteral("fontname"))->text(), QStringLiteral("IPAGothic"));
     EXPECT_EQ(w->stbPanel(QStringLiteral("fontsize"))->text(), QStringLiteral(" 9pts."));
-    const int cellHeight = static_cast<int>(tw(w->mdrThumbnail[0]->height()));
+    const int cellHeight = static_cast<int>(tw(w->thumbnails()->mdrThumbnail[0]->height()));
     EXPECT_EQ(w->stbPanel(QStringLiteral("thumbtate"))->text(),
               QLatin1Char(' ') + QString::number(cellHeight + ui::twipsPerPixelY()));
 
@@ -206,25 +218,27 @@ TEST_F(Frame, ViewSettingsReachTheWindowAtEachPaint) {
     w->Refresh();
     EXPECT_TRUE(w->tlbCommon->isVisible());
     EXPECT_TRUE(w->stbMain->isVisible());
-    EXPECT_FALSE(ui::buttonByKey(w->tlbSingleView, QStringLiteral("btnStretch"))->isChecked());
-    EXPECT_FALSE(w->txtTate->isEnabled());
-    EXPECT_TRUE(w->txtSizeYoko->isEnabled());
-    EXPECT_TRUE(w->lvwFileName->CheckBoxes());
-    EXPECT_TRUE(ui::buttonByKey(w->tlbSingleView, QStringLiteral("btnCheckAll"))->isEnabled());
+    EXPECT_FALSE(
+        ui::buttonByKey(w->singleView()->tlbSingleView, QStringLiteral("btnStretch"))->isChecked());
+    EXPECT_FALSE(w->thumbnails()->txtTate->isEnabled());
+    EXPECT_TRUE(w->thumbnails()->txtSizeYoko->isEnabled());
+    EXPECT_TRUE(w->fileList()->lvwFileName->CheckBoxes());
+    EXPECT_TRUE(ui::buttonByKey(w->singleView()->tlbSingleView, QStringLiteral("btnCheckAll"))
+                    ->isEnabled());
 }
 
 TEST_F(Frame, TabStripsToolbarsAndPanelsByKey) {
-    EXPECT_EQ(w->tabDirSelect->count(), 3);
-    EXPECT_EQ(w->tabDirSelect->keyOf(3), QStringLiteral("Search"));
-    EXPECT_EQ(w->tabViewType->keyOf(2), QStringLiteral("MultiView"));
-    EXPECT_TRUE(w->picPanelTabDirSelect[0]->isVisible());
-    EXPECT_TRUE(w->Foldra->isVisible());
-    EXPECT_FALSE(w->picPanelView[1]->isVisible());
+    EXPECT_EQ(w->folderPane()->tabDirSelect->count(), 3);
+    EXPECT_EQ(w->folderPane()->tabDirSelect->keyOf(3), QStringLiteral("Search"));
+    EXPECT_EQ(w->fileView()->tabViewType->keyOf(2), QStringLiteral("MultiView"));
+    EXPECT_TRUE(w->folderPane()->picPanelTabDirSelect[0]->isVisible());
+    EXPECT_TRUE(w->folderPane()->Foldra->isVisible());
+    EXPECT_FALSE(w->fileView()->picPanelView[1]->isVisible());
     // the list view modes stand at positions 9 to 12, the click modes at 15 to 17
-    const QList<QAction*> single = w->tlbSingleView->actions();
+    const QList<QAction*> single = w->singleView()->tlbSingleView->actions();
     EXPECT_EQ(single[8]->objectName(), QStringLiteral("btnLargeIcon"));
     EXPECT_EQ(single[11]->objectName(), QStringLiteral("btnDetail"));
-    const QList<QAction*> multi = w->tlbMultiView->actions();
+    const QList<QAction*> multi = w->thumbnails()->tlbMultiView->actions();
     EXPECT_EQ(multi[14]->objectName(), QStringLiteral("btnFulldisp"));
     EXPECT_EQ(multi[16]->objectName(), QStringLiteral("btnStack"));
     // the progress bar stands on its placeholder
@@ -246,7 +260,7 @@ TEST_F(Frame, StatusBarSavedAsOffIsHiddenAtTheNextStart) {
     started->show();
     settle();
     EXPECT_FALSE(started->stbMain->isVisible());
-    EXPECT_FALSE(started->mnuViewStatusbar->isChecked());
+    EXPECT_FALSE(started->action(Cmd::ViewStatusbar)->isChecked());
     QFile::remove(DataFilePath(QStringLiteral("LMV.INI")));
 }
 
@@ -270,16 +284,17 @@ TEST_F(Frame, TheSavedListViewAndClickModesAreApplied) {
         ASSERT_TRUE(started->Form_Load());
         started->show();
         settle();
-        EXPECT_EQ(started->lvwFileName->View(), c.view) << c.ini;
+        EXPECT_EQ(started->fileList()->lvwFileName->View(), c.view) << c.ini;
         EXPECT_TRUE(
-            ui::buttonByKey(started->tlbSingleView, QLatin1String(c.viewButton))->isChecked())
+            ui::buttonByKey(started->singleView()->tlbSingleView, QLatin1String(c.viewButton))
+                ->isChecked())
             << c.ini;
-        EXPECT_TRUE(started->mnuViewListviewMode[static_cast<size_t>(c.view)]->isChecked())
-            << c.ini;
+        EXPECT_TRUE(started->action(listViewModeCommand(c.view))->isChecked()) << c.ini;
         EXPECT_TRUE(
-            ui::buttonByKey(started->tlbMultiView, QLatin1String(c.clickButton))->isChecked())
+            ui::buttonByKey(started->thumbnails()->tlbMultiView, QLatin1String(c.clickButton))
+                ->isChecked())
             << c.ini;
-        EXPECT_TRUE(started->mnuRunClickMode[static_cast<size_t>(c.click)]->isChecked()) << c.ini;
+        EXPECT_TRUE(started->action(clickModeCommand(c.click))->isChecked()) << c.ini;
     }
     QFile::remove(DataFilePath(QStringLiteral("LMV.INI")));
 }
@@ -292,22 +307,23 @@ TEST_F(Frame, ToggleButtonsAndMenuItemsChangeWhatTheyShow) {
         return ui::buttonByKey(t, QLatin1String(key));
     };
     for (int i : {1, 2, 0, 3}) {
-        click(button(w->tlbSingleView, std::array{"btnLargeIcon", "btnSmallIcon", "btnList",
-                                                  "btnDetail"}[static_cast<size_t>(i)]));
-        EXPECT_EQ(w->lvwFileName->View(), i);
+        click(button(w->singleView()->tlbSingleView,
+                     std::array{"btnLargeIcon", "btnSmallIcon", "btnList",
+                                "btnDetail"}[static_cast<size_t>(i)]));
+        EXPECT_EQ(w->fileList()->lvwFileName->View(), i);
         EXPECT_EQ(IniData.ListViewMode, i);
-        EXPECT_TRUE(w->mnuViewListviewMode[static_cast<size_t>(i)]->isChecked());
-        click(w->mnuViewListviewMode[static_cast<size_t>((i + 1) % 4)]);
-        EXPECT_EQ(w->lvwFileName->View(), (i + 1) % 4);
-        EXPECT_TRUE(w->tlbSingleView->actions()[8 + (i + 1) % 4]->isChecked());
+        EXPECT_TRUE(w->action(listViewModeCommand(i))->isChecked());
+        click(w->action(listViewModeCommand((i + 1) % 4)));
+        EXPECT_EQ(w->fileList()->lvwFileName->View(), (i + 1) % 4);
+        EXPECT_TRUE(w->singleView()->tlbSingleView->actions()[8 + (i + 1) % 4]->isChecked());
     }
     for (int i : {2, 1, 0}) {
-        click(w->tlbMultiView->actions()[14 + i]);
+        click(w->thumbnails()->tlbMultiView->actions()[14 + i]);
         EXPECT_EQ(IniData.SingleClickMode, i);
-        EXPECT_TRUE(w->mnuRunClickMode[static_cast<size_t>(i)]->isChecked());
-        click(w->mnuRunClickMode[static_cast<size_t>((i + 1) % 3)]);
+        EXPECT_TRUE(w->action(clickModeCommand(i))->isChecked());
+        click(w->action(clickModeCommand((i + 1) % 3)));
         EXPECT_EQ(IniData.SingleClickMode, (i + 1) % 3);
-        EXPECT_TRUE(w->tlbMultiView->actions()[14 + (i + 1) % 3]->isChecked());
+        EXPECT_TRUE(w->thumbnails()->tlbMultiView->actions()[14 + (i + 1) % 3]->isChecked());
     }
 
     // View menu: toolbar, status bar and title picture, each off and on again.
@@ -315,9 +331,9 @@ TEST_F(Frame, ToggleButtonsAndMenuItemsChangeWhatTheyShow) {
         QAction* item;
         const bool& setting;
         QWidget* shown;
-    } toggles[] = {{w->mnuViewToolbar, IniData.TBDispMode, w->tlbCommon},
-                   {w->mnuViewStatusbar, IniData.SBDispMode, w->stbMain},
-                   {w->mnuViewTitle, IniData.TitleDispMode, w->picTitle}};
+    } toggles[] = {{w->action(Cmd::ViewToolbar), IniData.TBDispMode, w->tlbCommon},
+                   {w->action(Cmd::ViewStatusbar), IniData.SBDispMode, w->stbMain},
+                   {w->action(Cmd::ViewTitle), IniData.TitleDispMode, w->folderPane()->picTitle}};
     for (const auto& t : toggles) {
         for (bool on : {false, true}) {
             click(t.item);
@@ -326,26 +342,56 @@ TEST_F(Frame, ToggleButtonsAndMenuItemsChangeWhatTheyShow) {
             EXPECT_EQ(t.shown->isVisible(), on) << t.item->objectName().toStdString();
         }
     }
-    click(w->mnuViewTitle); // the filter list moves up to the top of the folder pane
-    EXPECT_EQ(w->cboFileType->y(), 0);
+    click(w->action(Cmd::ViewTitle)); // the filter list moves up to the top of the folder pane
+    EXPECT_EQ(w->fileList()->cboFileType->y(), 0);
 
     // Two-state buttons of the toolbars.
     click(button(w->tlbCommon, "btnCheckBox"));
     EXPECT_FALSE(IniData.FlistCheckMode);
-    EXPECT_FALSE(w->lvwFileName->CheckBoxes());
+    EXPECT_FALSE(w->fileList()->lvwFileName->CheckBoxes());
     click(button(w->tlbCommon, "btnCacheAutoMode"));
     EXPECT_FALSE(IniData.CacheAutoMode);
-    click(button(w->tlbMultiView, "btnCacheMode"));
+    click(button(w->thumbnails()->tlbMultiView, "btnCacheMode"));
     EXPECT_FALSE(IniData.CacheMode);
-    click(button(w->tlbSingleView, "btnStretch"));
+    click(button(w->singleView()->tlbSingleView, "btnStretch"));
     EXPECT_EQ(IniData.MainGraphMode, 1);
-    EXPECT_TRUE(button(w->tlbSingleView, "btnStretch")->isChecked());
-    click(button(w->tlbMultiView, "btnThumbnailMode"));
+    EXPECT_TRUE(button(w->singleView()->tlbSingleView, "btnStretch")->isChecked());
+    click(button(w->thumbnails()->tlbMultiView, "btnThumbnailMode"));
     EXPECT_EQ(IniData.ThumbnailMode, 0);
-    EXPECT_FALSE(button(w->tlbMultiView, "btnThumbnailMode")->isChecked());
-    EXPECT_TRUE(w->txtTate->isEnabled());
-    EXPECT_FALSE(w->txtSizeTate->isEnabled());
-    click(button(w->tlbMultiView, "btnThumbnailMode"));
+    EXPECT_FALSE(button(w->thumbnails()->tlbMultiView, "btnThumbnailMode")->isChecked());
+    EXPECT_TRUE(w->thumbnails()->txtTate->isEnabled());
+    EXPECT_FALSE(w->thumbnails()->txtSizeTate->isEnabled());
+    click(button(w->thumbnails()->tlbMultiView, "btnThumbnailMode"));
     EXPECT_EQ(IniData.ThumbnailMode, 1);
-    EXPECT_TRUE(w->txtSizeTate->isEnabled());
+    EXPECT_TRUE(w->thumbnails()->txtSizeTate->isEnabled());
+}
+
+TEST_F(Frame, EachCommandIsOneActionSharedByItsMenuItemAndItsButton) {
+    const struct {
+        Cmd cmd;
+        const char* menu;
+        QToolBar* toolbar;
+        const char* key;
+    } cases[] = {
+        {Cmd::FileExit, "mnuFile", w->tlbCommon, "btnExit"},
+        {Cmd::FileCopy, "mnuFile", w->singleView()->tlbSingleView, "btnCopy"},
+        {Cmd::FileFolderDelete, "mnuFile", w->tlbCommon, "btnFolderDelete"},
+        {Cmd::RunCopy, "mnuRun", w->tlbCommon, "btnClipCopy"},
+        {Cmd::RunFulldisp, "mnuRun", w->singleView()->tlbSingleView, "btnFulldisp"},
+        {Cmd::RunClickFulldisp, "mnuRunClick", w->thumbnails()->tlbMultiView, "btnFulldisp"},
+        {Cmd::RunWallPaperChange, "mnuRun", w->tlbCommon, "btnWallpaperChange"},
+        {Cmd::ToolFiler, "mnuTool", w->tlbCommon, "btnFile"},
+        {Cmd::ViewArrange, "mnuView", w->tlbCommon, "btnArrange"},
+        {Cmd::ViewDetail, "mnuView", w->singleView()->tlbSingleView, "btnDetail"},
+        {Cmd::ViewRefresh, "mnuView", w->tlbCommon, "btnRefresh"},
+    };
+    for (const auto& c : cases) {
+        QAction* a = w->action(c.cmd);
+        EXPECT_TRUE(w->commands().menu(QLatin1String(c.menu))->actions().contains(a)) << c.key;
+        EXPECT_EQ(ui::buttonByKey(c.toolbar, QLatin1String(c.key)), a) << c.key;
+    }
+    // The same key on two toolbars names two commands.
+    EXPECT_NE(w->action(Cmd::RunFulldisp), w->action(Cmd::RunClickFulldisp));
+    // F5 refreshes, from wherever the keyboard is in the window.
+    EXPECT_EQ(w->action(Cmd::ViewRefresh)->shortcut(), QKeySequence(Qt::Key_F5));
 }

@@ -5,11 +5,11 @@
 
 using namespace lmv::frame;
 
-namespace lmv::frame {
+namespace lmv {
 void PrintTo(const TwRect& r, std::ostream* os) {
     *os << "{" << r.left << ", " << r.top << ", " << r.width << ", " << r.height << "}";
 }
-} // namespace lmv::frame
+} // namespace lmv
 
 TEST(FrameLayout, WindowPanesAndMainSplitter) {
     const struct {

@@ -1,5 +1,7 @@
 #include "common/textfile.h"
 #include "common/vbnum.h"
+#include "lmv/main/filelistpane.h"
+#include "lmv/main/folderpane.h"
 #include "lmv/main/frmMain.h"
 #include "lmv/main/frmSplash.h"
 #include "lmv/main/program.h"
@@ -76,7 +78,7 @@ TEST_F(StartUp, CloseBoxMenuAndExitButtonWriteTheSameFiles) {
     const QString ext = DataFilePath(QStringLiteral("LMV.EXT"));
     const QString qlt = DataFilePath(QStringLiteral("LMV.QLT"));
     const std::function<void(frmMain&)> exits[] = {
-        [](frmMain& w) { w.mnuFileExit->trigger(); },
+        [](frmMain& w) { w.action(Cmd::FileExit)->trigger(); },
         [](frmMain& w) { w.close(); },
         [](frmMain& w) { ui::buttonByKey(w.tlbCommon, QStringLiteral("btnExit"))->trigger(); },
     };
@@ -229,7 +231,7 @@ TEST_F(StartUp, AnExitThatCannotWriteKeepsEveryDataFileAndWarnsForTheQuickList) 
     ASSERT_FALSE(iniBefore.isEmpty());
 
     auto again = load();
-    again->lstQuickList->addItem(QStringLiteral("/added/"));
+    again->folderPane()->lstQuickList->addItem(QStringLiteral("/added/"));
     IniData.CinemaTimer = 9;
     test::boxes().clear();
     {
@@ -313,7 +315,7 @@ TEST_F(StartUp, AFilterOutsideTheListFallsBackToTheDefaultWithAWarning) {
     test::writeFile(ini(), "CurrentMode= 12 \r\n");
     auto w = load();
     EXPECT_EQ(test::boxes().shown().size(), 1u);
-    EXPECT_EQ(w->cboFileType->currentIndex(), 8);
+    EXPECT_EQ(w->fileList()->cboFileType->currentIndex(), 8);
     w->mnuFileExit_Click();
     EXPECT_TRUE(readTextLines(ini()).lines.contains(QStringLiteral("CurrentMode= 8 ")));
 }

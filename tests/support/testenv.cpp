@@ -1,5 +1,7 @@
 #include "tests/support/testenv.h"
 
+#include "tests/support/processstate.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -66,6 +68,7 @@ void setUpProcessEnvironment() {
     qputenv("LMV_REGISTRY", (g_root + QStringLiteral("/registry")).toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    resetBeforeEveryTest();
 }
 
 void tearDownProcessEnvironment() {

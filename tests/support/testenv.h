@@ -24,7 +24,8 @@ shell::ScriptedShellUi& shellUi();
 // What the program asked the desktop to open (nothing is ever started in a test).
 QList<QUrl>& openedUrls();
 
-// Sets the environment variables; called by the test entry before Qt starts.
+// Sets the environment variables and makes every test start from the same process state
+// (processstate.h); called by the test entry before Qt starts.
 void setUpProcessEnvironment();
 // Removes the temporary root; called by the test entry at the end.
 void tearDownProcessEnvironment();

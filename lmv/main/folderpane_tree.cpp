@@ -1,9 +1,11 @@
-// The folder pane: the folder tree's events, its icon style, and the quick list's add.
-#include "lmv/main/frmMain.h"
+// The folder tree of the folder pane: its hosting, its events (a folder chosen, a folder
+// renamed by its label) and its icon-style button.
+#include "lmv/main/folderpane.h"
 
 #include "common/fileutil.h"
 #include "common/pathutil.h"
 #include "lmv/main/formcontrols.h"
+#include "lmv/main/mainwindowapi.h"
 #include "lmv/services/foldraproxy.h"
 #include "lmv/services/inidata.h"
 #include "lmv/services/shfilelib.h"
@@ -12,13 +14,11 @@
 #include "platform/ui/msgbox.h"
 
 #include <QDir>
-#include <QListWidget>
-#include <QPushButton>
 #include <QScopeGuard>
 
 namespace lmv {
 
-QWidget* frmMain::createFoldra(QWidget* page) {
+QWidget* FolderPane::createFoldra(QWidget* page) {
     auto* container = new olex::ControlContainer(page, QStringLiteral("Foldra"));
     container->setObjectName(QStringLiteral("Foldra"));
     try {
@@ -28,27 +28,36 @@ QWidget* frmMain::createFoldra(QWidget* page) {
         controlError_ = e;
     }
     foldra_ = std::make_unique<FoldraProxy>(container);
-    connect(foldra_.get(), &FoldraProxy::ChangeDirectory, this, &frmMain::Foldra_ChangeDirectory);
-    connect(foldra_.get(), &FoldraProxy::BeforeLabelEdit, this, &frmMain::Foldra_BeforeLabelEdit);
-    connect(foldra_.get(), &FoldraProxy::AfterLabelEdit, this, &frmMain::Foldra_AfterLabelEdit);
+    connect(foldra_.get(), &FoldraProxy::ChangeDirectory, this,
+            &FolderPane::Foldra_ChangeDirectory);
+    connect(foldra_.get(), &FoldraProxy::BeforeLabelEdit, this,
+            &FolderPane::Foldra_BeforeLabelEdit);
+    connect(foldra_.get(), &FoldraProxy::AfterLabelEdit, this, &FolderPane::Foldra_AfterLabelEdit);
     return container;
 }
 
-void frmMain::ControlInit() {
+void FolderPane::TreeInit() {
     foldra_->setCurrentDirectory(IniData.CurrentDirectory);
     foldra_->setImageType(static_cast<qint16>(IniData.DirImageType));
     foldra_->setQuickMode(IniData.DirQuickMode);
     foldra_->ApInit();
-    tabDirSelect_Click();
-    tabViewType_Click();
-    MakeCacheDir();
 }
 
-void frmMain::Foldra_ChangeDirectory() {
+void FolderPane::FoldraSetDirectory(const QString& folder) {
+    foldra_->setCurrentDirectory(folder);
+}
+
+void FolderPane::noteJump(const QString& folder) {
+    FoldraSetDirectory(folder);
+    DirJumpFlg = true;
+}
+
+void FolderPane::Foldra_ChangeDirectory() {
     try {
         const QString returnTo = QDir::currentPath();
         if (!DirExist(foldra_->CurrentDirectory(), returnTo)) {
-            ui::MsgBox(QStringLiteral("存在しないパス名です"), ui::vbOKOnly, {}, this);
+            ui::MsgBox(QStringLiteral("存在しないパス名です"), ui::vbOKOnly, {},
+                       main_.mainWindow());
             // Give the tree back a folder that can be entered, one level deep only: when even
             // that one cannot be entered, the tree is left where it is.
             if (!changeDirFallback_) {
@@ -61,60 +70,45 @@ void frmMain::Foldra_ChangeDirectory() {
                 foldra_->ApInit();
             }
         }
-        const QString folder = foldra_->CurrentDirectory();
-        if (folder != IniData.CurrentDirectory)
-            HistoryPush(IniData.CurrentDirectory);
-        IniData.CurrentDirectory = folder;
-        mnuViewRefresh_Click();
-        UnloadFullDisp();
     } catch (const RtError& e) {
-        ui::WarningBox(e.description, this);
+        ui::WarningBox(e.description, main_.mainWindow());
+        return;
     }
+    main_.EnterFolder(foldra_->CurrentDirectory(), FolderChange::Tree);
 }
 
-void frmMain::Foldra_BeforeLabelEdit(qint16& Cancel) {
+void FolderPane::Foldra_BeforeLabelEdit(qint16& Cancel) {
     // The root of a drive (a mounted file system) keeps its name.
     const QString folder = IniData.CurrentDirectory;
     if (folder.size() <= 1 || drives::driveRootOf(folder) == PathSepAdd(folder))
         Cancel = -1;
 }
 
-void frmMain::Foldra_AfterLabelEdit(qint16& Cancel, QString& NewString) {
+void FolderPane::Foldra_AfterLabelEdit(qint16& Cancel, QString& NewString) {
     try {
         // (the player is stopped and closed here once the player is hosted)
         if (!ValidItemName(NewString)) {
-            ui::WarningBox(QStringLiteral("「%1」はフォルダ名に使えません。").arg(NewString), this);
+            ui::WarningBox(QStringLiteral("「%1」はフォルダ名に使えません。").arg(NewString),
+                           main_.mainWindow());
             Cancel = -1;
             return;
         }
         const QString oldPath = PathSepCut(IniData.CurrentDirectory);
         const QString newPath = PathSepAdd(DirNameGet(oldPath)) + NewString;
-        if (ShFileRename(this, oldPath, newPath) != 0)
+        if (ShFileRename(main_.mainWindow(), oldPath, newPath) != 0)
             Cancel = -1;
         foldra_->setCurrentDirectory(newPath);
         foldra_->ApInit();
-        FileCommandDisable();
+        main_.FileCommandDisable();
     } catch (const RtError&) {
         Cancel = -1;
     }
 }
 
-void frmMain::cmdImageMode_Click() {
+void FolderPane::cmdImageMode_Click() {
     IniData.DirImageType = (IniData.DirImageType + 1) % 2;
     foldra_->setImageType(static_cast<qint16>(IniData.DirImageType));
     foldra_->ApInit();
-}
-
-void frmMain::cmdQuickListAdd_Click() {
-    lstQuickList->addItem(foldra_->CurrentDirectory());
-}
-
-void frmMain::FoldraSetDirectory(const QString& folder) {
-    foldra_->setCurrentDirectory(folder);
-}
-
-FoldraProxy* frmMain::folderTree() const {
-    return foldra_.get();
 }
 
 } // namespace lmv

@@ -1,9 +1,10 @@
 #pragma once
 // The report list of the file list (lvwFileName): one set of entries shown as large icons,
 // small icons, a list or a report with columns, with optional check boxes and one sort
-// setting. Entries are numbered by their 1-based position in display order.
+// setting. Entries are numbered by their 1-based position in display order. The owner gives
+// the entries their pictures (entries().setIcons).
 
-#include "lmv/main/filelistmodel.h"
+#include "lmv/core/filelistmodel.h"
 
 #include <QWidget>
 

@@ -1,9 +1,7 @@
-#include "lmv/main/filelistformat.h"
+#include "lmv/core/filelistformat.h"
 
 #include "common/filetype.h"
 #include "common/vbnum.h"
-#include "lmv/services/globals.h"
-#include "lmv/services/inidata.h"
 
 #include <array>
 #include <ctime>
@@ -128,10 +126,6 @@ QString DateText(const LocalTime& t) {
 QString StatusText(qint64 count, quint64 total) {
     return vb::strNumber(count) + QStringLiteral("Files  Total ") + vb::groupedNumber(total) +
            QStringLiteral("bytes");
-}
-
-QString FullPathOf(const QString& entryText) {
-    return FullPathListMode ? entryText : IniData.CurrentDirectory + entryText;
 }
 
 } // namespace lmv::flist

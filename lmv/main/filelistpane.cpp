@@ -1,38 +1,55 @@
-// The file list: the filter, the listing of a folder, column sizes, sorting, check boxes and
-// the file count in the status bar.
+#include "lmv/main/filelistpane.h"
+
 #include "common/pathutil.h"
-#include "lmv/main/filelistformat.h"
-#include "lmv/main/filelisting.h"
-#include "lmv/main/filelistview.h"
-#include "lmv/main/frmMain.h"
+#include "lmv/core/filelistformat.h"
+#include "lmv/core/filelisting.h"
+#include "lmv/main/drawnicons.h"
+#include "lmv/main/mainwindowapi.h"
 #include "lmv/main/startup.h"
+#include "lmv/main/thumbnailpage.h"
 #include "lmv/services/inidata.h"
+#include "lmv/widgets/filelistview.h"
+#include "lmv/widgets/formparts.h"
 #include "platform/ui/busy.h"
 #include "platform/ui/steprunner.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QScopeGuard>
-#include <QScrollBar>
 #include <QSignalBlocker>
 
 namespace lmv {
 
-void frmMain::FilterComboInit() {
+FileListPane::FileListPane(MainWindowApi& main, QWidget* parent) : QWidget(parent), main_(main) {
+    setObjectName(QStringLiteral("picPanelSingleViewList"));
+    cboFileType = named(new QComboBox(this), QStringLiteral("cboFileType"));
+    cboFileType->resize(cboFileType->sizeHint());
+    connect(cboFileType, &QComboBox::currentIndexChanged, this, &FileListPane::cboFileType_Click);
+    lvwFileName = named(new FileListView(this), QStringLiteral("lvwFileName"));
+    lvwFileName->entries().setIcons(ListIcons());
+    connect(lvwFileName, &FileListView::ColumnClick, this, &FileListPane::lvwFileName_ColumnClick);
+    connect(lvwFileName, &FileListView::ItemCheck, this, &FileListPane::lvwFileName_ItemCheck);
+}
+
+void FileListPane::resizeEvent(QResizeEvent*) {
+    lvwFileName->setGeometry(0, 0, width(), height());
+}
+
+void FileListPane::FilterComboInit() {
     // Adding the entries chooses none of them: no Click.
     const QSignalBlocker block(cboFileType);
     for (int i = 0; i < flist::FilterCount; ++i)
         cboFileType->addItem(flist::FilterText(i));
 }
 
-void frmMain::cboFileType_Click(int index) {
-    FileCommandDisable();
+void FileListPane::cboFileType_Click(int index) {
+    main_.FileCommandDisable();
     IniData.CurrentMode = static_cast<qint16>(index);
-    mnuViewRefresh_Click();
-    UnloadFullDisp();
+    main_.mnuViewRefresh_Click();
+    main_.UnloadFullDisp();
 }
 
-void frmMain::FileNameLoad(const QString& DirName, bool InitFlg, int PathMode) {
+void FileListPane::FileNameLoad(const QString& DirName, bool InitFlg, int PathMode) {
     if (StartUpFlg)
         return;
     // An empty or relative folder lists nothing; a folder without its "/" gets one.
@@ -40,15 +57,19 @@ void frmMain::FileNameLoad(const QString& DirName, bool InitFlg, int PathMode) {
     FolderListing listing;
     // Every way out, Abort included, lowers the scroll lock and restores the pointer.
     const auto restore = qScopeGuard([this] {
-        ScrollLockFlg = false;
+        if (thumbnails_)
+            thumbnails_->ScrollLockFlg = false;
         ui::setBusyPointer(false);
     });
     FileListModel& entries = lvwFileName->entries();
     const std::vector<ui::Step> steps = {
         [&] { ui::setBusyPointer(true); },
         [&] {
-            if (InitFlg)
-                lvwFileName->ListClear();
+            if (!InitFlg)
+                return;
+            lvwFileName->ListClear();
+            // In path mode each entry's text is its full path.
+            entries.setBaseFolder(PathMode != 0 ? QString() : folder);
         },
         [&] { listing = ListFolder(folder, PathMode != 0, IniData.CurrentMode); },
         [&] { entries.append(std::move(listing.entries)); },
@@ -57,38 +78,36 @@ void frmMain::FileNameLoad(const QString& DirName, bool InitFlg, int PathMode) {
                 lvwFileName->setSelectedPosition(1);
         },
         [&] { ColumnWidthAdjust(); },
-        [&] { FileCommandDisable(); },
+        [&] { main_.FileCommandDisable(); },
         [&] {
-            ScrollLockFlg = true;
-            vsbMultiView->setValue(0);
-            ScrollLockFlg = false;
-            vsbMultiView->setMaximum(entries.count());
+            if (thumbnails_)
+                thumbnails_->scrollToTop(entries.count());
         },
         [&] { writeFileStatus(entries.count(), listing.total); },
         [&] { ui::setBusyPointer(false); },
     };
     // Each error first restores the pointer; an invalid call skips its step silently.
-    ui::runSteps(steps, this, [](const RtError& e) {
+    ui::runSteps(steps, main_.mainWindow(), [](const RtError& e) {
         ui::setBusyPointer(false);
         return e.number == err::InvalidCall ? ui::ErrorAction::SkipSilently : ui::ErrorAction::Ask;
     });
 }
 
-void frmMain::StartFileSelect() {
-    if (StartFileName.isEmpty())
+void FileListPane::StartFileSelect(const QString& name) {
+    if (name.isEmpty())
         return;
-    const QString wanted = StartFileName.toUpper();
+    const QString wanted = name.toUpper();
     for (int n = 1; n <= lvwFileName->ListCount(); ++n) {
         const QString text = lvwFileName->ListItemText(n);
         if (text.toUpper() == wanted) {
             lvwFileName->setSelectedPosition(n);
-            FileSelect(text);
+            main_.FileSelect(text);
             return;
         }
     }
 }
 
-void frmMain::ColumnWidthAdjust() {
+void FileListPane::ColumnWidthAdjust() {
     if (lvwFileName->View() == FileListView::Report) {
         for (int c : {FileListModel::ColFileName, FileListModel::ColSize, FileListModel::ColDate,
                       FileListModel::ColExt})
@@ -98,7 +117,14 @@ void frmMain::ColumnWidthAdjust() {
     lvwFileName->update();
 }
 
-void frmMain::lvwFileName_ColumnClick(int column) {
+void FileListPane::applyCheckBoxes(bool shown) {
+    if (lvwFileName->CheckBoxes() == shown)
+        return;
+    lvwFileName->setCheckBoxes(shown);
+    ColumnWidthAdjust(); // the boxes take room in the first column
+}
+
+void FileListPane::lvwFileName_ColumnClick(int column) {
     int key = column - 1;
     if (key == FileListModel::ColSize)
         key = FileListModel::ColSizeDmy;
@@ -109,14 +135,14 @@ void frmMain::lvwFileName_ColumnClick(int column) {
     entries.setSorting(key, true, order);
 }
 
-void frmMain::lvwFileName_ItemCheck(int) {
+void FileListPane::lvwFileName_ItemCheck(int) {
     if (ExistCheck())
-        FileCommandEnable();
+        main_.FileCommandEnable();
     else
-        FileCommandDisable();
+        main_.FileCommandDisable();
 }
 
-bool frmMain::ExistCheck() const {
+bool FileListPane::ExistCheck() const {
     if (!lvwFileName->CheckBoxes())
         return false;
     const FileListModel& entries = lvwFileName->entries();
@@ -126,7 +152,7 @@ bool frmMain::ExistCheck() const {
     return false;
 }
 
-void frmMain::CheckAll() {
+void FileListPane::CheckAll() {
     if (!IniData.FlistCheckMode)
         return;
     FileListModel& entries = lvwFileName->entries();
@@ -136,12 +162,12 @@ void frmMain::CheckAll() {
         state = !entries.at(r).checked;
     entries.setAllChecked(state);
     if (state)
-        FileCommandEnable();
+        main_.FileCommandEnable();
     else
-        FileCommandDisable();
+        main_.FileCommandDisable();
 }
 
-void frmMain::FileListSummary() {
+void FileListPane::FileListSummary() {
     const FileListModel& entries = lvwFileName->entries();
     quint64 total = 0;
     for (int r = 0; r < entries.count(); ++r)
@@ -149,8 +175,9 @@ void frmMain::FileListSummary() {
     writeFileStatus(entries.count(), total);
 }
 
-void frmMain::writeFileStatus(qint64 count, quint64 total) {
-    stbPanel(QStringLiteral("files"))->setText(flist::StatusText(count, total));
+void FileListPane::writeFileStatus(qint64 count, quint64 total) {
+    if (files_)
+        files_->setText(flist::StatusText(count, total));
 }
 
 } // namespace lmv

@@ -2,7 +2,7 @@
 // One folder's contribution to the file list: its files that the filter admits, as list
 // entries in folder order, with their total size.
 
-#include "lmv/main/filelistmodel.h"
+#include "lmv/core/filelistmodel.h"
 
 #include <QString>
 #include <vector>

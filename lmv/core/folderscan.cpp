@@ -1,4 +1,4 @@
-#include "lmv/main/folderscan.h"
+#include "lmv/core/folderscan.h"
 
 #include "common/strutil.h"
 

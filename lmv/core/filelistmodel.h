@@ -41,6 +41,13 @@ public:
 
     const FileEntry& at(int row) const { return entries_[static_cast<size_t>(row)]; }
     int count() const { return static_cast<int>(entries_.size()); }
+
+    // The folder the entries' names are in (ending in "/"); empty while the entries' texts
+    // are full paths (search results).
+    const QString& baseFolder() const { return baseFolder_; }
+    void setBaseFolder(const QString& folder) { baseFolder_ = folder; }
+    // The full path of the entry at row: the base folder followed by the entry's text.
+    QString fullPath(int row) const { return baseFolder_ + at(row).text; }
     // The text of the "Ext" column of an entry.
     static QStringView extOf(const FileEntry& e);
 
@@ -68,6 +75,7 @@ private:
     void resort();
 
     std::vector<FileEntry> entries_;
+    QString baseFolder_;
     bool checkBoxes_ = false;
     int sortKey_ = ColFileName;
     bool sorted_ = false;

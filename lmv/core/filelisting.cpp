@@ -1,8 +1,8 @@
-#include "lmv/main/filelisting.h"
+#include "lmv/core/filelisting.h"
 
 #include "common/filetype.h"
-#include "lmv/main/filelistformat.h"
-#include "lmv/main/folderscan.h"
+#include "lmv/core/filelistformat.h"
+#include "lmv/core/folderscan.h"
 
 #include <QHash>
 

@@ -1,7 +1,6 @@
-#include "lmv/main/filelistview.h"
+#include "lmv/widgets/filelistview.h"
 
 #include "common/rterror.h"
-#include "lmv/main/drawnicons.h"
 
 #include <QFontMetricsF>
 #include <QHeaderView>
@@ -43,8 +42,6 @@ FileListView::FileListView(QWidget* parent)
     : QWidget(parent), model_(new FileListModel(this)),
       selection_(new QItemSelectionModel(model_, model_)), stack_(new QStackedLayout(this)),
       report_(new QTreeView(this)), icons_(new QListView(this)) {
-    model_->setIcons(ListIcons());
-
     // Both views show the same entries with the same selection.
     report_->setModel(model_);
     report_->setSelectionModel(selection_);

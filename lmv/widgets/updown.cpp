@@ -1,4 +1,4 @@
-#include "lmv/main/updown.h"
+#include "lmv/widgets/updown.h"
 
 #include <QLineEdit>
 #include <QToolButton>

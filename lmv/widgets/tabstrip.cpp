@@ -1,4 +1,4 @@
-#include "lmv/main/tabstrip.h"
+#include "lmv/widgets/tabstrip.h"
 
 #include <QProxyStyle>
 #include <QStyleOptionTabWidgetFrame>

@@ -1,10 +1,11 @@
-// The quick list of favourite folders and its file LMV.QLT.
-#include "lmv/main/frmMain.h"
+#include "lmv/main/quicklist.h"
 
 #include "common/fileutil.h"
 #include "common/pathutil.h"
 #include "common/textfile.h"
+#include "lmv/main/mainwindowapi.h"
 #include "lmv/services/inidata.h"
+#include "lmv/widgets/formparts.h"
 #include "platform/ui/steprunner.h"
 
 #include <QApplication>
@@ -22,9 +23,12 @@ QString quickListPath() {
 
 } // namespace
 
-void frmMain::connectQuickList() {
-    connect(cmdQuickListAdd, &QPushButton::clicked, this, &frmMain::cmdQuickListAdd_Click);
-    connect(cmdQuickListDel, &QPushButton::clicked, this, &frmMain::cmdQuickListDel_Click);
+QuickList::QuickList(MainWindowApi& main, QWidget* page) : QObject(page), main_(main) {
+    lstQuickList = named(new QListWidget(page), QStringLiteral("lstQuickList"));
+    cmdQuickListDel =
+        button(page, QStringLiteral("cmdQuickListDel"), QStringLiteral("Quick Listから削除"),
+               QStringLiteral("選択したフォルダをクイックリストから削除"));
+    connect(cmdQuickListDel, &QPushButton::clicked, this, [this] { cmdQuickListDel_Click(); });
     // A click on an item, or a move to another item with the keyboard, chooses it.
     connect(lstQuickList, &QListWidget::itemClicked, this, [this] { lstQuickList_Click(); });
     connect(lstQuickList, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -33,7 +37,7 @@ void frmMain::connectQuickList() {
     });
 }
 
-void frmMain::QuickListLoad() {
+void QuickList::QuickListLoad() {
     ui::runSteps({
                      [&] {
                          if (!FileExist(quickListPath()))
@@ -43,9 +47,8 @@ void frmMain::QuickListLoad() {
                      [&] {
                          QStringList items;
                          // The file is there (made above) but cannot be read: it is kept as it is.
-                         quickListKept_ =
-                             ListFileLoad(quickListPath(), items, &quickListBytes_) != 0;
-                         if (quickListKept_)
+                         kept_ = ListFileLoad(quickListPath(), items, &notText_) != 0;
+                         if (kept_)
                              return;
                          lstQuickList->clear();
                          for (const QString& item : items) {
@@ -56,39 +59,33 @@ void frmMain::QuickListLoad() {
                          }
                      },
                  },
-                 this);
+                 main_.mainWindow());
 }
 
-void frmMain::QuickListSave() {
-    if (quickListKept_)
+void QuickList::QuickListSave() {
+    if (kept_)
         return;
     QStringList items;
     items.reserve(lstQuickList->count());
     for (int i = 0; i < lstQuickList->count(); ++i)
         items.append(lstQuickList->item(i)->text());
-    ListFileSave(quickListPath(), items, quickListBytes_);
+    ListFileSave(quickListPath(), items, notText_);
 }
 
-void frmMain::cmdQuickListDel_Click() {
+void QuickList::cmdQuickListAdd_Click(const QString& folder) {
+    lstQuickList->addItem(folder);
+}
+
+void QuickList::cmdQuickListDel_Click() {
     const int row = lstQuickList->currentRow();
     if (row >= 0 && lstQuickList->item(row)->isSelected())
         std::unique_ptr<QListWidgetItem>(lstQuickList->takeItem(row));
 }
 
-void frmMain::lstQuickList_Click() {
-    QListWidgetItem* item = lstQuickList->currentItem();
-    if (!item || !item->isSelected())
-        return;
-    const QString folder = item->text();
-    ui::runSteps({
-                     [&] { HistoryPush(IniData.CurrentDirectory); },
-                     [&] { FoldraSetDirectory(folder); },
-                     [&] { DirJumpFlg = true; },
-                     [&] { IniData.CurrentDirectory = folder; },
-                     [&] { mnuViewRefresh_Click(); },
-                     [&] { UnloadFullDisp(); },
-                 },
-                 this);
+void QuickList::lstQuickList_Click() {
+    const QListWidgetItem* item = lstQuickList->currentItem();
+    if (item && item->isSelected())
+        main_.EnterFolder(item->text(), FolderChange::Jump);
 }
 
 } // namespace lmv

@@ -1,6 +1,7 @@
 #pragma once
-// The file list's vocabulary: the filter table, the icon of a file-type code, the texts of
-// the size, date and status columns, and the rule that makes an entry a full path.
+// The file list's vocabulary: the filter table, the icon of a file-type code, and the texts
+// of the size, date and status columns. (An entry's full path comes from the list's model,
+// which knows the folder its names are in.)
 
 #include <QString>
 #include <QtGlobal>
@@ -41,9 +42,5 @@ QString SizeKeyText(quint64 size);
 QString DateText(const LocalTime& t);
 // The status panel "files": " 12Files  Total 1,234,567bytes".
 QString StatusText(qint64 count, quint64 total);
-
-// The full path of a list entry: its text while the list shows search results
-// (FullPathListMode), else CurrentDirectory followed by the text.
-QString FullPathOf(const QString& entryText);
 
 } // namespace lmv::flist

@@ -1,6 +1,6 @@
-#include "lmv/main/filelistmodel.h"
+#include "lmv/core/filelistmodel.h"
 
-#include "lmv/main/filelistformat.h"
+#include "lmv/core/filelistformat.h"
 
 #include <algorithm>
 #include <numeric>

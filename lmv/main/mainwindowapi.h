@@ -1,0 +1,85 @@
+#pragma once
+// What the other windows of the program reach of the main window: its entry points by the
+// names the system gives them. The windows include this header, never the window class.
+
+#include <QString>
+
+class QProgressBar;
+class QWidget;
+
+namespace lmv {
+
+class FileListModel;
+
+// How a change of the shown folder came about; each way keeps its own error handling.
+enum class FolderChange {
+    // The folder tree reported its folder (a click, ApInit after a rename, a tab, the
+    // stack window): the folder left is recorded when it differs from the new one; an error
+    // shows a warning box and ends the change.
+    Tree,
+    // The quick list or the history chose a folder the tree is only told of (it moves when
+    // the Folder tab is chosen): the folder left is always recorded; each step offers Abort,
+    // Retry and Ignore.
+    Jump,
+};
+
+class MainWindowApi {
+public:
+    // The main window, the owner of other windows and of message boxes.
+    virtual QWidget* mainWindow() = 0;
+
+    // --- folders ---
+    // Makes folder (ending in "/") the shown folder: the one sequence every way of changing
+    // the folder goes through (record the folder left, set CurrentDirectory, refresh, close
+    // the full-size view).
+    virtual void EnterFolder(const QString& folder, FolderChange how) = 0;
+
+    // --- the file list ---
+    // Lists the files of DirName that the filter admits; InitFlg empties the list first,
+    // PathMode non-zero makes each entry's text its full path.
+    virtual void FileNameLoad(const QString& DirName, bool InitFlg, int PathMode) = 0;
+    // The general refresh: the current folder listed again (or the question whether to
+    // search again) and a shown thumbnail page redrawn.
+    virtual void mnuViewRefresh_Click() = 0;
+    // The current folder listed again after bulk moves and deletes.
+    virtual void FileListRefresh() = 0;
+    // True when the list shows check boxes and at least one entry is checked.
+    virtual bool ExistCheck() const = 0;
+    virtual void CheckAll() = 0;
+    // The file count and total size of the whole list into the status bar.
+    virtual void FileListSummary() = 0;
+    // The listed entries in display order, with their check marks and full paths.
+    virtual const FileListModel& FileEntries() const = 0;
+
+    // --- selection and preview ---
+    virtual void FileCommandEnable() = 0;
+    virtual void FileCommandDisable() = 0;
+    // Previews the entry with this text as a click on it does.
+    virtual void FileSelect(const QString& text) = 0;
+    // Stops the player and hides the single view's preview.
+    virtual void PlayStop() = 0;
+
+    // --- thumbnails and catalog ---
+    virtual void ThumbnailDisp(int StartIndex) = 0;
+    virtual void MakeCacheDir() = 0;
+    virtual void CacheTableLoad() = 0;
+    virtual void CacheTableSave() = 0;
+
+    // --- the full-size view ---
+    // Closes the full-size view (the folder, the filter or the history position changed).
+    virtual void UnloadFullDisp() = 0;
+
+    // --- the stack window ---
+    virtual void StackAdd(const QString& path) = 0;
+
+    // --- the window ---
+    // Repaints the window: the view settings are applied again.
+    virtual void Refresh() = 0;
+    // The progress bar of the common toolbar.
+    virtual QProgressBar* progressBar() = 0;
+
+protected:
+    ~MainWindowApi() = default;
+};
+
+} // namespace lmv

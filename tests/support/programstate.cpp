@@ -1,0 +1,24 @@
+// Linked into the tests of the program: its process-wide state (windows, settings, tables
+// and flags) is part of the reset that runs before every test.
+#include "common/filetype.h"
+#include "lmv/core/cachetable.h"
+#include "lmv/main/program.h"
+#include "lmv/main/startup.h"
+#include "lmv/services/globals.h"
+#include "lmv/services/inidata.h"
+#include "tests/support/processstate.h"
+
+namespace {
+
+void resetProgramState() {
+    lmv::DestroyWindows();
+    lmv::iniDataInit(lmv::DefaultTextFont()); // also FullPathListMode, ThumbnailLoadMaxIndex
+    lmv::ThumbnailPageMaxIndex = 0;
+    lmv::StartUpFlg = false;
+    lmv::StartFileName.clear();
+    lmv::CacheTable.assign(lmv::CacheTableRows, lmv::CacheEntry{});
+}
+
+[[maybe_unused]] const bool kRegistered = (lmv::test::addStateReset(resetProgramState), true);
+
+} // namespace
