@@ -2,6 +2,8 @@
 
 #include "common/filetype.h"
 #include "common/vbnum.h"
+#include "lmv/services/globals.h"
+#include "lmv/services/inidata.h"
 
 #include <array>
 #include <ctime>
@@ -126,6 +128,10 @@ QString DateText(const LocalTime& t) {
 QString StatusText(qint64 count, quint64 total) {
     return vb::strNumber(count) + QStringLiteral("Files  Total ") + vb::groupedNumber(total) +
            QStringLiteral("bytes");
+}
+
+QString FullPathOf(const QString& entryText) {
+    return FullPathListMode ? entryText : IniData.CurrentDirectory + entryText;
 }
 
 } // namespace lmv::flist

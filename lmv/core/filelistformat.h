@@ -43,4 +43,8 @@ QString DateText(const LocalTime& t);
 // The status panel "files": " 12Files  Total 1,234,567bytes".
 QString StatusText(qint64 count, quint64 total);
 
+// The full path of a list entry's text: the text itself while the list shows search
+// results (FullPathListMode), else CurrentDirectory followed by the text.
+QString FullPathOf(const QString& entryText);
+
 } // namespace lmv::flist

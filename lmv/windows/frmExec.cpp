@@ -1,6 +1,6 @@
 #include "lmv/windows/frmExec.h"
 
-#include "lmv/main/filelistformat.h"
+#include "lmv/core/filelistformat.h"
 #include "lmv/services/inidata.h"
 #include "lmv/windows/commondialog.h"
 #include "lmv/windows/execlaunch.h"

@@ -6,7 +6,7 @@
 #include "common/pathutil.h"
 #include "common/rterror.h"
 #include "common/vbnum.h"
-#include "lmv/main/filelistformat.h"
+#include "lmv/core/filelistformat.h"
 #include "lmv/services/inidata.h"
 #include "lmv/windows/filedrop.h"
 #include "lmv/windows/formplace.h"

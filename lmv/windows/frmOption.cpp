@@ -3,7 +3,7 @@
 #include "common/pathutil.h"
 #include "common/vbnum.h"
 #include "lmv/core/cachetable.h"
-#include "lmv/main/tabstrip.h"
+#include "lmv/widgets/tabstrip.h"
 #include "lmv/services/foldraproxy.h"
 #include "lmv/services/inidata.h"
 #include "lmv/services/regeditlib.h"

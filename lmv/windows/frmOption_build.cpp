@@ -1,8 +1,8 @@
 // The options dialog's controls and their placement: five pages over the tab strip, the OK
 // and Cancel buttons beside it.
 #include "lmv/main/formcontrols.h"
-#include "lmv/main/tabstrip.h"
-#include "lmv/main/updown.h"
+#include "lmv/widgets/tabstrip.h"
+#include "lmv/widgets/updown.h"
 #include "lmv/services/foldraproxy.h"
 #include "lmv/windows/frmOption.h"
 #include "platform/olex/container.h"

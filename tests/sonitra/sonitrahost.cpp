@@ -1,6 +1,7 @@
 #include "tests/sonitra/sonitrahost.h"
 
 #include "controls/sonitra/sonitraids.h"
+#include "platform/olex/registration.h"
 #include "platform/olex/server.h"
 #include "tests/support/testenv.h"
 
@@ -10,14 +11,13 @@
 namespace lmv::test {
 
 void registerSonitra() {
-    static bool done = false;
-    if (done)
+    // The store is put back before every test: registered again when it lacks the class.
+    if (olex::registeredServer(sonitra::CLSID_SonitraBase))
         return;
     QString message;
     const auto h =
         olex::registerServer(binDir() + QStringLiteral("/libSonitra.so"), false, &message);
     ASSERT_TRUE(olex::succeeded(h)) << message.toStdString();
-    done = true;
 }
 
 SonitraHost::SonitraHost(bool userMode) {

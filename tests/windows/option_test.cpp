@@ -1,6 +1,6 @@
 // The options dialog: its fields, checks and the commands that act at once.
 #include "lmv/core/cachetable.h"
-#include "lmv/main/tabstrip.h"
+#include "lmv/widgets/tabstrip.h"
 #include "lmv/services/foldraproxy.h"
 #include "lmv/services/inidata.h"
 #include "lmv/services/regeditlib.h"
