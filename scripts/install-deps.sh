@@ -22,8 +22,9 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     # the floor of the search benchmark
     findutils
-    # a virtual display for looking at the program without a desktop
-    xvfb xauth
+    # a virtual display for looking at the program without a desktop, and the synthetic
+    # pointer of the drag-and-drop test that runs on it
+    xvfb xauth libxtst-dev
 )
 
 missing=()

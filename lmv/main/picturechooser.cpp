@@ -13,6 +13,7 @@ namespace {
 constexpr int kRowPitch = 480;
 constexpr int kButtonHeight = 495;
 constexpr int kBorder = 2; // pixels of the raised frame around the client area
+constexpr double kCaptionPoints = 8;
 } // namespace
 
 PictureChooser::PictureChooser(const QString& name, int widthTwips, int heightTwips,
@@ -65,6 +66,10 @@ QToolButton* PictureChooser::addButton(const QString& name, int index, const QSt
     b->setIconSize(QSize(pictureSize_, pictureSize_));
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setFocusPolicy(Qt::StrongFocus);
+    // The small type of a picture button: the longest caption fits its column.
+    QFont f = b->font();
+    f.setPointSizeF(kCaptionPoints);
+    b->setFont(f);
     b->setGeometry(ui::twipsToPixelsX(leftTwips), ui::twipsToPixelsY(row * kRowPitch),
                    ui::twipsToPixelsX(widthTwips), ui::twipsToPixelsY(kButtonHeight));
     if (last_)
