@@ -76,8 +76,12 @@ void FileCommands::fileCommandRun(Command command) {
         // it, and the list shows the disk as it now is.
         if (stopped && stopped->partial) {
             ui::WarningBox(stopped->error.description + u'\r' + stopped->path, host_.window());
-            afterBatch(command);
-            host_.FileListSummary();
+            try {
+                afterBatch(command);
+                host_.FileListSummary();
+            } catch (const RtError&) {
+                // the listing reports its own failures
+            }
         }
     }
 }

@@ -1,4 +1,5 @@
 // Files dropped from other programs are copied into the current folder after a question.
+#include "common/rterror.h"
 #include "lmv/core/droprules.h"
 #include "lmv/main/filecommands.h"
 #include "lmv/services/inidata.h"
@@ -18,7 +19,11 @@ void FileCommands::FileDropCopy(const QStringList& files) {
     // layer refuses that and says so.
     for (const QString& file : files)
         ShFileCopy(owner, file, folder);
-    host_.mnuViewRefresh_Click();
+    try {
+        host_.mnuViewRefresh_Click();
+    } catch (const RtError& e) {
+        ui::WarningBox(e.description, owner);
+    }
 }
 
 } // namespace lmv

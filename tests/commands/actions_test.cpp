@@ -357,3 +357,40 @@ TEST_F(Actions, AnExternalViewerThatCannotStartEndsTheClickSilently) {
     EXPECT_TRUE(test::startedPrograms().isEmpty());
     EXPECT_TRUE(test::boxes().shown().empty());
 }
+
+TEST_F(Actions, AnErrorInAStepAsksAbortRetryOrIgnore) {
+    const struct {
+        const char* name;
+        int answer;
+        QStringList calls;
+        bool deleted;
+    } cases[] = {
+        {"Retry runs the step again",
+         ui::vbRetry,
+         {"PlayerStopClose", "PlayerStopClose", "ListItemRemove 1", "FileCommandDisable"},
+         true},
+        {"Ignore goes on",
+         ui::vbIgnore,
+         {"PlayerStopClose", "ListItemRemove 1", "FileCommandDisable"},
+         true},
+        {"Abort ends the action", ui::vbAbort, {"PlayerStopClose"}, false},
+    };
+    IniData.DustBoxMode = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        files({"a.jpg", "b.jpg"});
+        host.calls.clear();
+        test::boxes().clear();
+        test::shellUi().clear();
+        test::shellUi().answerConfirmDelete(true);
+        host.failing = QStringLiteral("PlayerStopClose");
+        host.failures = 1;
+        test::boxes().answer(c.answer);
+        choose(ActionDelete, at(QStringLiteral("a.jpg")), 0, 1);
+        EXPECT_EQ(host.calls, c.calls);
+        EXPECT_EQ(exists(QStringLiteral("a.jpg")), !c.deleted);
+        ASSERT_EQ(test::boxes().shown().size(), 1u);
+        EXPECT_EQ(test::boxes().shown()[0].style & 7, ui::vbAbortRetryIgnore);
+        EXPECT_EQ(test::boxes().shown()[0].prompt, errorText(err::DeviceUnavailable));
+    }
+}

@@ -34,6 +34,9 @@ public:
     int scroll = 0;
     QStringList calls;
     RecordingGrid grid{4};
+    // The next calls of this kind fail with a run-time error, as many times as given.
+    QString failing;
+    int failures = 0;
 
     // The list holds the folder's files by name, nothing checked, the first selected.
     void listFolder(const QString& folder) {
@@ -80,63 +83,70 @@ public:
     void setListItemChecked(int n, bool on) override {
         valid(n);
         checks[static_cast<size_t>(n - 1)] = on;
-        calls << QStringLiteral("setListItemChecked %1 %2").arg(n).arg(on);
+        record(QStringLiteral("setListItemChecked %1 %2").arg(n).arg(on));
     }
     void setListItemText(int n, const QString& text) override {
         valid(n);
         texts[n - 1] = text;
-        calls << QStringLiteral("setListItemText %1 %2").arg(n).arg(text);
+        record(QStringLiteral("setListItemText %1 %2").arg(n).arg(text));
     }
     void ListItemRemove(int n) override {
         valid(n);
         texts.removeAt(n - 1);
         checks.erase(checks.begin() + (n - 1));
-        calls << QStringLiteral("ListItemRemove %1").arg(n);
+        record(QStringLiteral("ListItemRemove %1").arg(n));
     }
     int SelectedPosition() const override { return selected; }
     bool ExistCheck() const override {
         return checkBoxes && std::find(checks.begin(), checks.end(), true) != checks.end();
     }
-    void FileListSummary() override { calls << QStringLiteral("FileListSummary"); }
+    void FileListSummary() override { record(QStringLiteral("FileListSummary")); }
     void FileListRefresh() override {
-        calls << QStringLiteral("FileListRefresh");
+        record(QStringLiteral("FileListRefresh"));
         listFolder(IniData.CurrentDirectory);
     }
-    void mnuViewRefresh_Click() override { calls << QStringLiteral("mnuViewRefresh_Click"); }
+    void mnuViewRefresh_Click() override { record(QStringLiteral("mnuViewRefresh_Click")); }
     bool FileSelected() const override { return fileSelected; }
-    void FileCommandEnable() override { calls << QStringLiteral("FileCommandEnable"); }
-    void FileCommandDisable() override { calls << QStringLiteral("FileCommandDisable"); }
+    void FileCommandEnable() override { record(QStringLiteral("FileCommandEnable")); }
+    void FileCommandDisable() override { record(QStringLiteral("FileCommandDisable")); }
     bool SingleViewTabSelected() const override { return singleView; }
-    void PlayerStopClose() override { calls << QStringLiteral("PlayerStopClose"); }
+    void PlayerStopClose() override { record(QStringLiteral("PlayerStopClose")); }
     void PlayerPlay(int code, const QString& path) override {
-        calls << QStringLiteral("PlayerPlay %1 %2").arg(code).arg(path);
+        record(QStringLiteral("PlayerPlay %1 %2").arg(code).arg(path));
     }
     void ClipCopy(int FromMode, int Index) override {
-        calls << QStringLiteral("ClipCopy %1 %2").arg(FromMode).arg(Index);
+        record(QStringLiteral("ClipCopy %1 %2").arg(FromMode).arg(Index));
     }
     int ThumbnailScrollValue() const override { return scroll; }
     void ThumbnailRebuild() override {
-        calls << QStringLiteral("ThumbnailRebuild");
+        record(QStringLiteral("ThumbnailRebuild"));
         ThumbnailDisp(grid, *this, scroll);
     }
     void FullDispShow(int position) override {
-        calls << QStringLiteral("FullDispShow %1").arg(position);
+        record(QStringLiteral("FullDispShow %1").arg(position));
     }
-    void ExecShow(const QString& text) override { calls << QStringLiteral("ExecShow ") + text; }
-    void StackAdd(const QString& path) override { calls << QStringLiteral("StackAdd ") + path; }
+    void ExecShow(const QString& text) override { record(QStringLiteral("ExecShow ") + text); }
+    void StackAdd(const QString& path) override { record(QStringLiteral("StackAdd ") + path); }
     void FolderTreeSetDirectory(const QString& folder) override {
-        calls << QStringLiteral("FolderTreeSetDirectory ") + folder;
+        record(QStringLiteral("FolderTreeSetDirectory ") + folder);
     }
-    void FolderTreeApInit() override { calls << QStringLiteral("FolderTreeApInit"); }
+    void FolderTreeApInit() override { record(QStringLiteral("FolderTreeApInit")); }
     void progressShow(int maximum) override {
-        calls << QStringLiteral("progressShow %1").arg(maximum);
+        record(QStringLiteral("progressShow %1").arg(maximum));
     }
     void progressValue(int value) override {
-        calls << QStringLiteral("progressValue %1").arg(value);
+        record(QStringLiteral("progressValue %1").arg(value));
     }
-    void progressHide() override { calls << QStringLiteral("progressHide"); }
+    void progressHide() override { record(QStringLiteral("progressHide")); }
 
 private:
+    void record(const QString& call) {
+        calls << call;
+        if (failures > 0 && (call == failing || call.startsWith(failing + u' '))) {
+            --failures;
+            throw RtError(err::DeviceUnavailable);
+        }
+    }
     void valid(int n) const {
         if (n < 1 || n > texts.size())
             throw RtError(err::IndexOutOfBounds);

@@ -399,3 +399,33 @@ TEST_F(FileMenu, DroppedFilesAreCopiedAfterTheQuestion) {
     commands.FileDropCopy({});
     EXPECT_TRUE(test::boxes().shown().empty());
 }
+
+TEST_F(FileMenu, AnErrorEndsCopyMoveAndDeleteSilentlyWithTheBarHidden) {
+    files({"a.jpg", "b.jpg"});
+    IniData.DustBoxMode = true;
+    test::shellUi().answerConfirmDelete(true);
+    host.failing = QStringLiteral("progressValue");
+    host.failures = 1;
+    commands.mnuFileDelete_Click();
+    // The file went, the entry stays (no list update ran), and nothing was said.
+    EXPECT_FALSE(exists("a.jpg"));
+    EXPECT_EQ(host.texts.size(), 2);
+    EXPECT_TRUE(test::boxes().shown().empty());
+    EXPECT_EQ(host.calls, (QStringList{"PlayerStopClose", "progressShow 2", "progressValue 2",
+                                       "progressHide"}));
+}
+
+TEST_F(FileMenu, FolderCommandErrorsAskAbortRetryOrIgnore) {
+    files({"a.jpg"});
+    const QString dest = test::makeDir(QStringLiteral("dest")) + u'/';
+    dialogs.destinations = {dest};
+    test::boxes().answer(ui::vbOK);    // the question
+    test::boxes().answer(ui::vbRetry); // the error
+    host.failing = QStringLiteral("FolderTreeApInit");
+    host.failures = 1;
+    commands.mnuFileFolderCopy_Click();
+    EXPECT_EQ(host.calls, (QStringList{"FolderTreeApInit", "FolderTreeApInit"}));
+    ASSERT_EQ(test::boxes().shown().size(), 2u);
+    EXPECT_EQ(test::boxes().shown()[1].style & 7, ui::vbAbortRetryIgnore);
+    EXPECT_TRUE(QFile::exists(dest + QStringLiteral("commands/a.jpg")));
+}
