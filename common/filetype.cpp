@@ -6,6 +6,7 @@
 #include "common/vbnum.h"
 #include "common/warning.h"
 
+#include <optional>
 #include <vector>
 
 namespace lmv {
@@ -14,6 +15,9 @@ std::array<FileTypeEntry, FileTypeRows> FileTypeTable;
 qint16 FileTypeMaxIndex = -1;
 
 namespace {
+
+// The table file that was there but could not be read: it is kept as it is.
+QString g_keptFile;
 
 struct BuiltIn {
     const char* ext;
@@ -83,6 +87,7 @@ void FileTypeDefault() {
 
 void FileTypeLoad(const QString& path) {
     TextReadResult file = readTextLines(path);
+    g_keptFile = existsButUnreadable(file.error) ? path : QString();
     if (file.error) {
         if (file.error->number == err::FileNotFound) {
             FileTypeDefault();
@@ -94,28 +99,34 @@ void FileTypeLoad(const QString& path) {
     }
     int rows = 0;
     std::vector<QString> parts(11);
-    try {
-        for (const QString& line : file.lines) {
-            if (rows >= FileTypeRows)
-                break; // lines after the last row are ignored
-            // A line without a comma (an empty one included) is not a row: the writer
-            // never makes one, and it must not take another line's code.
-            if (!line.contains(u','))
-                continue;
+    std::optional<RtError> firstError;
+    for (const QString& line : file.lines) {
+        if (rows >= FileTypeRows)
+            break; // lines after the last row are ignored
+        // A line without a comma (an empty one included) is not a row: the writer never
+        // makes one, and it must not take another line's code.
+        if (!line.contains(u','))
+            continue;
+        try {
             StrSplit(line, u',', parts);
             const FileTypeCode code = vb::toInteger(vb::val(parts[1]));
             FileTypeTable[static_cast<size_t>(rows)] = {parts[0], code};
             ++rows;
+        } catch (const RtError& e) {
+            // A bad line is passed over and the lines after it still read, so that their
+            // rows are not lost at the next exit; one box for the file.
+            if (!firstError)
+                firstError = e;
         }
-    } catch (const RtError& e) {
-        FileTypeMaxIndex = static_cast<qint16>(rows - 1);
-        WarningBox(e.description);
-        return;
     }
     FileTypeMaxIndex = static_cast<qint16>(rows - 1);
+    if (firstError)
+        WarningBox(firstError->description);
 }
 
 bool FileTypeSave(const QString& path) {
+    if (path == g_keptFile)
+        return false;
     QStringList lines;
     for (int i = 0; i <= FileTypeMaxIndex; ++i) {
         const FileTypeEntry& row = FileTypeTable[static_cast<size_t>(i)];

@@ -1,6 +1,7 @@
 #include "common/fileutil.h"
 
 #include "common/rterror.h"
+#include "common/strutil.h"
 #include "common/textfile.h"
 #include "common/warning.h"
 
@@ -52,18 +53,34 @@ QString WindowsDirGet() {
     return home == QLatin1String("/") ? home : QDir::cleanPath(home);
 }
 
-int ListFileLoad(const QString& path, QStringList& list) {
-    TextReadResult r = readTextLines(path);
+int ListFileLoad(const QString& path, QStringList& list, QByteArrayList* undecodable) {
+    const ByteReadResult r = readByteLines(path);
     if (r.error) {
         WarningBox(r.error->description);
         return 1;
     }
-    list = std::move(r.lines);
+    list.clear();
+    if (undecodable)
+        undecodable->clear();
+    for (const QByteArray& line : r.lines) {
+        std::optional<QString> text = decodeUtf8(line);
+        if (text)
+            list.append(std::move(*text));
+        else if (undecodable)
+            undecodable->append(line);
+        else
+            list.append(QString::fromUtf8(line));
+    }
     return 0;
 }
 
-int ListFileSave(const QString& path, const QStringList& list) {
-    if (auto e = writeTextLines(path, list)) {
+int ListFileSave(const QString& path, const QStringList& list, const QByteArrayList& kept) {
+    QByteArrayList lines;
+    lines.reserve(list.size() + kept.size());
+    for (const QString& item : list)
+        lines.append(item.toUtf8());
+    lines += kept;
+    if (auto e = writeByteLines(path, lines)) {
         WarningBox(e->description);
         return 1;
     }

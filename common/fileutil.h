@@ -1,6 +1,7 @@
 #pragma once
 // File, folder, list-file and size routines.
 
+#include <QByteArrayList>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -23,10 +24,12 @@ bool FileNewCheck(const QString& fileA, const QString& fileB);
 QString WindowsDirGet();
 
 // Reads every line of a text file into list (cleared first). 0 done, 1 failed (after
-// the warning box; the lines read before the failure stay).
-int ListFileLoad(const QString& path, QStringList& list);
-// Writes every item as one line. 0 done, 1 failed (after the warning box).
-int ListFileSave(const QString& path, const QStringList& list);
+// the warning box; the list is then left as it was). A line that is not valid UTF-8 names
+// nothing the program could open: it goes to undecodable (when given) as its bytes.
+int ListFileLoad(const QString& path, QStringList& list, QByteArrayList* undecodable = nullptr);
+// Writes every item as one line, then the kept lines byte for byte. 0 done, 1 failed (after
+// the warning box).
+int ListFileSave(const QString& path, const QStringList& list, const QByteArrayList& kept = {});
 
 // A signed 32-bit value read as unsigned.
 qint64 LongUnsignedGet(qint32 value);

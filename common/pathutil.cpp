@@ -1,5 +1,6 @@
 #include "common/pathutil.h"
 
+#include <QFile>
 #include <cstring>
 
 namespace lmv {
@@ -35,6 +36,11 @@ QString NameFromBytes(const char* bytes) {
     if (name.contains(QChar::ReplacementCharacter) && name.toUtf8() != raw)
         return {};
     return name;
+}
+
+bool PathRoundTrips(const QString& path) {
+    return !path.contains(QChar(QChar::ReplacementCharacter)) &&
+           QFile::decodeName(QFile::encodeName(path)) == path;
 }
 
 } // namespace lmv

@@ -22,4 +22,10 @@ bool ValidItemName(const QString& name);
 // could not name such an item again).
 QString NameFromBytes(const char* bytes);
 
+// True when the path text names exactly one byte path: its file-system bytes (UTF-8)
+// decode back to the same text, and it holds no U+FFFD, the mark left where bytes that
+// were not UTF-8 were replaced when the text was made. Such a text would name another
+// file, or none, and must not reach a file-system call.
+bool PathRoundTrips(const QString& path);
+
 } // namespace lmv

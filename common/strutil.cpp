@@ -51,4 +51,10 @@ QString StrNullTrim(const QString& text) {
     return i < 0 ? text : text.left(i);
 }
 
+std::optional<QString> decodeUtf8(QByteArrayView bytes) {
+    if (!bytes.isValidUtf8())
+        return std::nullopt;
+    return QString::fromUtf8(bytes);
+}
+
 } // namespace lmv

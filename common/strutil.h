@@ -1,7 +1,9 @@
 #pragma once
 // Text routines: splitting, quoting, extensions and NUL-terminated buffers.
 
+#include <QByteArrayView>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace lmv {
@@ -24,5 +26,9 @@ QString ExtentionChange(const QString& name, const QString& newExt);
 // The part before the first NUL character; the whole text when it holds none.
 QString StrNullCut(const QString& text);
 QString StrNullTrim(const QString& text);
+
+// The text of bytes that are valid UTF-8 (the platform's encoding of names and data files);
+// nothing when they are not, so that a name or line is never changed by decoding it.
+std::optional<QString> decodeUtf8(QByteArrayView bytes);
 
 } // namespace lmv

@@ -1,9 +1,9 @@
 #include "common/textfile.h"
 
+#include "common/filereplace.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <cerrno>
 
 namespace lmv {
 
@@ -29,16 +29,19 @@ RtError openError(const QString& path, const QFileDevice& file) {
 
 } // namespace
 
-QStringList splitTextLines(const QString& text) {
-    QStringList lines;
+namespace {
+
+// Splits at CR LF, LF or CR; a last line without its end is a line.
+template <typename Lines, typename Text> Lines splitLines(const Text& text) {
+    Lines lines;
     qsizetype start = 0;
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c != u'\r' && c != u'\n')
+        const auto c = text.at(i);
+        if (c != '\r' && c != '\n')
             continue;
         lines.append(text.mid(start, i - start));
-        if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
+        if (c == '\r' && i + 1 < n && text.at(i + 1) == '\n')
             ++i;
         start = i + 1;
     }
@@ -47,49 +50,73 @@ QStringList splitTextLines(const QString& text) {
     return lines;
 }
 
+// The whole content of a file, or the error of reading it.
+std::optional<RtError> readAll(const QString& path, qint64 maxBytes, QByteArray* data) {
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+        return openError(path, file);
+    if (!file.isSequential() && file.size() > maxBytes)
+        return RtError(err::OutOfMemory);
+    *data = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return RtError(err::DeviceIo);
+    if (data->size() > maxBytes)
+        return RtError(err::OutOfMemory);
+    return std::nullopt;
+}
+
+QByteArray joinLines(const QByteArrayList& lines) {
+    QByteArray data;
+    for (const QByteArray& line : lines) {
+        data += line;
+        data += "\r\n";
+    }
+    return data;
+}
+
+} // namespace
+
+QStringList splitTextLines(const QString& text) {
+    return splitLines<QStringList>(text);
+}
+
+QByteArrayList splitByteLines(const QByteArray& bytes) {
+    return splitLines<QByteArrayList>(bytes);
+}
+
 TextReadResult readTextLines(const QString& path, qint64 maxBytes) {
     TextReadResult result;
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        result.error = openError(path, file);
-        return result;
-    }
-    if (!file.isSequential() && file.size() > maxBytes) {
-        result.error = RtError(err::OutOfMemory);
-        return result;
-    }
-    const QByteArray data = file.read(maxBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        result.error = RtError(err::DeviceIo);
-        return result;
-    }
-    if (data.size() > maxBytes) {
-        result.error = RtError(err::OutOfMemory);
-        return result;
-    }
-    result.lines = splitTextLines(QString::fromUtf8(data));
+    QByteArray data;
+    result.error = readAll(path, maxBytes, &data);
+    if (!result.error)
+        result.lines = splitTextLines(QString::fromUtf8(data));
     return result;
 }
 
-std::optional<RtError> writeTextLines(const QString& path, const QStringList& lines) {
-    if (QFileInfo(path).isDir())
-        return RtError(err::PathFileAccess);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return openError(path, file);
+ByteReadResult readByteLines(const QString& path, qint64 maxBytes) {
+    ByteReadResult result;
     QByteArray data;
-    for (const QString& line : lines) {
-        data += line.toUtf8();
-        data += "\r\n";
-    }
-    if (file.write(data) != data.size()) {
-        file.cancelWriting();
-        return RtError(err::DiskFull);
-    }
-    if (!file.commit())
-        return RtError(file.error() == QFileDevice::PermissionsError ? err::PermissionDenied
-                                                                     : err::DiskFull);
-    return std::nullopt;
+    result.error = readAll(path, maxBytes, &data);
+    if (!result.error)
+        result.lines = splitByteLines(data);
+    return result;
+}
+
+bool existsButUnreadable(const std::optional<RtError>& readError) {
+    return readError && readError->number != err::FileNotFound &&
+           readError->number != err::PathNotFound;
+}
+
+std::optional<RtError> writeTextLines(const QString& path, const QStringList& lines) {
+    QByteArrayList bytes;
+    bytes.reserve(lines.size());
+    for (const QString& line : lines)
+        bytes.append(line.toUtf8());
+    return writeByteLines(path, bytes);
+}
+
+std::optional<RtError> writeByteLines(const QString& path, const QByteArrayList& lines) {
+    return replaceFile(path, joinLines(lines));
 }
 
 } // namespace lmv

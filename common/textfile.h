@@ -1,10 +1,12 @@
 #pragma once
 // The program's text files: UTF-8 without a byte-order mark, lines written with CR LF and
 // read with CR LF, LF or CR; a last line without its end is a line. Every file is written
-// to a temporary file and renamed over the old one, so a failed write keeps the old content.
+// whole to a temporary file and renamed over the old one (replaceFile), so a failed write
+// keeps the old content.
 
 #include "common/rterror.h"
 
+#include <QByteArrayList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -16,14 +18,31 @@ struct TextReadResult {
     std::optional<RtError> error; // set when the file could not be read (53 when missing)
 };
 
+struct ByteReadResult {
+    QByteArrayList lines;
+    std::optional<RtError> error; // as TextReadResult::error
+};
+
+constexpr qint64 MaxTextFileBytes = 64LL * 1024 * 1024;
+
 // Reads a whole text file. A file larger than maxBytes is refused with error 7.
-TextReadResult readTextLines(const QString& path, qint64 maxBytes = 64LL * 1024 * 1024);
+TextReadResult readTextLines(const QString& path, qint64 maxBytes = MaxTextFileBytes);
+// The same, each line as its bytes (for lines that may not be valid UTF-8).
+ByteReadResult readByteLines(const QString& path, qint64 maxBytes = MaxTextFileBytes);
+
+// True when the read failed although something stands at the path (a file that cannot be
+// read or is too large, a folder): a data file in that state is kept as it is, never
+// replaced by the defaults the program went on with.
+bool existsButUnreadable(const std::optional<RtError>& readError);
 
 // Splits text into lines by the reading rule.
 QStringList splitTextLines(const QString& text);
+QByteArrayList splitByteLines(const QByteArray& bytes);
 
 // Writes the lines, each ended with CR LF, replacing the file in one step.
 // Returns the error when the file could not be written; the old file is then untouched.
 std::optional<RtError> writeTextLines(const QString& path, const QStringList& lines);
+// The same with each line given as its bytes.
+std::optional<RtError> writeByteLines(const QString& path, const QByteArrayList& lines);
 
 } // namespace lmv

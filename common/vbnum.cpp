@@ -3,16 +3,35 @@
 #include "common/rterror.h"
 
 #include <cerrno>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <locale.h>
 #include <optional>
 #include <string>
 
 namespace lmv::vb {
 
 namespace {
+
+// The numbers of the data files have a fixed form whatever the user's language: the C
+// library's conversions run in the C locale while this lives (for this thread only).
+class CNumbers {
+public:
+    CNumbers() : old_(::uselocale(cLocale())) {}
+    ~CNumbers() { ::uselocale(old_); }
+    CNumbers(const CNumbers&) = delete;
+    CNumbers& operator=(const CNumbers&) = delete;
+
+private:
+    static locale_t cLocale() {
+        static const locale_t c = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+        return c;
+    }
+    locale_t old_;
+};
 
 bool isSkippedBlank(QChar c) {
     return c == u' ' || c == u'\t' || c == u'\n';
@@ -73,6 +92,7 @@ double parseDecimal(std::string s) {
     for (char& c : s)
         if (c == 'd' || c == 'D')
             c = 'e';
+    const CNumbers c;
     errno = 0;
     const double v = std::strtod(s.c_str(), nullptr);
     if (errno == ERANGE && std::isinf(v))
@@ -121,6 +141,7 @@ QString trimSign(QString digits, bool negative) {
 
 QString singleDigits(float value) {
     char buf[64];
+    const CNumbers c;
     std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(std::fabs(value)));
     QString s = QString::fromLatin1(buf);
     if (s.startsWith(QLatin1String("0.")))

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, running and testing Lumivue needs.
-# Does nothing when all of them are present.
+# Does nothing when all of them (and the test locale) are present.
 set -euo pipefail
 
 packages=(
@@ -12,19 +12,24 @@ packages=(
     # media back ends
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
     gstreamer1.0-libav libfluidsynth-dev timgm6mb-soundfont
+    # test media and the benchmark floor: gst-launch-1.0
+    gstreamer1.0-tools
     # fallback still-image decoder
     libmagick++-6.q16-dev
     # the desktop's settings tool and its background settings (wallpaper)
     libglib2.0-bin gsettings-desktop-schemas
     # Japanese interface fonts
     fonts-noto-cjk fontconfig
-    # tests and benchmarks
-    googletest libgtest-dev libgmock-dev libbenchmark-dev
+    # tests and benchmarks (locales: the data files are tested under a locale that writes
+    # numbers with a decimal comma)
+    googletest libgtest-dev libgmock-dev libbenchmark-dev locales
     # the floor of the search benchmark
     findutils
-    # a virtual display for looking at the program without a desktop, and the synthetic
-    # pointer of the drag-and-drop test that runs on it
-    xvfb xauth libxtst-dev
+    # the floor of the catalog benchmark
+    libvips-tools
+    # a virtual display, and a screenshot of it, for looking at the program without a
+    # desktop; the synthetic pointer of the drag-and-drop test that runs on it
+    xvfb xauth x11-apps imagemagick libxtst-dev
 )
 
 missing=()
@@ -34,11 +39,18 @@ for p in "${packages[@]}"; do
     fi
 done
 
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "Installing: ${missing[*]}"
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo_cmd[@]}" apt-get update -qq
+    "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The locale the tests read and write numbers under, besides the C locale.
+if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
+    echo "Generating the locale de_DE.UTF-8"
+    "${sudo_cmd[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
+fi

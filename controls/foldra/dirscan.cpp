@@ -2,6 +2,7 @@
 
 #include "common/strutil.h"
 
+#include <QByteArrayView>
 #include <QFile>
 #include <algorithm>
 #include <dirent.h>
@@ -30,7 +31,8 @@ template <class Fn> void forEachSubfolder(const QString& folder, Fn&& fn) {
             struct stat st {};
             isFolder = ::fstatat(fd, n, &st, 0) == 0 && S_ISDIR(st.st_mode);
         }
-        if (isFolder && !fn(std::string_view(n)))
+        // A name that is not valid UTF-8 could not be named again: it is not shown.
+        if (isFolder && QByteArrayView(n).isValidUtf8() && !fn(std::string_view(n)))
             break;
     }
     ::closedir(dir);

@@ -320,10 +320,18 @@ void FoldraTree::UserControl_Resize() {
 // ----- label edits -----
 
 bool FoldraTree::beforeLabelEdit(const QModelIndex& index) {
-    const FolderNode* n = model->nodeOf(index);
+    FolderNode* n = model->nodeOf(index);
     if (!n)
         return true;
     editing_ = refOf(n);
+    // The host renames the folder it was last told of: a node that is not that folder (the
+    // host moved CurrentDirectory without the tree) is clicked first, so that the folder
+    // renamed is the one whose label is edited.
+    if (PathSepAdd(FolderModel::fullPath(n)) != PathSepAdd(CurrentDirectory)) {
+        TreeView1_NodeClick(n);
+        if (!find(editing_))
+            return true;
+    }
     Args args{olex::makeInteger(0)};
     if (raise)
         raise(ev::BeforeLabelEdit, args);

@@ -134,6 +134,16 @@ void FolderTreeView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEdit
             onAfterLabelEdit(*text);
 }
 
+void FolderTreeView::keyPressEvent(QKeyEvent* e) {
+    // A node chosen with the keyboard is clicked, as the platform's tree does it: the host
+    // hears of it, and a later edit of its label renames the node the user sees chosen.
+    const QPersistentModelIndex before(currentIndex());
+    QPointer<FolderTreeView> self(this);
+    QTreeView::keyPressEvent(e);
+    if (self && currentIndex().isValid() && currentIndex() != before && onNodeClick)
+        onNodeClick(currentIndex());
+}
+
 void FolderTreeView::showEvent(QShowEvent* e) {
     QTreeView::showEvent(e);
     // A tree moved to a folder before its window was shown scrolled with the size it had

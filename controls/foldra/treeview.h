@@ -31,7 +31,7 @@ public:
     // Starts an OLE drag of the selected node.
     void startOleDrag();
 
-    // A click on a node.
+    // A click on a node, or a move to another node with the keyboard.
     std::function<void(const QModelIndex&)> onNodeClick;
     // An edit of a node's label is about to start; true refuses it.
     std::function<bool(const QModelIndex&)> onBeforeLabelEdit;
@@ -46,6 +46,7 @@ public:
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
     bool viewportEvent(QEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;

@@ -1,7 +1,8 @@
 #include "lmv/main/folderscan.h"
 
+#include "common/strutil.h"
+
 #include <QFile>
-#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
@@ -14,15 +15,6 @@ namespace {
 struct DirCloser {
     void operator()(DIR* d) const { ::closedir(d); }
 };
-
-// The name as text, or an empty text when its bytes are not valid UTF-8.
-QString decodeName(const char* bytes) {
-    const QByteArray raw = QByteArray::fromRawData(bytes, static_cast<qsizetype>(::strlen(bytes)));
-    QString name = QString::fromUtf8(raw);
-    if (name.contains(QChar::ReplacementCharacter) && name.toUtf8() != raw)
-        return {};
-    return name;
-}
 
 } // namespace
 
@@ -38,10 +30,10 @@ bool ScanFolder(const QString& folder, const std::function<void(ScannedFile&&)>&
         struct stat st {};
         if (::fstatat(fd, e->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode))
             continue;
-        QString name = decodeName(e->d_name);
-        if (name.isEmpty())
+        std::optional<QString> name = decodeUtf8(e->d_name);
+        if (!name)
             continue;
-        visit(ScannedFile{std::move(name), static_cast<quint64>(st.st_size),
+        visit(ScannedFile{std::move(*name), static_cast<quint64>(st.st_size),
                           static_cast<qint64>(st.st_mtim.tv_sec)});
     }
     return true;

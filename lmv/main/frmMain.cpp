@@ -69,10 +69,10 @@ bool frmMain::Form_Load() {
             [&] { CacheTableLoad(); },
             [&] { QuickListLoad(); },
             [&] { FileTypeLoad(DataFilePath(QStringLiteral("LMV.EXT"))); },
-            [&] {
-                ControlInit();
-                StartUpFlg = false;
-            },
+            [&] { ControlInit(); },
+            // Its own step: Ignore after a failed set-up of the controls still lets the
+            // first listing list.
+            [&] { StartUpFlg = false; },
             [&] { FileNameLoad(IniData.CurrentDirectory, true, 0); },
             [&] { /* the stack window is loaded, hidden, with its issue */ },
             [&] { StartFileSelect(); },
@@ -96,16 +96,20 @@ bool frmMain::Form_Load() {
 }
 
 void frmMain::iniDataRead() {
-    // Window placement from the settings, in twips. A position that would put the window
-    // wholly off the screens is pulled back onto the primary screen.
+    // Window placement from the settings, in twips, kept within the available room of the
+    // screen it stands on (the primary one when it stands on none): a hand-edited size or
+    // place can neither hide the window nor make it larger than any screen.
     QRect r(ui::twipsToPixelsX(IniData.MainLeft), ui::twipsToPixelsY(IniData.MainTop),
             std::max(ui::twipsToPixelsX(IniData.MainWidth), 200),
             std::max(ui::twipsToPixelsY(IniData.MainHeight), 150));
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect desk = screen->virtualGeometry();
-        if (!desk.intersects(r.adjusted(0, 0, -40, -40)) || r.top() < desk.top())
-            r.moveTopLeft(QPoint(std::clamp(r.left(), desk.left(), desk.right() - 100),
-                                 std::clamp(r.top(), desk.top(), desk.bottom() - 100)));
+    const QScreen* screen = QGuiApplication::screenAt(r.topLeft());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect room = screen->availableGeometry();
+        r.setSize(r.size().boundedTo(room.size()));
+        r.moveTopLeft(QPoint(std::clamp(r.left(), room.left(), room.right() - r.width() + 1),
+                             std::clamp(r.top(), room.top(), room.bottom() - r.height() + 1)));
     }
     move(r.topLeft());
     resize(r.size());

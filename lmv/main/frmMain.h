@@ -3,6 +3,7 @@
 // spread over the frmMain_*.cpp files by subject.
 
 #include "common/rterror.h"
+#include <QByteArrayList>
 #include <QIcon>
 #include <QMainWindow>
 
@@ -68,6 +69,10 @@ public:
     void applyViewSettings();
     // Repaints the window: the view settings are applied again.
     void Refresh();
+    // The pressed state and picture of "btnStretch" and "btnThumbnailMode" (with the grid
+    // fields they enable) from MainGraphMode and ThumbnailMode.
+    void showStretchMode();
+    void showThumbnailMode();
     // The layout of the folder pane and of one view page, also run by the commands that
     // change what they show.
     void picPanelDirSelect_Resize();
@@ -135,6 +140,11 @@ public:
     QAction* mnuViewToolbar = nullptr;
     QAction* mnuViewStatusbar = nullptr;
     QAction* mnuViewTitle = nullptr;
+    std::array<QAction*, 4> mnuViewListviewMode{}; // index = ListViewMode
+    QAction* mnuViewRefresh = nullptr;
+    QMenu* mnuRun = nullptr;
+    QMenu* mnuRunClick = nullptr;
+    std::array<QAction*, 3> mnuRunClickMode{}; // index = SingleClickMode
     QToolBar* tlbCommon = nullptr;
     QProgressBar* pbGeneral = nullptr;
     QStatusBar* stbMain = nullptr;
@@ -254,12 +264,17 @@ private:
     void lvwFileName_ItemCheck(int position);
     void writeFileStatus(qint64 count, quint64 total);
 
-    // handlers whose subjects are not built yet (frmMain_pending.cpp)
+    // tabs (frmMain_tabs.cpp), toolbar dispatch and menu commands (frmMain_commands.cpp)
     void tabDirSelect_Click();
     void tabViewType_Click();
     void tlbCommon_ButtonClick(const QString& key);
     void tlbSingleView_ButtonClick(const QString& key);
     void tlbMultiView_ButtonClick(const QString& key);
+    void mnuViewToolbar_Click();
+    void mnuViewStatusbar_Click();
+    void mnuViewTitle_Click();
+
+    // handlers whose subjects are not built yet (frmMain_pending.cpp)
     void vsbMultiView_Change();
     void UnloadFullDisp();
     void mdrSingleView_DataSize(int mode);
@@ -270,6 +285,8 @@ private:
     std::unique_ptr<FoldraProxy> foldra_;
     std::optional<RtError> controlError_; // a hosted control that could not be created
     bool changeDirFallback_ = false;      // the folder-change handling is falling back
+    bool quickListKept_ = false;          // LMV.QLT could not be read: it is not rewritten
+    QByteArrayList quickListBytes_;       // its lines that are not text, kept as they were
 
     QString commandLine_;
     double splitterMainPos_ = 3000;

@@ -23,6 +23,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <functional>
 
 namespace lmv {
 
@@ -94,6 +95,23 @@ QAction* placeholder(QToolBar* t, const QString& key, int widthPixels) {
     return a;
 }
 
+// Checkable menu items of which one is checked at a time, named name0, name1, ...; a click
+// runs the handler with the item's index.
+template <size_t N>
+void indexedItems(QMenu* menu, const char* name, const char* const (&captions)[N],
+                  std::array<QAction*, N>& items, const std::function<void(int)>& handler) {
+    auto* group = new QActionGroup(menu);
+    for (size_t i = 0; i < N; ++i) {
+        QAction* a = named(menu->addAction(QString::fromUtf8(captions[i])),
+                           QString::fromLatin1(name) + QString::number(i));
+        a->setCheckable(true);
+        group->addAction(a);
+        QObject::connect(a, &QAction::triggered, menu,
+                         [handler, i] { handler(static_cast<int>(i)); });
+        items[i] = a;
+    }
+}
+
 // Checkable buttons of which one is pressed at a time.
 void exclusive(QToolBar* t, std::initializer_list<QAction*> actions) {
     auto* group = new QActionGroup(t);
@@ -138,6 +156,27 @@ void frmMain::buildViewMenu() {
     mnuViewToolbar = item("mnuViewToolbar", QStringLiteral("ツールバー(&T)"));
     mnuViewStatusbar = item("mnuViewStatusbar", QStringLiteral("ステータスバー(&B)"));
     mnuViewTitle = item("mnuViewTitle", QStringLiteral("タイトルピクチャー(&P)"));
+    connect(mnuViewToolbar, &QAction::triggered, this, &frmMain::mnuViewToolbar_Click);
+    connect(mnuViewStatusbar, &QAction::triggered, this, &frmMain::mnuViewStatusbar_Click);
+    connect(mnuViewTitle, &QAction::triggered, this, &frmMain::mnuViewTitle_Click);
+    mnuView->addSeparator();
+    const char* const modes[] = {"大きいアイコン(&G)", "小さいアイコン(&M)", "一覧(&L)",
+                                 "詳細(&D)"};
+    indexedItems(mnuView, "mnuViewListviewMode", modes, mnuViewListviewMode,
+                 [this](int i) { mnuViewListviewMode_Click(i); });
+    mnuView->addSeparator();
+    mnuViewRefresh = named(mnuView->addAction(QStringLiteral("最新の情報に更新(&R)")),
+                           QStringLiteral("mnuViewRefresh"));
+    mnuViewRefresh->setShortcut(Qt::Key_F5);
+    connect(mnuViewRefresh, &QAction::triggered, this, &frmMain::mnuViewRefresh_Click);
+
+    mnuRun = named(menuBar()->addMenu(QStringLiteral("実行(&R)")), QStringLiteral("mnuRun"));
+    mnuRunClick = named(mnuRun->addMenu(QStringLiteral("クリック時動作設定(&M)")),
+                        QStringLiteral("mnuRunClick"));
+    const char* const clicks[] = {"フルサイズ画面表示(&F)", "外部コマンド起動(&X)",
+                                  "スタックへ追加(&S)"};
+    indexedItems(mnuRunClick, "mnuRunClickMode", clicks, mnuRunClickMode,
+                 [this](int i) { mnuRunClickMode_Click(i); });
 }
 
 void frmMain::buildCommonToolbar() {

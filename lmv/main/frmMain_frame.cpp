@@ -339,19 +339,9 @@ void frmMain::applyViewSettings() {
     stbMain->setVisible(s.SBDispMode);
     // 5 and 6. fit or real size in the single view
     mdrSingleView_DataSize(s.MainGraphMode);
-    const bool realSize = s.MainGraphMode != 0;
-    QAction* stretch = ui::buttonByKey(tlbSingleView, QStringLiteral("btnStretch"));
-    stretch->setChecked(realSize);
-    stretch->setIcon(stretchIcons_[realSize ? 1 : 0]);
+    showStretchMode();
     // 7 and 8. fixed cell size or fixed count, and the grid fields
-    const bool fixedSize = s.ThumbnailMode != 0;
-    QAction* mode = ui::buttonByKey(tlbMultiView, QStringLiteral("btnThumbnailMode"));
-    mode->setChecked(fixedSize);
-    mode->setIcon(thumbnailModeIcons_[fixedSize ? 1 : 0]);
-    txtTate->setEnabled(!fixedSize);
-    txtYoko->setEnabled(!fixedSize);
-    txtSizeTate->setEnabled(fixedSize);
-    txtSizeYoko->setEnabled(fixedSize);
+    showThumbnailMode();
     txtTate->setText(QString::number(s.ThumbnailFixCountTate));
     txtYoko->setText(QString::number(s.ThumbnailFixCountYoko));
     txtSizeTate->setText(QString::number(s.ThumbnailHeight));
@@ -375,6 +365,24 @@ void frmMain::applyViewSettings() {
         ->setText(vb::strNumber(static_cast<qint64>(twY(cell->height())) + ui::twipsPerPixelY()));
     stbPanel(QStringLiteral("thumbyoko"))
         ->setText(vb::strNumber(static_cast<qint64>(twX(cell->width())) + ui::twipsPerPixelX()));
+}
+
+void frmMain::showStretchMode() {
+    const bool realSize = IniData.MainGraphMode != 0;
+    QAction* stretch = ui::buttonByKey(tlbSingleView, QStringLiteral("btnStretch"));
+    stretch->setChecked(realSize);
+    stretch->setIcon(stretchIcons_[realSize ? 1 : 0]);
+}
+
+void frmMain::showThumbnailMode() {
+    const bool fixedSize = IniData.ThumbnailMode != 0;
+    QAction* mode = ui::buttonByKey(tlbMultiView, QStringLiteral("btnThumbnailMode"));
+    mode->setChecked(fixedSize);
+    mode->setIcon(thumbnailModeIcons_[fixedSize ? 1 : 0]);
+    txtTate->setEnabled(!fixedSize);
+    txtYoko->setEnabled(!fixedSize);
+    txtSizeTate->setEnabled(fixedSize);
+    txtSizeYoko->setEnabled(fixedSize);
 }
 
 void frmMain::Refresh() {

@@ -20,15 +20,7 @@ void frmMain::FileSelect(const QString&) {}
 void frmMain::mdrSingleView_DataSize(int) {}
 
 // view tabs and toolbar dispatch
-void frmMain::tabDirSelect_Click() {}
 void frmMain::tabViewType_Click() {}
-void frmMain::tlbCommon_ButtonClick(const QString&) {}
-void frmMain::tlbSingleView_ButtonClick(const QString&) {}
-void frmMain::tlbMultiView_ButtonClick(const QString&) {}
-
-// menu commands
-void frmMain::mnuViewListviewMode_Click(int) {}
-void frmMain::mnuRunClickMode_Click(int) {}
 
 // the full-size view
 void frmMain::UnloadFullDisp() {}

@@ -46,9 +46,10 @@ bool NoSplash() {
 
 QString CommandLineText(const QStringList& arguments) {
     const QString text = arguments.mid(1).join(u' ');
-    if (text.isEmpty() || text.startsWith(u'/'))
+    if (text.isEmpty())
         return text;
-    return QDir::current().absoluteFilePath(text);
+    // Cleaned of ".", ".." and doubled "/": the folder tree walks the path part by part.
+    return QDir::cleanPath(text.startsWith(u'/') ? text : QDir::current().absoluteFilePath(text));
 }
 
 bool Main(const QString& commandLine) {

@@ -26,7 +26,8 @@ void setEndProgramHook(std::function<void()> hook);
 // True when the program folder holds an entry named "NOSPLASH".
 bool NoSplash();
 
-// The command-line text: the arguments joined with blanks, a relative path made absolute.
+// The command-line text: the arguments joined with blanks, a relative path made absolute,
+// and the path cleaned of ".", ".." and doubled "/".
 QString CommandLineText(const QStringList& arguments);
 
 } // namespace lmv

@@ -33,6 +33,9 @@ qint16 failed(const RtError& error) {
 } // namespace
 
 qint16 DirMake(const QString& parent, const QString& name) {
+    // A text without an exact byte form would make the folder under another name.
+    if (!PathRoundTrips(parent) || !PathRoundTrips(name))
+        return failed(RtError(err::BadFileName));
     QString target;
     if (name.startsWith(u'/')) {
         if (name.contains(QChar(0)))

@@ -22,17 +22,21 @@ IniDataRecord IniData;
 
 namespace {
 
+// LMV.INI was there but could not be read: it is kept as it is at exit.
+bool g_keepIniFile = false;
+
 using R = IniDataRecord;
 
 // How a key's value is read from its line.
 enum class Kind {
     Long,       // leading number, 32 bits
     Integer,    // leading number, 16 bits
+    Filter,     // leading number, 16 bits, one of the file list's filters
     Whole,      // the whole value as a 32-bit number (DirImageType)
     Boolean,    // True/False or a number
     Single,     // leading number, not rounded
     Text,       // as written
-    Folder,     // as written, a folder path: "/" appended, an empty value ignored
+    Folder,     // an absolute folder path: "/" appended; an empty or relative value ignored
     CurrentDir, // a folder that must exist
 };
 
@@ -55,7 +59,7 @@ const KeyDef kKeys[] = {
     {"CurrentDirectory", Kind::CurrentDir, &R::CurrentDirectory},
     {"DirImageType", Kind::Whole, &R::DirImageType},
     {"DirQuickMode", Kind::Boolean, &R::DirQuickMode},
-    {"CurrentMode", Kind::Integer, &R::CurrentMode},
+    {"CurrentMode", Kind::Filter, &R::CurrentMode},
     {"DustBoxMode", Kind::Boolean, &R::DustBoxMode},
     {"SingleClickMode", Kind::Integer, &R::SingleClickMode},
     {"ListViewMode", Kind::Integer, &R::ListViewMode},
@@ -109,6 +113,8 @@ const KeyDef kKeys[] = {
     {"Gif2HtmlMode", Kind::Boolean, &R::Gif2HtmlMode},
 };
 constexpr size_t kKeysBeforeLists = 43;
+// The entries of the file list's filter (CurrentMode is the index of one of them).
+constexpr int kFilterCount = 10;
 static_assert(std::size(kKeys) == 60);
 
 QString currentFolder() {
@@ -124,7 +130,12 @@ void applyValue(const KeyDef& key, const QString& value) {
                 IniData.*member =
                     key.kind == Kind::Whole ? vb::textToLong(value) : vb::toLong(vb::val(value));
             } else if constexpr (std::is_same_v<T, qint16>) {
-                IniData.*member = vb::toInteger(vb::val(value));
+                const qint16 n = vb::toInteger(vb::val(value));
+                // A filter the list does not have would leave the list without one: the
+                // value is refused like one that cannot be converted, and the default stays.
+                if (key.kind == Kind::Filter && (n < 0 || n >= kFilterCount))
+                    throw RtError(err::InvalidProperty);
+                IniData.*member = n;
             } else if constexpr (std::is_same_v<T, bool>) {
                 IniData.*member = vb::textToBoolean(value);
             } else if constexpr (std::is_same_v<T, float>) {
@@ -134,7 +145,9 @@ void applyValue(const KeyDef& key, const QString& value) {
                     if (DirExist(value, currentFolder()))
                         IniData.*member = PathSepAdd(value);
                 } else if (key.kind == Kind::Folder) {
-                    if (!value.isEmpty())
+                    // An empty or relative folder keeps the default: a relative one would
+                    // resolve against whatever the current folder happens to be.
+                    if (value.startsWith(u'/'))
                         IniData.*member = PathSepAdd(value);
                 } else {
                     IniData.*member = value;
@@ -267,10 +280,12 @@ void iniDataInit(const TextFontDefault& textFont) {
 
     FullPathListMode = false;
     ThumbnailLoadMaxIndex = 0;
+    g_keepIniFile = false; // no file read over these settings yet
 }
 
 void iniFileLoad() {
     const TextReadResult file = readTextLines(DataFilePath(QStringLiteral("LMV.INI")));
+    g_keepIniFile = existsButUnreadable(file.error);
     if (file.error) {
         if (file.error->number != err::FileNotFound)
             ui::WarningBox(file.error->description);
@@ -312,6 +327,8 @@ QStringList iniFileLines() {
 }
 
 bool iniFileSave() {
+    if (g_keepIniFile)
+        return false;
     return !writeTextLines(DataFilePath(QStringLiteral("LMV.INI")), iniFileLines()).has_value();
 }
 

@@ -92,6 +92,7 @@ void iniDataInit(const TextFontDefault& textFont);
 // or for a file that cannot be read.
 void iniFileLoad();
 // Writes LMV.INI of the program folder from the record, replacing the file in one step.
+// A file that was there but could not be read at the last load is kept as it is instead.
 // Silent on errors; returns true when written.
 bool iniFileSave();
 // The lines iniFileSave writes.

@@ -5,7 +5,8 @@
 //
 // The shell wrappers give 0 when everything asked for was done, and a non-zero
 // shell::ShellResult otherwise (an empty path, a refusal, a failure the shell layer has
-// reported, a cancel or No in one of its questions).
+// reported, a cancel or No in one of its questions). A path text that does not stand for
+// exactly one byte path (see PathRoundTrips) is refused with the shell layer's error box.
 
 #include <QString>
 #include <QtGlobal>

@@ -1,9 +1,10 @@
 #include "lmv/services/systemcursor.h"
 
+#include "common/rterror.h"
 #include "lmv/services/regeditlib.h"
 #include "platform/desktop/cursorpreview.h"
+#include "platform/imaging/cursorfile.h"
 
-#include <QImageReader>
 #include <QPixmap>
 
 namespace lmv {
@@ -14,9 +15,11 @@ namespace {
 
 const QString kCursorsKey = QStringLiteral("Control Panel\\Cursors");
 const QString kArrow = QStringLiteral("Arrow");
+// The size of the system's pointers.
+constexpr QSize kPointerSize(32, 32);
 
 CursorFileReader& reader() {
-    static CursorFileReader r = CursorFileReadImage;
+    static CursorFileReader r = CursorFileRead;
     return r;
 }
 
@@ -24,16 +27,17 @@ CursorFileReader& reader() {
 
 CursorFileReader setCursorFileReader(CursorFileReader r) {
     CursorFileReader previous = std::move(reader());
-    reader() = r ? std::move(r) : CursorFileReader(CursorFileReadImage);
+    reader() = r ? std::move(r) : CursorFileReader(CursorFileRead);
     return previous;
 }
 
-std::optional<QCursor> CursorFileReadImage(const QString& path) {
-    QImageReader imageReader(path);
-    const QImage image = imageReader.read();
-    if (image.isNull())
+std::optional<QCursor> CursorFileRead(const QString& path) {
+    try {
+        const imaging::CursorImage c = imaging::readCursorFile(path, kPointerSize);
+        return QCursor(QPixmap::fromImage(c.image), c.hotspot.x(), c.hotspot.y());
+    } catch (const RtError&) {
         return std::nullopt;
-    return QCursor(QPixmap::fromImage(image));
+    }
 }
 
 void SystemCursorChange(qint16 mode, const QString& file) {

@@ -26,10 +26,9 @@ using CursorFileReader = std::function<std::optional<QCursor>(const QString& pat
 // Installs the reader (empty restores the default) and returns the previous one.
 CursorFileReader setCursorFileReader(CursorFileReader reader);
 
-// The default reader: the first image of the file through the image readers (.ico and
-// .cur among them); the hotspot is the middle of the image, the file's own hotspot is not
-// read. Animated cursors are not read.
-std::optional<QCursor> CursorFileReadImage(const QString& path);
+// The default reader: the file's entry nearest to a pointer's size with its hotspot (an
+// icon's hotspot is its middle); of an animated cursor, the first frame of its sequence.
+std::optional<QCursor> CursorFileRead(const QString& path);
 
 // mode 1: keeps "Arrow" in CursorSave at the first call of the run, writes the file to
 // "Arrow" and shows the file as the pointer (the normal pointer when the file cannot be

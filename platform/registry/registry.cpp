@@ -118,6 +118,8 @@ public:
         const TextReadResult r = readTextLines(path);
         if (!r.error)
             hive = parse(r.lines);
+        // A store that is there but cannot be read is never replaced by a nearly empty one.
+        unreadable_ = existsButUnreadable(r.error);
     }
     ~Session() {
         if (lockFd_ >= 0)
@@ -126,12 +128,16 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    bool commit() { return writing_ && !writeTextLines(storePath(), serialise(hive)).has_value(); }
+    bool commit() {
+        return writing_ && !unreadable_ &&
+               !writeTextLines(storePath(), serialise(hive)).has_value();
+    }
 
     Hive hive;
 
 private:
     bool writing_;
+    bool unreadable_ = false;
     int lockFd_ = -1;
 };
 

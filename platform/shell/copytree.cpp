@@ -44,6 +44,52 @@ private:
     int dirFd_;
 };
 
+// What the copy notes of an item: the source as it saw it, and the copy it made (copy, the
+// status of the copy's own entry).
+CopiedItem noted(const std::string& name, const struct stat& source, const struct stat& copy,
+                 bool made) {
+    CopiedItem item;
+    item.name = name;
+    item.dev = source.st_dev;
+    item.ino = source.st_ino;
+    item.mode = source.st_mode;
+    item.size = source.st_size;
+    item.atime = source.st_atim;
+    item.mtime = source.st_mtim;
+    item.copyDev = copy.st_dev;
+    item.copyIno = copy.st_ino;
+    item.made = made;
+    return item;
+}
+
+void undoItems(int dirFd, const std::vector<CopiedItem>& items) {
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        struct stat st;
+        if (fs::statAt(dirFd, it->name, st) != 0 || st.st_dev != it->copyDev ||
+            st.st_ino != it->copyIno)
+            continue; // no longer the item this copy made
+        if (!fs::isDir(st)) {
+            if (it->made)
+                ::unlinkat(dirFd, it->name.c_str(), 0);
+            continue;
+        }
+        fs::Fd dir;
+        if (fs::openDirAt(dirFd, it->name, dir) != 0)
+            continue;
+        // A folder the copy completed has the source's bits, which may forbid removing.
+        if (it->made)
+            ::fchmod(dir.get(), 0700);
+        undoItems(dir.get(), it->children);
+        if (it->made && ::unlinkat(dirFd, it->name.c_str(), AT_REMOVEDIR) != 0) {
+            struct stat source {};
+            source.st_mode = it->mode;
+            source.st_atim = it->atime;
+            source.st_mtim = it->mtime;
+            keepAttributes(dir.get(), source);
+        }
+    }
+}
+
 int readLinkAt(int dirFd, const std::string& name, std::string& target) {
     std::vector<char> buffer(256);
     for (;;) {
@@ -61,26 +107,24 @@ int readLinkAt(int dirFd, const std::string& name, std::string& target) {
 } // namespace
 
 bool TreeCopier::copy(int srcDir, int dstDir, const std::string& srcPath,
-                      const std::string& dstPath, const std::string& rel) {
+                      const std::string& dstPath, const std::string& name) {
     struct stat st;
-    if (const int e = fs::statAt(srcDir, rel, st))
+    if (const int e = fs::statAt(srcDir, name, st))
         return s_.fail(srcPath, e);
-    return copyEntry(srcDir, rel, st, dstDir, srcPath, dstPath, rel);
+    return copyEntry(srcDir, name, st, dstDir, srcPath, dstPath, record_);
 }
 
-void TreeCopier::note(const std::string& rel, const struct stat& st) {
-    if (record_)
-        (*record_)[rel] = CopiedItem{st.st_mode, st.st_size, st.st_mtim};
+void TreeCopier::undo(int dstDir) const {
+    undoItems(dstDir, record_);
 }
 
 bool TreeCopier::copyEntry(int srcDir, const std::string& name, const struct stat& st, int dstDir,
-                           const std::string& srcPath, const std::string& dstPath,
-                           const std::string& rel) {
+                           const std::string& srcPath, const std::string& dstPath, Items& into) {
     if (fs::isDir(st))
-        return copyFolder(srcDir, name, st, dstDir, srcPath, dstPath, rel);
+        return copyFolder(srcDir, name, st, dstDir, srcPath, dstPath, into);
     if (S_ISREG(st.st_mode))
-        return copyFile(srcDir, name, dstDir, srcPath, dstPath, rel);
-    return copyOther(srcDir, name, st, dstDir, srcPath, dstPath, rel);
+        return copyFile(srcDir, name, dstDir, srcPath, dstPath, into);
+    return copyOther(srcDir, name, st, dstDir, srcPath, dstPath, into);
 }
 
 TreeCopier::Plan TreeCopier::prepare(int dstDir, const std::string& name,
@@ -124,7 +168,7 @@ TreeCopier::Plan TreeCopier::planFor(int dstDir, const std::string& name,
 }
 
 TreeCopier::Committed TreeCopier::commit(int dstDir, std::string& temp, const std::string& name,
-                                         bool replace, const struct stat& incoming,
+                                         bool& replace, const struct stat& incoming,
                                          const std::string& srcPath, const std::string& dstPath) {
     if (const int e = s_.fault(Step::Commit, srcPath)) {
         s_.fail(srcPath, e);
@@ -139,6 +183,7 @@ TreeCopier::Committed TreeCopier::commit(int dstDir, std::string& temp, const st
             e = fs::renameNoReplace(dstDir, temp, dstDir, name);
             break;
         case Plan::Replace:
+            replace = true;
             e = fs::renameReplace(dstDir, temp, dstDir, name);
             break;
         case Plan::Skip:
@@ -156,8 +201,7 @@ TreeCopier::Committed TreeCopier::commit(int dstDir, std::string& temp, const st
 }
 
 bool TreeCopier::copyFolder(int srcDir, const std::string& name, const struct stat& st, int dstDir,
-                            const std::string& srcPath, const std::string& dstPath,
-                            const std::string& rel) {
+                            const std::string& srcPath, const std::string& dstPath, Items& into) {
     s_.setItem(srcPath, dstPath);
     bool made = false;
     struct stat existing;
@@ -185,11 +229,16 @@ bool TreeCopier::copyFolder(int srcDir, const std::string& name, const struct st
     }
 
     fs::Fd src, dst;
+    struct stat dstSt;
+    if ((e = fs::openDirAt(dstDir, name, dst)) || (e = ::fstat(dst.get(), &dstSt) ? errno : 0)) {
+        if (made)
+            ::unlinkat(dstDir, name.c_str(), AT_REMOVEDIR);
+        return s_.fail(dstPath, e);
+    }
+    into.push_back(noted(name, st, dstSt, made));
+    Items& children = into.back().children; // stays put: nothing is added to into meanwhile
     if ((e = fs::openDirAt(srcDir, name, src)))
         return s_.fail(srcPath, e);
-    if ((e = fs::openDirAt(dstDir, name, dst)))
-        return s_.fail(dstPath, e);
-    note(rel, st);
     std::vector<std::string> names;
     std::vector<unsigned char> types;
     if ((e = fs::readNames(src.get(), names, &types)))
@@ -199,7 +248,7 @@ bool TreeCopier::copyFolder(int srcDir, const std::string& name, const struct st
         // A file as the listing says: its own status comes when it is opened.
         if (types[i] == DT_REG) {
             if (!copyFile(src.get(), child, dst.get(), joinPath(srcPath, child),
-                          joinPath(dstPath, child), rel + '/' + child))
+                          joinPath(dstPath, child), children))
                 return false;
             continue;
         }
@@ -210,7 +259,7 @@ bool TreeCopier::copyFolder(int srcDir, const std::string& name, const struct st
             return s_.fail(joinPath(srcPath, child), e);
         }
         if (!copyEntry(src.get(), child, cst, dst.get(), joinPath(srcPath, child),
-                       joinPath(dstPath, child), rel + '/' + child))
+                       joinPath(dstPath, child), children))
             return false;
     }
     if (made)
@@ -219,8 +268,7 @@ bool TreeCopier::copyFolder(int srcDir, const std::string& name, const struct st
 }
 
 bool TreeCopier::copyFile(int srcDir, const std::string& name, int dstDir,
-                          const std::string& srcPath, const std::string& dstPath,
-                          const std::string& rel) {
+                          const std::string& srcPath, const std::string& dstPath, Items& into) {
     // Non-blocking, so that a file swapped for a pipe since the listing cannot hang here.
     fs::Fd in(
         ::openat(srcDir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
@@ -248,9 +296,8 @@ bool TreeCopier::copyFile(int srcDir, const std::string& name, int dstDir,
         return s_.fail(dstPath, e);
     // For a move the copy must be on the disk before the source goes: its writing starts
     // with each step, so that the wait at the end is short and the window stays alive.
-    const bool durable = record_ != nullptr;
     e = fs::copyData(in.get(), out.get(), st.st_size, [&](off_t done) {
-        if (durable)
+        if (durable_)
             ::sync_file_range(out.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
         return s_.within(qint64(done));
     });
@@ -258,22 +305,22 @@ bool TreeCopier::copyFile(int srcDir, const std::string& name, int dstDir,
         return false;
     if (e)
         return s_.fail(srcPath, e);
-    if (durable && ::fdatasync(out.get()) != 0)
+    if (durable_ && ::fdatasync(out.get()) != 0)
         return s_.fail(dstPath, errno);
     keepAttributes(out.get(), st);
-    if ((e = out.close()))
-        return s_.fail(dstPath, e);
-    const Committed c =
-        commit(dstDir, temp.name, name, plan == Plan::Replace, st, srcPath, dstPath);
+    struct stat copySt;
+    if (::fstat(out.get(), &copySt) != 0 || (e = out.close()))
+        return s_.fail(dstPath, e ? e : errno);
+    bool replace = plan == Plan::Replace;
+    const Committed c = commit(dstDir, temp.name, name, replace, st, srcPath, dstPath);
     if (c != Committed::Done)
         return c == Committed::Skipped;
-    note(rel, st);
+    into.push_back(noted(name, st, copySt, !replace));
     return s_.advance(1, st.st_size);
 }
 
 bool TreeCopier::copyOther(int srcDir, const std::string& name, const struct stat& st, int dstDir,
-                           const std::string& srcPath, const std::string& dstPath,
-                           const std::string& rel) {
+                           const std::string& srcPath, const std::string& dstPath, Items& into) {
     const Plan plan = prepare(dstDir, name, st, srcPath, dstPath);
     if (plan == Plan::Skip || plan == Plan::Stop)
         return plan == Plan::Skip;
@@ -299,11 +346,14 @@ bool TreeCopier::copyOther(int srcDir, const std::string& name, const struct sta
     if (!link)
         ::fchmodat(dstDir, temp.name.c_str(), st.st_mode & kKeptBits, 0);
     ::utimensat(dstDir, temp.name.c_str(), times, AT_SYMLINK_NOFOLLOW);
-    const Committed c =
-        commit(dstDir, temp.name, name, plan == Plan::Replace, st, srcPath, dstPath);
+    struct stat copySt;
+    if ((e = fs::statAt(dstDir, temp.name, copySt)))
+        return s_.fail(dstPath, e);
+    bool replace = plan == Plan::Replace;
+    const Committed c = commit(dstDir, temp.name, name, replace, st, srcPath, dstPath);
     if (c != Committed::Done)
         return c == Committed::Skipped;
-    note(rel, st);
+    into.push_back(noted(name, st, copySt, !replace));
     return s_.advance(1, 0);
 }
 

@@ -4,13 +4,16 @@
 // special file). Questions, progress and errors go through the shell UI; the result is a
 // ShellResult (0 when everything asked for was done).
 //
-// Safety: nothing is replaced without the replace question; a copy is written under a
-// temporary name in the destination and renamed when complete; an item is never copied
-// onto itself and a folder never into its own subtree; a move across file systems deletes
-// the source only after the whole copy was verified; deletion takes the exact path,
-// never follows a symbolic link and refuses the root, the home folder (and the folders
-// holding it) and mount points; an item that cannot go to the trash is deleted for good
-// only when the user says so.
+// Safety: a path text that does not stand for exactly one byte path is refused before
+// anything is touched; nothing is replaced without the replace question; a copy is written
+// under a temporary name in the destination and renamed when complete, and a copy that
+// stops part-way removes what it made; an item is never copied onto itself and a folder
+// never into its own subtree; a move across file systems deletes each source only after
+// the whole copy was verified, and only while it is still the item that was copied;
+// deletion takes the exact path, never follows a symbolic link and refuses the root, the
+// home folder (and the folders holding it) and mount points; a folder holding a mount point
+// is neither moved across file systems nor deleted nor trashed; an item that cannot go to
+// the trash is deleted for good only when the user says so.
 
 #include "platform/shell/hooks.h"
 #include "platform/shell/shellresult.h"

@@ -110,13 +110,21 @@ int renameReplace(int fromDir, const std::string& from, int toDir, const std::st
     return ::renameat(fromDir, from.c_str(), toDir, to.c_str()) == 0 ? 0 : errno;
 }
 
-int makeTempEntry(std::string& tempName, const std::function<int(const std::string& name)>& make) {
+std::string randomTag(int length) {
     static const char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::string tag;
+    quint64 bits = 0;
+    for (int i = 0; i < length; ++i, bits /= 36) {
+        if (i % 12 == 0)
+            bits = QRandomGenerator::global()->generate64();
+        tag += digits[bits % 36];
+    }
+    return tag;
+}
+
+int makeTempEntry(std::string& tempName, const std::function<int(const std::string& name)>& make) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = ".lmv-part-";
-        quint64 bits = QRandomGenerator::global()->generate64();
-        for (int i = 0; i < 10; ++i, bits /= 36)
-            name += digits[bits % 36];
+        std::string name = ".lmv-part-" + randomTag(10);
         const int rc = make(name);
         if (rc == 0) {
             tempName = std::move(name);
@@ -205,10 +213,11 @@ bool isMountRoot(int dirFd, const std::string& name) {
     if (::statx(dirFd, name.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS, &sx) == 0 &&
         (sx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT))
         return (sx.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
-    // An older kernel: a different device than the folder holding it.
+    // An older kernel: a different device than the folder above it (".." of a mounted
+    // root leads into the file system it is mounted on).
     struct stat item, parent;
     if (::fstatat(dirFd, name.c_str(), &item, AT_SYMLINK_NOFOLLOW) != 0 ||
-        ::fstat(dirFd, &parent) != 0)
+        ::fstatat(dirFd, (name + "/..").c_str(), &parent, 0) != 0)
         return false;
     return item.st_dev != parent.st_dev;
 }

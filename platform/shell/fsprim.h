@@ -49,6 +49,9 @@ int renameNoReplace(int fromDir, const std::string& from, int toDir, const std::
 // Renames over an existing name in one step.
 int renameReplace(int fromDir, const std::string& from, int toDir, const std::string& to);
 
+// Random letters and digits, for names that must not be guessed or taken.
+std::string randomTag(int length);
+
 // Makes a new entry under a fresh hidden temporary name: make creates the entry under the
 // name it is given and returns 0 or an errno value (EEXIST tries again).
 int makeTempEntry(std::string& tempName, const std::function<int(const std::string& name)>& make);

@@ -1,5 +1,6 @@
 #include "platform/shell/pathcheck.h"
 
+#include "common/pathutil.h"
 #include "platform/shell/fsprim.h"
 #include "platform/shell/shelltext.h"
 
@@ -8,14 +9,24 @@
 
 namespace lmv::shell {
 
+namespace {
+bool isRootPath(const QString& path) {
+    return !path.isEmpty() && path.count(u'/') == path.size();
+}
+} // namespace
+
 std::optional<std::string> absolutePath(const QString& path) {
-    if (path.isEmpty() || !path.startsWith(u'/') || path.contains(QChar(0)))
+    // A text that does not stand for exactly one byte path would name another item.
+    if (path.isEmpty() || !path.startsWith(u'/') || path.contains(QChar(0)) ||
+        !PathRoundTrips(path))
         return std::nullopt;
     return QFile::encodeName(path).toStdString();
 }
 
-bool isRootPath(const QString& path) {
-    return !path.isEmpty() && path.count(u'/') == path.size();
+QString refusalOf(const QString& path, const QString& otherwise) {
+    if (!PathRoundTrips(path))
+        return text::inexactPath();
+    return isRootPath(path) ? text::rootFolder() : otherwise;
 }
 
 std::optional<PathParts> splitPath(const QString& path) {

@@ -15,14 +15,15 @@ struct PathParts {
     std::string name;
 };
 
-// Nothing for an empty or relative path, one holding NUL, the root itself, or one whose
-// last name is "." or "..".
+// Nothing for an empty or relative path, one holding NUL, one with no exact byte form, the
+// root itself, or one whose last name is "." or "..".
 std::optional<PathParts> splitPath(const QString& path);
-// The path in the file system's encoding, or nothing for an empty or relative path or
-// one holding NUL.
+// The path in the file system's encoding, or nothing for an empty or relative path, one
+// holding NUL or one with no exact byte form.
 std::optional<std::string> absolutePath(const QString& path);
-// True when the path names the root folder (after trailing "/" are dropped).
-bool isRootPath(const QString& path);
+// Why splitPath or absolutePath refused the path: it has no exact byte form, it names the
+// root, or otherwise.
+QString refusalOf(const QString& path, const QString& otherwise);
 
 // Why the item `name` of the folder dirFd must not be removed: it is the root, the home
 // folder or a folder holding it, or a mount point. Nothing when it may be removed.

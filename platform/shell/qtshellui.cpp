@@ -6,11 +6,11 @@
 #include "platform/ui/msgbox.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <chrono>
 
 namespace lmv::shell {
 
@@ -29,7 +29,8 @@ QString describe(const ItemInfo& item) {
 
 class QtProgress : public ShellProgress {
 public:
-    QtProgress(QWidget* owner, ShellOp op) : owner_(owner), op_(op) { clock_.start(); }
+    QtProgress(QWidget* owner, ShellOp op, QtShellUi::Clock clock)
+        : owner_(owner), op_(op), clock_(std::move(clock)), start_(clock_()) {}
     ~QtProgress() override {
         if (window_) {
             window_->hide();
@@ -46,7 +47,7 @@ public:
         dest_ = destination;
     }
     bool update(qint64 itemsDone, qint64 bytesDone) override {
-        const qint64 now = clock_.elapsed();
+        const qint64 now = clock_() - start_;
         if (now - lastYield_ < kYieldEveryMs)
             return !cancelled();
         lastYield_ = now;
@@ -77,7 +78,8 @@ private:
 
     QPointer<QWidget> owner_;
     ShellOp op_;
-    QElapsedTimer clock_;
+    QtShellUi::Clock clock_;
+    qint64 start_;
     qint64 lastYield_ = 0;
     qint64 totalItems_ = 0;
     qint64 totalBytes_ = 0;
@@ -165,8 +167,17 @@ void QtShellUi::showError(QWidget* owner, ShellOp op, const QString& path, const
                text::errorTitle(op), owner);
 }
 
+QtShellUi::QtShellUi(Clock clock) : clock_(std::move(clock)) {
+    if (!clock_)
+        clock_ = [] {
+            using namespace std::chrono;
+            return qint64(
+                duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+        };
+}
+
 std::unique_ptr<ShellProgress> QtShellUi::startProgress(QWidget* owner, ShellOp op) {
-    return std::make_unique<QtProgress>(owner, op);
+    return std::make_unique<QtProgress>(owner, op, clock_);
 }
 
 } // namespace lmv::shell

@@ -3,9 +3,9 @@
 #include "platform/shell/fsprim.h"
 #include "platform/shell/pathcheck.h"
 #include "platform/shell/shelltext.h"
+#include "platform/shell/trash.h"
 #include "platform/shell/treecount.h"
 
-#include <QFile>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -49,19 +49,10 @@ bool removeTree(Session& s, int dirFd, const std::string& name, const struct sta
 
 } // namespace
 
-bool moveToTrash(const QString& path, QString& reason) {
-    QFile item(path);
-    if (item.moveToTrash())
-        return true;
-    // The trash gives no reason of its own that the user could act on.
-    reason = QStringLiteral("ごみ箱へ移動できません。");
-    return false;
-}
-
 void runDelete(Session& s, const QString& path, bool toTrash, bool confirm) {
     const auto item = splitPath(path);
     if (!item) {
-        s.refuse(path, isRootPath(path) ? text::rootFolder() : text::invalidPath());
+        s.refuse(path, refusalOf(path, text::invalidPath()));
         return;
     }
     fs::Fd dir;
@@ -74,6 +65,18 @@ void runDelete(Session& s, const QString& path, bool toTrash, bool confirm) {
             return s.refuse(path, *why);
         return true;
     };
+    // A folder is looked through before anything goes: a file system mounted inside stops
+    // the deletion (the trash would take the live mount along; a deletion for good would
+    // stop half-way).
+    TreeSize size;
+    const auto survey = [&] {
+        size = TreeSize{};
+        if (!fs::isDir(st))
+            return true;
+        if (!countTree(s, dir.get(), item->name, st, item->full, size, AtMount::Stop))
+            return false;
+        return size.mount.empty() || s.refuse(shown(size.mount), text::mountPoint());
+    };
     if (const int e = fs::openDirPath(item->folder, dir)) {
         s.fail(item->full, e);
         return;
@@ -85,12 +88,14 @@ void runDelete(Session& s, const QString& path, bool toTrash, bool confirm) {
         s.note(ShellCancelled);
         return;
     }
+    if (!survey())
+        return;
     if (toTrash) {
         QString reason;
         if (const int f = s.fault(Step::Trash, item->full))
             reason = text::reason(f);
         else if (s.hooks().trash ? s.hooks().trash(shownPath, reason)
-                                 : moveToTrash(shownPath, reason))
+                                 : moveToTrash(dir.get(), item->folder, item->name, reason))
             return;
         // Never for good without the user's word, even when no question was wanted.
         if (!s.ui().askDeleteForGood(s.owner(), shownPath, reason)) {
@@ -98,12 +103,9 @@ void runDelete(Session& s, const QString& path, bool toTrash, bool confirm) {
             return;
         }
         // The item may have changed while the question was open.
-        if (!lookAt())
+        if (!lookAt() || !survey())
             return;
     }
-    TreeSize size;
-    if (fs::isDir(st) && !countTree(s, dir.get(), item->name, st, size))
-        return;
     s.setTotal(size.items, 0);
     removeTree(s, dir.get(), item->name, st, item->full);
 }

@@ -12,12 +12,12 @@ namespace lmv::shell {
 void runRename(Session& s, const QString& from, const QString& to) {
     const auto a = splitPath(from);
     if (!a) {
-        s.refuse(from, text::invalidPath());
+        s.refuse(from, refusalOf(from, text::invalidPath()));
         return;
     }
     const auto b = splitPath(to);
     if (!b) {
-        s.refuse(to, text::invalidName());
+        s.refuse(to, refusalOf(to, text::invalidName()));
         return;
     }
     if (a->full == b->full)

@@ -77,6 +77,11 @@ QString invalidPath() {
     return QStringLiteral("パスが正しくありません。");
 }
 
+QString inexactPath() {
+    return QStringLiteral("パスに文字として正しく表せない名前が含まれています。"
+                          "別のファイルを操作しないよう、処理を中止しました。");
+}
+
 QString invalidName() {
     return QStringLiteral("名前が正しくありません。");
 }
@@ -95,6 +100,14 @@ QString fileOverFolder() {
 
 QString verifyFailed() {
     return QStringLiteral("コピーした内容が元と一致しません。元のファイルは削除せずに残しました。");
+}
+
+QString changedSinceCopy() {
+    return QStringLiteral("コピーした後で変更されたため、元のファイルは削除せずに残しました。");
+}
+
+QString noTrash() {
+    return QStringLiteral("このドライブではごみ箱を使えません。");
 }
 
 QString errorTitle(ShellOp op) {

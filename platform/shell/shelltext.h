@@ -17,11 +17,15 @@ QString rootFolder();
 QString homeFolder();
 QString mountPoint();
 QString invalidPath();
+QString inexactPath();
 QString invalidName();
 QString destNotFolder();
 QString folderOverFile();
 QString fileOverFolder();
 QString verifyFailed();
+QString changedSinceCopy();
+// The item's file system has no trash that can be used.
+QString noTrash();
 
 // The title of the operation's error box and progress window.
 QString errorTitle(ShellOp op);

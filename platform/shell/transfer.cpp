@@ -16,6 +16,16 @@ namespace lmv::shell {
 
 namespace {
 
+// True when the item is still the source that was copied: the same file (or folder), and
+// for a file the same size and modification time.
+bool sameSource(const struct stat& st, const CopiedItem& item) {
+    if (st.st_dev != item.dev || st.st_ino != item.ino ||
+        (st.st_mode & S_IFMT) != (item.mode & S_IFMT))
+        return false;
+    return fs::isDir(st) || (st.st_size == item.size && st.st_mtim.tv_sec == item.mtime.tv_sec &&
+                             st.st_mtim.tv_nsec == item.mtime.tv_nsec);
+}
+
 class Transfer {
 public:
     Transfer(Session& s, const PathParts& src, int srcDir, std::string destFolder, int dstDir)
@@ -31,10 +41,12 @@ private:
 
     Renamed renameInto(int srcDir, const std::string& name, const struct stat& st, int dstDir,
                        const std::string& srcPath, const std::string& dstPath, bool top);
-    bool copyTree(const struct stat& st, CopyRecord* record);
-    bool verify(const CopyRecord& record);
-    bool removeSources(int dirFd, const std::string& name, const std::string& path,
-                       const std::string& rel, const CopyRecord& record);
+    // Counts the work ahead; false when the user cancelled meanwhile.
+    bool count(const struct stat& st, TreeSize& size, AtMount atMount);
+    // Copies the counted item; when it stops part-way, what it made is removed again.
+    bool copyTree(TreeCopier& copier);
+    bool verify(int srcDir, int dstDir, const CopiedItem& item, const std::string& path);
+    bool removeSources(int dirFd, const CopiedItem& item, const std::string& path);
 
     Session& s_;
     const PathParts& src_;
@@ -119,75 +131,110 @@ bool Transfer::moveByRename(const struct stat& st) {
            Renamed::CrossDevice;
 }
 
-bool Transfer::copyTree(const struct stat& st, CopyRecord* record) {
+bool Transfer::count(const struct stat& st, TreeSize& size, AtMount atMount) {
     s_.setItem(src_.full, destFolder_);
-    TreeSize size;
-    if (!countTree(s_, srcDir_, src_.name, st, size))
+    if (!countTree(s_, srcDir_, src_.name, st, src_.full, size, atMount))
         return false;
     s_.setTotal(size.items, size.bytes);
-    TreeCopier copier(s_, record);
-    return copier.copy(srcDir_, dstDir_, src_.full, joinPath(destFolder_, src_.name), src_.name);
-}
-
-void Transfer::copy(const struct stat& st) {
-    copyTree(st, nullptr);
-}
-
-void Transfer::moveByCopy(const struct stat& st) {
-    // The source goes only when the whole copy is complete, verified and on the disk (the
-    // files' data were written out as they were copied; this writes out the rest).
-    CopyRecord record;
-    if (!copyTree(st, &record) || !verify(record))
-        return;
-    if (::syncfs(dstDir_) != 0) {
-        s_.fail(destFolder_, errno);
-        return;
-    }
-    removeSources(srcDir_, src_.name, src_.full, src_.name, record);
-}
-
-bool Transfer::verify(const CopyRecord& record) {
-    for (const auto& [rel, item] : record) {
-        struct stat from, to;
-        // The copy is there and complete, and the source has not changed since it was
-        // copied. (The copy's own times are not compared: some file systems keep them
-        // coarser.)
-        if (fs::statAt(srcDir_, rel, from) == 0 && fs::statAt(dstDir_, rel, to) == 0 &&
-            (from.st_mode & S_IFMT) == (to.st_mode & S_IFMT) &&
-            (fs::isDir(from) || (from.st_size == item.size && to.st_size == item.size &&
-                                 from.st_mtim.tv_sec == item.mtime.tv_sec &&
-                                 from.st_mtim.tv_nsec == item.mtime.tv_nsec)))
-            continue;
-        return s_.failWith(joinPath(src_.folder, rel), text::verifyFailed());
-    }
     return true;
 }
 
-bool Transfer::removeSources(int dirFd, const std::string& name, const std::string& path,
-                             const std::string& rel, const CopyRecord& record) {
-    const auto copied = record.find(rel);
-    if (copied == record.end())
-        return true; // not copied (the user kept the item in the destination): it stays
-    struct stat st;
-    if (fs::statAt(dirFd, name, st) != 0 || (st.st_mode & S_IFMT) != (copied->second.mode & S_IFMT))
+bool Transfer::copyTree(TreeCopier& copier) {
+    if (copier.copy(srcDir_, dstDir_, src_.full, joinPath(destFolder_, src_.name), src_.name))
         return true;
-    if (fs::isDir(st)) {
+    copier.undo(dstDir_);
+    return false;
+}
+
+void Transfer::copy(const struct stat& st) {
+    TreeSize size;
+    TreeCopier copier(s_, false);
+    if (count(st, size, AtMount::Count))
+        copyTree(copier);
+}
+
+void Transfer::moveByCopy(const struct stat& st) {
+    // A file system mounted inside would be copied, and then could not be removed: the
+    // move is refused before anything is done.
+    TreeSize size;
+    if (!count(st, size, AtMount::Stop))
+        return;
+    if (!size.mount.empty()) {
+        s_.refuse(shown(size.mount), text::mountPoint());
+        return;
+    }
+    // The source goes only when the whole copy is complete, verified and on the disk (the
+    // files' data were written out as they were copied; this writes out the rest).
+    TreeCopier copier(s_, true);
+    if (!copyTree(copier))
+        return;
+    if (copier.record().empty())
+        return; // the user kept the item that the destination holds
+    const CopiedItem& top = copier.record().front();
+    if (!verify(srcDir_, dstDir_, top, src_.full)) {
+        copier.undo(dstDir_);
+        return;
+    }
+    if (::syncfs(dstDir_) != 0) {
+        s_.fail(destFolder_, errno);
+        copier.undo(dstDir_);
+        return;
+    }
+    removeSources(srcDir_, top, src_.full);
+}
+
+bool Transfer::verify(int srcDir, int dstDir, const CopiedItem& item, const std::string& path) {
+    // The copy is the item this operation made, and complete, and the source has not
+    // changed since it was copied. (The copy's own times are not compared: some file
+    // systems keep them coarser.)
+    struct stat from, to;
+    if (fs::statAt(srcDir, item.name, from) != 0 || fs::statAt(dstDir, item.name, to) != 0 ||
+        !sameSource(from, item) || to.st_dev != item.copyDev || to.st_ino != item.copyIno ||
+        (!fs::isDir(to) && to.st_size != item.size))
+        return s_.failWith(path, text::verifyFailed());
+    if (!fs::isDir(from))
+        return true;
+    fs::Fd src, dst;
+    if (fs::openDirAt(srcDir, item.name, src) != 0 || fs::openDirAt(dstDir, item.name, dst) != 0)
+        return s_.failWith(path, text::verifyFailed());
+    for (const CopiedItem& child : item.children)
+        if (!verify(src.get(), dst.get(), child, joinPath(path, child.name)))
+            return false;
+    return true;
+}
+
+bool Transfer::removeSources(int dirFd, const CopiedItem& item, const std::string& path) {
+    // Still the item that was copied? Gone meanwhile: nothing to remove. Changed (written
+    // to, or replaced): it stays, the move has failed, and the rest goes on.
+    const auto stillCopied = [&](struct stat& st) {
+        if (fs::statAt(dirFd, item.name, st) != 0)
+            return false;
+        if (sameSource(st, item))
+            return true;
+        s_.failWith(path, text::changedSinceCopy());
+        return false;
+    };
+    struct stat st;
+    const bool folder = S_ISDIR(item.mode);
+    if (folder) {
         // A file system mounted inside is left alone, and so the folders holding it.
-        if (fs::isMountRoot(dirFd, name))
+        if (!stillCopied(st) || fs::isMountRoot(dirFd, item.name))
             return true;
         fs::Fd dir;
-        std::vector<std::string> names;
-        if (const int e = fs::listFolder(dirFd, name, dir, names))
+        if (const int e = fs::openDirAt(dirFd, item.name, dir))
             return s_.fail(path, e);
-        for (const std::string& child : names)
-            if (!removeSources(dir.get(), child, joinPath(path, child), rel + '/' + child, record))
+        for (const CopiedItem& child : item.children)
+            if (!removeSources(dir.get(), child, joinPath(path, child.name)))
                 return false;
     }
     if (const int e = s_.fault(Step::DeleteSource, path))
         return s_.fail(path, e);
-    if (::unlinkat(dirFd, name.c_str(), fs::isDir(st) ? AT_REMOVEDIR : 0) != 0) {
+    // The last look, just before it goes.
+    if (!stillCopied(st))
+        return true;
+    if (::unlinkat(dirFd, item.name.c_str(), folder ? AT_REMOVEDIR : 0) != 0) {
         // A folder that still holds items the user chose to keep stays.
-        if (fs::isDir(st) && (errno == ENOTEMPTY || errno == EEXIST))
+        if (folder && (errno == ENOTEMPTY || errno == EEXIST))
             return true;
         return s_.fail(path, errno);
     }
@@ -233,8 +280,8 @@ void runTransfer(Session& s, const QString& source, const QString& destFolder, b
     const auto src = splitPath(source);
     const auto dest = absolutePath(destFolder);
     if (!src || !dest) {
-        s.refuse(src ? destFolder : source,
-                 isRootPath(source) ? text::rootFolder() : text::invalidPath());
+        const QString& refused = src ? destFolder : source;
+        s.refuse(refused, refusalOf(refused, text::invalidPath()));
         return;
     }
     fs::Fd srcDir, dstDir;

@@ -7,7 +7,7 @@
 namespace lmv::shell {
 
 bool countTree(Session& s, int dirFd, const std::string& name, const struct stat& st,
-               TreeSize& size) {
+               const std::string& path, TreeSize& size, AtMount atMount) {
     ++size.items;
     if (S_ISREG(st.st_mode))
         size.bytes += st.st_size;
@@ -22,7 +22,14 @@ bool countTree(Session& s, int dirFd, const std::string& name, const struct stat
         return true;
     for (const std::string& child : names) {
         struct stat cst;
-        if (fs::statAt(dir.get(), child, cst) == 0 && !countTree(s, dir.get(), child, cst, size))
+        if (fs::statAt(dir.get(), child, cst) != 0)
+            continue;
+        const std::string childPath = joinPath(path, child);
+        if (size.mount.empty() && fs::isDir(cst) && fs::isMountRoot(dir.get(), child))
+            size.mount = childPath;
+        if (atMount == AtMount::Stop && !size.mount.empty())
+            return true;
+        if (!countTree(s, dir.get(), child, cst, childPath, size, atMount))
             return false;
     }
     return true;

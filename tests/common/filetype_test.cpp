@@ -78,24 +78,36 @@ TEST(FileTypeFile, At151RowsTheRestIsIgnoredAndNotWrittenBack) {
     EXPECT_FALSE(out.contains("E151,"));
 }
 
-TEST(FileTypeFile, BadLinesStopWithAWarningAndKeepEarlierRows) {
+TEST(FileTypeFile, BadLinesAreSkippedWithOneWarningAndTheRowsAfterThemKept) {
     const struct {
         const char* bytes;
-        int lastIndex;
+        QStringList rows;
         size_t boxes;
     } cases[] = {
-        {"JPG, 0 \r\nA,B,C,D,E,F,G,H,I,J,K,L\r\nPNG, 0 \r\n", 0, 1}, // 11 commas
-        {"JPG, 0 \r\nBIG, 70000\r\nPNG, 0 \r\n", 0, 1},              // out of 16 bits
-        {"A,1,2,3,4,5,6,7,8,9,10\r\n", 0, 0},                        // 10 commas are fine
+        {"JPG, 0 \r\nA,B,C,D,E,F,G,H,I,J,K,L\r\nPNG, 0 \r\n", {"JPG", "PNG"}, 1}, // 11 commas
+        {"JPG, 0 \r\nBIG, 70000\r\nPNG, 0 \r\n", {"JPG", "PNG"}, 1},              // out of 16 bits
+        {"BIG, 70000\r\nX,,,,,,,,,,,\r\nPNG, 0 \r\n", {"PNG"}, 1},                // two bad lines
+        {"A,1,2,3,4,5,6,7,8,9,10\r\n", {"A"}, 0}, // 10 commas are fine
     };
-    const QString path = test::makeDir(QStringLiteral("ext-bad")) + QStringLiteral("/LMV.EXT");
+    const QString dir = test::makeDir(QStringLiteral("ext-bad"));
+    const QString path = dir + QStringLiteral("/LMV.EXT");
     for (const auto& c : cases) {
         test::writeFile(path, c.bytes);
         test::boxes().clear();
         FileTypeLoad(path);
-        EXPECT_EQ(FileTypeMaxIndex, c.lastIndex) << c.bytes;
+        QStringList rows;
+        for (int i = 0; i <= FileTypeMaxIndex; ++i)
+            rows << FileTypeTable[static_cast<size_t>(i)].Extention;
+        EXPECT_EQ(rows, c.rows) << c.bytes;
         EXPECT_EQ(test::boxes().shown().size(), c.boxes) << c.bytes;
     }
+    // The rows after a bad line are written back at the next exit.
+    ASSERT_TRUE(FileTypeSave(dir + QStringLiteral("/OUT.EXT")));
+    EXPECT_EQ(test::readFile(dir + QStringLiteral("/OUT.EXT")), QByteArray("A, 1 \r\n"));
+    test::writeFile(path, "BIG, 70000\r\nPNG, 0 \r\n");
+    FileTypeLoad(path);
+    ASSERT_TRUE(FileTypeSave(dir + QStringLiteral("/OUT.EXT")));
+    EXPECT_EQ(test::readFile(dir + QStringLiteral("/OUT.EXT")), QByteArray("PNG, 0 \r\n"));
 }
 
 TEST(FileTypeFile, BinaryJunkAndAFolderNeverCrash) {

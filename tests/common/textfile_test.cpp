@@ -1,6 +1,9 @@
 #include "common/textfile.h"
+#include "tests/support/filesizelimit.h"
+#include "tests/support/ramdisk.h"
 #include "tests/support/testenv.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -67,4 +70,45 @@ TEST(TextFile, OversizedFileIsRefused) {
     const TextReadResult r = readTextLines(path, 1024);
     ASSERT_TRUE(r.error);
     EXPECT_EQ(r.error->number, 7);
+}
+
+namespace {
+
+// The names in a folder, its hidden ones included.
+QStringList entriesOf(const QString& dir) {
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+TEST(TextFile, AWriteThatRunsOutOfRoomKeepsTheOldContent) {
+    // Each case makes writing stop part-way: a file-size limit of the process, and a full disk.
+    const QStringList big(2000, QStringLiteral("a line that is long enough to fill blocks"));
+    {
+        const QString dir = test::makeDir(QStringLiteral("limit"));
+        const QString path = dir + QStringLiteral("/keep.txt");
+        test::writeFile(path, "old\r\n");
+        std::optional<RtError> e;
+        {
+            const test::FileSizeLimit limit(4096);
+            e = writeTextLines(path, big);
+        }
+        ASSERT_TRUE(e.has_value());
+        EXPECT_EQ(e->number, err::DiskFull);
+        EXPECT_EQ(test::readFile(path), QByteArray("old\r\n"));
+        EXPECT_EQ(entriesOf(dir), QStringList{QStringLiteral("keep.txt")});
+    }
+    {
+        test::RamDisk disk(QStringLiteral("full"), 64 * 1024);
+        ASSERT_TRUE(disk.mounted());
+        const QString path = disk.path() + QStringLiteral("/keep.txt");
+        test::writeFile(path, "old\r\n");
+        disk.fill();
+        const std::optional<RtError> e = writeTextLines(path, {QStringLiteral("new")});
+        ASSERT_TRUE(e.has_value());
+        EXPECT_EQ(e->number, err::DiskFull);
+        EXPECT_EQ(test::readFile(path), QByteArray("old\r\n"));
+        EXPECT_EQ(entriesOf(disk.path()),
+                  QStringList({QStringLiteral(".filler"), QStringLiteral("keep.txt")}));
+    }
 }

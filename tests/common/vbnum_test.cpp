@@ -1,5 +1,6 @@
 #include "common/rterror.h"
 #include "common/vbnum.h"
+#include "tests/support/localescope.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +26,13 @@ TEST(PrintForm, SinglesUseSevenDigitsAndNoLeadingZero) {
         const char* text;
     } cases[] = {{9.0f, " 9 "},     {10.5f, " 10.5 "},           {0.5f, " .5 "},
                  {-0.25f, "-.25 "}, {1.0f / 3.0f, " .3333333 "}, {12345678.0f, " 1.234568E+07 "}};
-    for (const auto& c : cases)
-        EXPECT_EQ(vb::printSingle(c.value), QString::fromLatin1(c.text)) << c.value;
+    // The same texts whatever the locale: they go into fixed-format data files.
+    for (const char* locale : {"C", test::kCommaLocale}) {
+        const test::LocaleScope scope(locale);
+        ASSERT_TRUE(scope.active()) << locale;
+        for (const auto& c : cases)
+            EXPECT_EQ(vb::printSingle(c.value), QString::fromLatin1(c.text)) << c.value << locale;
+    }
 }
 
 TEST(LeadingNumber, ReadsLikeTheLanguage) {
@@ -36,8 +42,12 @@ TEST(LeadingNumber, ReadsLikeTheLanguage) {
     } cases[] = {{" 3000 ", 3000}, {"2.5", 2.5},  {"abc", 0},    {"", 0},      {"-5 ", -5},
                  {"1 2 3", 123},   {"12abc", 12}, {"1e3", 1000}, {"&H1F", 31}, {"&O17", 15},
                  {" .5", 0.5},     {"7 ", 7},     {"+4", 4},     {"--4", 0},   {"1.2.3", 1.2}};
-    for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(vb::val(QString::fromLatin1(c.text)), c.value) << c.text;
+    for (const char* locale : {"C", test::kCommaLocale}) {
+        const test::LocaleScope scope(locale);
+        ASSERT_TRUE(scope.active()) << locale;
+        for (const auto& c : cases)
+            EXPECT_DOUBLE_EQ(vb::val(QString::fromLatin1(c.text)), c.value) << c.text << locale;
+    }
 }
 
 TEST(Conversions, RoundHalfToEven) {

@@ -3,18 +3,16 @@
 // layout.
 #include "platform/drives/drives.h"
 #include "tests/foldra/foldrahost.h"
+#include "tests/support/ramdisk.h"
 #include "tests/support/testenv.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMimeData>
-#include <QScopeGuard>
 #include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <sys/mount.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 using namespace lmv;
 using namespace lmv::test;
@@ -69,6 +67,28 @@ TEST(FoldraLoading, HiddenFoldersShowFilesNeverAndNoNameIsSkipped) {
               (QStringList{QStringLiteral(".hidden"), QStringLiteral("a"), QStringLiteral("after"),
                            QStringLiteral("B"), QStringLiteral("pagefile.sys"),
                            QStringLiteral("名前 with space")}));
+}
+
+TEST(FoldraLoading, FoldersWhoseNamesAreNotUtf8AreNotShown) {
+    // The program could not name such a folder again: a node for it would lead nowhere.
+    const QString root = makeDir(QStringLiteral("bytes"));
+    makeFolders(root,
+                {QStringLiteral("good"), QStringLiteral("onlybad"), QStringLiteral("mixed/ok")});
+    for (const char* bad : {"/bad\xff", "/onlybad/bad\xfe", "/mixed/x\xc3"})
+        ASSERT_EQ(::mkdir((QFile::encodeName(root) + bad).constData(), 0755), 0) << bad;
+    FoldraHost host;
+    host.foldra->setQuickMode(false);
+    const QModelIndex node = openAt(host, root);
+    ASSERT_TRUE(node.isValid());
+    EXPECT_EQ(
+        FoldraHost::childTexts(node),
+        (QStringList{QStringLiteral("good"), QStringLiteral("mixed"), QStringLiteral("onlybad")}));
+    // The probe finds no subfolder it could show in "onlybad": no expand button.
+    EXPECT_EQ(FoldraHost::childCount(node.model()->index(2, 0, node)), 0);
+    const QModelIndex mixed = node.model()->index(1, 0, node);
+    EXPECT_EQ(FoldraHost::childTexts(mixed), QStringList{QStringLiteral("ok")});
+    host.tree()->expand(mixed);
+    EXPECT_EQ(FoldraHost::childTexts(mixed), QStringList{QStringLiteral("ok")});
 }
 
 TEST(FoldraLoading, FoldersThatDifferOnlyInCaseAreSiblingsAndTheWalkMatchesExactly) {
@@ -180,14 +200,11 @@ TEST(FoldraClicks, AClickRaisesChangeDirectoryBeforeLoadingAndSurvivesARebuild) 
 }
 
 TEST(FoldraDrives, ApInitOnAnotherDriveMakesItCurrentWithOneEvent) {
-    // A private mount namespace with a RAM disk of its own, so nothing outside changes.
-    if (::unshare(CLONE_NEWNS) != 0 ||
-        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+    // A RAM disk of its own, mounted where nothing outside the test sees it.
+    const test::RamDisk disk(QStringLiteral("ramdisk"), 1024 * 1024);
+    if (!disk.mounted())
         GTEST_SKIP() << "no private mount namespace here";
-    const QString mnt = makeDir(QStringLiteral("ramdisk"));
-    ASSERT_EQ(::mount("lmvtest", QFile::encodeName(mnt).constData(), "tmpfs", 0, "size=1m"), 0);
-    const auto unmount =
-        qScopeGuard([&] { ::umount2(QFile::encodeName(mnt).constData(), MNT_DETACH); });
+    const QString mnt = disk.path();
     makeFolders(mnt, {QStringLiteral("inside/deeper")});
     FoldraHost host;
     const QString before = drives::currentDrive();

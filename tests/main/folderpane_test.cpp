@@ -2,16 +2,20 @@
 #include "lmv/main/filelistview.h"
 #include "lmv/main/frmMain.h"
 #include "lmv/main/program.h"
+#include "lmv/main/tabstrip.h"
 #include "lmv/services/foldraproxy.h"
+#include "lmv/services/globals.h"
 #include "lmv/services/inidata.h"
 #include "platform/drives/drives.h"
 #include "tests/support/indexbytexts.h"
 #include "tests/support/testenv.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTreeView>
 #include <gtest/gtest.h>
@@ -104,6 +108,17 @@ TEST_F(FolderPane, AFolderOnTheCommandLineWinsOverTheSavedOne) {
     EXPECT_EQ(listed(), QStringList{QStringLiteral("b1.png")});
 }
 
+TEST_F(FolderPane, ARelativeCommandLineWithDotDotOpensTheFolderItNames) {
+    const QString current = QDir::currentPath();
+    const auto restore = qScopeGuard([&] { QDir::setCurrent(current); });
+    QDir::setCurrent(dir("A"));
+    load(CommandLineText({QStringLiteral("lmv"), QStringLiteral("../B/b1.png")}));
+    EXPECT_EQ(IniData.CurrentDirectory, dir("B"));
+    EXPECT_EQ(tree()->currentIndex(), node(dir("B")));
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("b1.png")});
+    EXPECT_EQ(w->lvwFileName->SelectedPosition(), 1);
+}
+
 TEST_F(FolderPane, ClickingAFolderListsItAndRecordsTheFolderLeft) {
     load();
     click(node(dir("A")).siblingAtRow(1)); // B, a sibling of A
@@ -153,6 +168,37 @@ TEST_F(FolderPane, QuickListFileRoundTrip) {
     EXPECT_EQ(w->lstQuickList->item(1)->text(), dir("B"));
     w->mnuFileExit_Click();
     EXPECT_EQ(test::readFile(qlt()), ("/q/one/\r\n" + dir("B") + "\r\n").toUtf8());
+}
+
+TEST_F(FolderPane, QuickListLinesThatAreNotUtf8AreKeptByteForByte) {
+    // A line that cannot be read as text names no folder the program can open: it is not
+    // shown, and written back as it was, after the items.
+    test::writeFile(qlt(), "/ok/\r\n/bad\xff\xfe/\r\n" + (root + "/B/").toUtf8() + "\r\n");
+    load();
+    ASSERT_EQ(w->lstQuickList->count(), 2);
+    EXPECT_EQ(w->lstQuickList->item(1)->text(), dir("B"));
+    w->lstQuickList->addItem(dir("C"));
+    w->mnuFileExit_Click();
+    EXPECT_EQ(test::readFile(qlt()), "/ok/\r\n" + dir("B").toUtf8() + "\r\n" + dir("C").toUtf8() +
+                                         "\r\n/bad\xff\xfe/\r\n");
+
+    // A file of nothing but such lines comes back unchanged, however often it is read.
+    QByteArray junk;
+    for (int line = 0; line < 50; ++line) {
+        junk += '\xff';
+        for (int i = 0; i < 60; ++i) {
+            const char c = static_cast<char>((line * 977 + i * 131 + 7) & 0xFF);
+            junk += c == '\r' || c == '\n' ? 'x' : c;
+        }
+        junk += "\r\n";
+    }
+    test::writeFile(qlt(), junk);
+    for (int run = 0; run < 2; ++run) {
+        load();
+        EXPECT_EQ(w->lstQuickList->count(), 0);
+        w->mnuFileExit_Click();
+        EXPECT_EQ(test::readFile(qlt()), junk) << run;
+    }
 }
 
 TEST_F(FolderPane, MissingQuickListFileIsCreatedEmpty) {
@@ -268,4 +314,105 @@ TEST_F(FolderPane, BadNamesAreRefusedAndTheRootKeepsItsName) {
     tree()->setFocus();
     QTest::keyClick(tree(), Qt::Key_F2);
     EXPECT_FALSE(tree()->viewport()->findChild<QLineEdit*>());
+}
+
+TEST_F(FolderPane, TheTabsShowTheirPagesAndTheFolderTabMovesTheTreeAfterAJump) {
+    load();
+    const auto shownPages = [this] {
+        QList<int> shown;
+        for (int i = 0; i < 3; ++i)
+            if (w->picPanelTabDirSelect[static_cast<size_t>(i)]->isVisible())
+                shown << i;
+        return shown;
+    };
+    EXPECT_EQ(shownPages(), QList<int>{0});
+    w->tabDirSelect->setSelectedIndex(2);
+    EXPECT_EQ(shownPages(), QList<int>{1});
+    EXPECT_TRUE(w->lstQuickList->isVisible());
+
+    // A jump from the quick list moves the tree only when the folder tab is chosen again,
+    // and from then on at every choice of it.
+    w->lstQuickList->addItem(dir("B"));
+    QListWidget* list = w->lstQuickList;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(0)).center());
+    EXPECT_EQ(IniData.CurrentDirectory, dir("B"));
+    EXPECT_EQ(tree()->currentIndex(), node(dir("A")));
+    w->tabDirSelect->setSelectedIndex(1);
+    EXPECT_EQ(shownPages(), QList<int>{0});
+    EXPECT_EQ(tree()->currentIndex(), node(dir("B")));
+    EXPECT_EQ(w->folderTree()->CurrentDirectory(), dir("B"));
+    w->tabDirSelect->setSelectedIndex(2);
+    jumpTo(dir("C")); // the tree moved from elsewhere
+    w->tabDirSelect->setSelectedIndex(1);
+    EXPECT_EQ(tree()->currentIndex(), node(dir("C")));
+
+    // The search page shows the folder the search would start from.
+    w->tabDirSelect->setSelectedIndex(3);
+    EXPECT_EQ(shownPages(), QList<int>{2});
+    EXPECT_EQ(w->lblCurDir->text(), dir("C"));
+}
+
+TEST_F(FolderPane, TheFolderAndQuickListTabsLeaveTheSearchResults) {
+    load();
+    for (int tab : {1, 2}) {
+        w->tabDirSelect->setSelectedIndex(3);
+        FullPathListMode = true;
+        w->lvwFileName->ListClear();
+        w->tabDirSelect->setSelectedIndex(tab);
+        EXPECT_FALSE(FullPathListMode) << tab;
+        EXPECT_EQ(listed(), QStringList({QStringLiteral("a1.jpg"), QStringLiteral("a2.txt")}))
+            << tab;
+        EXPECT_TRUE(test::boxes().shown().empty()) << tab; // no question to search again
+    }
+    // The search tab itself leaves them as they are.
+    FullPathListMode = true;
+    w->tabDirSelect->setSelectedIndex(3);
+    EXPECT_TRUE(FullPathListMode);
+    FullPathListMode = false;
+}
+
+TEST_F(FolderPane, IgnoringAFolderTreeThatCannotBeSetUpStillListsTheFolder) {
+    // The tree's class is missing from the registry store the window is made with.
+    const QByteArray store = qgetenv("LMV_REGISTRY");
+    qputenv("LMV_REGISTRY", QFile::encodeName(test::makeDir(QStringLiteral("noreg")) +
+                                              QStringLiteral("/registry")));
+    auto window = std::make_unique<frmMain>(QString());
+    qputenv("LMV_REGISTRY", store);
+    for (int i = 0; i < 4; ++i)
+        test::boxes().answer(ui::vbIgnore);
+    ASSERT_TRUE(window->Form_Load());
+    // One box for the control that could not be made, one for setting it up.
+    EXPECT_EQ(test::boxes().shown().size(), 2u);
+    w = std::move(window);
+    EXPECT_EQ(listed(), QStringList({QStringLiteral("a1.jpg"), QStringLiteral("a2.txt")}));
+}
+
+TEST_F(FolderPane, TheKeyboardChoosesAFolderAndARenameRenamesTheEditedNode) {
+    load();
+    // Down from A to its subfolder: the list follows the keyboard as it follows a click.
+    tree()->setFocus();
+    ASSERT_EQ(tree()->currentIndex(), node(dir("A")));
+    QTest::keyClick(tree(), Qt::Key_Down);
+    EXPECT_EQ(tree()->currentIndex(), node(dir("A") + QStringLiteral("Sub/")));
+    EXPECT_EQ(IniData.CurrentDirectory, dir("A") + QStringLiteral("Sub/"));
+    EXPECT_TRUE(listed().isEmpty());
+    EXPECT_EQ(w->BackTable[1], dir("A"));
+    editLabel(tree(), tree()->currentIndex(), QStringLiteral("Zed"));
+    EXPECT_TRUE(QFileInfo(dir("A") + QStringLiteral("Zed")).isDir());
+    EXPECT_TRUE(QFileInfo(dir("A") + QStringLiteral("a1.jpg")).isFile());
+    EXPECT_EQ(IniData.CurrentDirectory, dir("A") + QStringLiteral("Zed/"));
+
+    // After a quick-list jump the tree still selects the folder it stood on: an edit of
+    // that node renames that folder, not the one the jump showed.
+    w->lstQuickList->addItem(dir("B"));
+    w->lstQuickList->setCurrentRow(0);
+    emit w->lstQuickList->itemClicked(w->lstQuickList->item(0));
+    ASSERT_EQ(IniData.CurrentDirectory, dir("B"));
+    const QModelIndex zed = node(dir("A") + QStringLiteral("Zed/"));
+    ASSERT_EQ(tree()->currentIndex(), zed);
+    editLabel(tree(), zed, QStringLiteral("Sub"));
+    EXPECT_TRUE(QFileInfo(dir("A") + QStringLiteral("Sub")).isDir());
+    EXPECT_TRUE(QFileInfo(dir("B") + QStringLiteral("b1.png")).isFile());
+    EXPECT_EQ(IniData.CurrentDirectory, dir("A") + QStringLiteral("Sub/"));
 }

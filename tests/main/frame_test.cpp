@@ -19,6 +19,7 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <array>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -247,4 +248,104 @@ TEST_F(Frame, StatusBarSavedAsOffIsHiddenAtTheNextStart) {
     EXPECT_FALSE(started->stbMain->isVisible());
     EXPECT_FALSE(started->mnuViewStatusbar->isChecked());
     QFile::remove(DataFilePath(QStringLiteral("LMV.INI")));
+}
+
+TEST_F(Frame, TheSavedListViewAndClickModesAreApplied) {
+    const struct {
+        const char* ini;
+        int view;
+        const char* viewButton;
+        int click;
+        const char* clickButton;
+    } cases[] = {
+        {"", FileListView::Report, "btnDetail", 0, "btnFulldisp"},
+        {"ListViewMode= 1 \r\nSingleClickMode= 2 \r\n", FileListView::SmallIcon, "btnSmallIcon", 2,
+         "btnStack"},
+        {"ListViewMode= 0 \r\nSingleClickMode= 1 \r\n", FileListView::LargeIcon, "btnLargeIcon", 1,
+         "btnExec"},
+    };
+    for (const auto& c : cases) {
+        test::writeFile(DataFilePath(QStringLiteral("LMV.INI")), c.ini);
+        auto started = std::make_unique<frmMain>(QString());
+        ASSERT_TRUE(started->Form_Load());
+        started->show();
+        settle();
+        EXPECT_EQ(started->lvwFileName->View(), c.view) << c.ini;
+        EXPECT_TRUE(
+            ui::buttonByKey(started->tlbSingleView, QLatin1String(c.viewButton))->isChecked())
+            << c.ini;
+        EXPECT_TRUE(started->mnuViewListviewMode[static_cast<size_t>(c.view)]->isChecked())
+            << c.ini;
+        EXPECT_TRUE(
+            ui::buttonByKey(started->tlbMultiView, QLatin1String(c.clickButton))->isChecked())
+            << c.ini;
+        EXPECT_TRUE(started->mnuRunClickMode[static_cast<size_t>(c.click)]->isChecked()) << c.ini;
+    }
+    QFile::remove(DataFilePath(QStringLiteral("LMV.INI")));
+}
+
+TEST_F(Frame, ToggleButtonsAndMenuItemsChangeWhatTheyShow) {
+    // Each control, clicked, changes its setting and the view; its pressed or checked state
+    // follows the setting, never the click alone.
+    const auto click = [](QAction* a) { a->trigger(); };
+    const auto button = [this](QToolBar* t, const char* key) {
+        return ui::buttonByKey(t, QLatin1String(key));
+    };
+    for (int i : {1, 2, 0, 3}) {
+        click(button(w->tlbSingleView, std::array{"btnLargeIcon", "btnSmallIcon", "btnList",
+                                                  "btnDetail"}[static_cast<size_t>(i)]));
+        EXPECT_EQ(w->lvwFileName->View(), i);
+        EXPECT_EQ(IniData.ListViewMode, i);
+        EXPECT_TRUE(w->mnuViewListviewMode[static_cast<size_t>(i)]->isChecked());
+        click(w->mnuViewListviewMode[static_cast<size_t>((i + 1) % 4)]);
+        EXPECT_EQ(w->lvwFileName->View(), (i + 1) % 4);
+        EXPECT_TRUE(w->tlbSingleView->actions()[8 + (i + 1) % 4]->isChecked());
+    }
+    for (int i : {2, 1, 0}) {
+        click(w->tlbMultiView->actions()[14 + i]);
+        EXPECT_EQ(IniData.SingleClickMode, i);
+        EXPECT_TRUE(w->mnuRunClickMode[static_cast<size_t>(i)]->isChecked());
+        click(w->mnuRunClickMode[static_cast<size_t>((i + 1) % 3)]);
+        EXPECT_EQ(IniData.SingleClickMode, (i + 1) % 3);
+        EXPECT_TRUE(w->tlbMultiView->actions()[14 + (i + 1) % 3]->isChecked());
+    }
+
+    // View menu: toolbar, status bar and title picture, each off and on again.
+    const struct {
+        QAction* item;
+        const bool& setting;
+        QWidget* shown;
+    } toggles[] = {{w->mnuViewToolbar, IniData.TBDispMode, w->tlbCommon},
+                   {w->mnuViewStatusbar, IniData.SBDispMode, w->stbMain},
+                   {w->mnuViewTitle, IniData.TitleDispMode, w->picTitle}};
+    for (const auto& t : toggles) {
+        for (bool on : {false, true}) {
+            click(t.item);
+            EXPECT_EQ(t.setting, on) << t.item->objectName().toStdString();
+            EXPECT_EQ(t.item->isChecked(), on) << t.item->objectName().toStdString();
+            EXPECT_EQ(t.shown->isVisible(), on) << t.item->objectName().toStdString();
+        }
+    }
+    click(w->mnuViewTitle); // the filter list moves up to the top of the folder pane
+    EXPECT_EQ(w->cboFileType->y(), 0);
+
+    // Two-state buttons of the toolbars.
+    click(button(w->tlbCommon, "btnCheckBox"));
+    EXPECT_FALSE(IniData.FlistCheckMode);
+    EXPECT_FALSE(w->lvwFileName->CheckBoxes());
+    click(button(w->tlbCommon, "btnCacheAutoMode"));
+    EXPECT_FALSE(IniData.CacheAutoMode);
+    click(button(w->tlbMultiView, "btnCacheMode"));
+    EXPECT_FALSE(IniData.CacheMode);
+    click(button(w->tlbSingleView, "btnStretch"));
+    EXPECT_EQ(IniData.MainGraphMode, 1);
+    EXPECT_TRUE(button(w->tlbSingleView, "btnStretch")->isChecked());
+    click(button(w->tlbMultiView, "btnThumbnailMode"));
+    EXPECT_EQ(IniData.ThumbnailMode, 0);
+    EXPECT_FALSE(button(w->tlbMultiView, "btnThumbnailMode")->isChecked());
+    EXPECT_TRUE(w->txtTate->isEnabled());
+    EXPECT_FALSE(w->txtSizeTate->isEnabled());
+    click(button(w->tlbMultiView, "btnThumbnailMode"));
+    EXPECT_EQ(IniData.ThumbnailMode, 1);
+    EXPECT_TRUE(w->txtSizeTate->isEnabled());
 }

@@ -1,15 +1,27 @@
 #include "common/textfile.h"
+#include "common/vbnum.h"
 #include "lmv/main/frmMain.h"
 #include "lmv/main/frmSplash.h"
 #include "lmv/main/program.h"
 #include "lmv/main/startup.h"
 #include "lmv/services/inidata.h"
+#include "platform/ui/toolbarkeys.h"
+#include "platform/ui/twips.h"
+#include "tests/support/filesizelimit.h"
+#include "tests/support/ramdisk.h"
 #include "tests/support/testenv.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QListWidget>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QToolBar>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -60,15 +72,29 @@ TEST_F(StartUp, ExitPathRunsOnceHoweverOftenItIsEntered) {
     EXPECT_FALSE(QFileInfo::exists(ini()));
 }
 
-TEST_F(StartUp, CloseBoxAndMenuWriteTheSameFiles) {
-    auto a = load();
-    a->mnuFileExit_Click();
-    const QByteArray byMenu = test::readFile(ini());
-    QFile::remove(ini());
-    auto b = load();
-    b->close();
-    EXPECT_EQ(ends, 2);
-    EXPECT_EQ(test::readFile(ini()), byMenu);
+TEST_F(StartUp, CloseBoxMenuAndExitButtonWriteTheSameFiles) {
+    const QString ext = DataFilePath(QStringLiteral("LMV.EXT"));
+    const QString qlt = DataFilePath(QStringLiteral("LMV.QLT"));
+    const std::function<void(frmMain&)> exits[] = {
+        [](frmMain& w) { w.mnuFileExit->trigger(); },
+        [](frmMain& w) { w.close(); },
+        [](frmMain& w) { ui::buttonByKey(w.tlbCommon, QStringLiteral("btnExit"))->trigger(); },
+    };
+    QList<QByteArray> first;
+    for (const auto& exit : exits) {
+        for (const QString& f : {ini(), ext, qlt})
+            QFile::remove(f);
+        auto w = load();
+        const int before = ends;
+        exit(*w);
+        EXPECT_EQ(ends, before + 1);
+        const QList<QByteArray> files{test::readFile(ini()), test::readFile(ext),
+                                      test::readFile(qlt)};
+        EXPECT_FALSE(files[0].isEmpty());
+        if (first.isEmpty())
+            first = files;
+        EXPECT_EQ(files, first);
+    }
 }
 
 TEST_F(StartUp, SavedPlacementIsAppliedAndWrittenBack) {
@@ -132,6 +158,20 @@ TEST(CommandLine, ArgumentsJoinAndRelativePathsBecomeAbsolute) {
         QStringLiteral("/a b c.jpg"));
     EXPECT_EQ(CommandLineText({QStringLiteral("lmv"), QStringLiteral("sub/x.png")}),
               dir + QStringLiteral("/sub/x.png"));
+    // ".", ".." and doubled "/" are cleaned out, of absolute paths too.
+    const struct {
+        const char* given;
+        QString text;
+    } cases[] = {
+        {"../B/b1.png", QFileInfo(dir).absolutePath() + QStringLiteral("/B/b1.png")},
+        {"./sub//x.png", dir + QStringLiteral("/sub/x.png")},
+        {"sub/../", dir},
+        {"/srv/./a//b/../c", QStringLiteral("/srv/a/c")},
+        {"/", QStringLiteral("/")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CommandLineText({QStringLiteral("lmv"), QString::fromUtf8(c.given)}), c.text)
+            << c.given;
 }
 
 TEST_F(StartUp, SplashIsShownUnlessTheMarkerExists) {
@@ -177,4 +217,103 @@ TEST_F(StartUp, UnwritableProgramFolderLosesNothingAndStillEnds) {
     EXPECT_TRUE(QFileInfo(ini()).isDir());
     EXPECT_EQ(readTextLines(DataFilePath(QStringLiteral("LMV.EXT"))).lines.size(), 74);
     QDir(ini()).removeRecursively();
+}
+
+TEST_F(StartUp, AnExitThatCannotWriteKeepsEveryDataFileAndWarnsForTheQuickList) {
+    const QString qlt = DataFilePath(QStringLiteral("LMV.QLT"));
+    test::writeFile(qlt, "/kept/\r\n");
+    auto w = load();
+    w->mnuFileExit_Click();
+    const QByteArray iniBefore = test::readFile(ini());
+    const QByteArray extBefore = test::readFile(DataFilePath(QStringLiteral("LMV.EXT")));
+    ASSERT_FALSE(iniBefore.isEmpty());
+
+    auto again = load();
+    again->lstQuickList->addItem(QStringLiteral("/added/"));
+    IniData.CinemaTimer = 9;
+    test::boxes().clear();
+    {
+        const test::FileSizeLimit limit(4);
+        again->mnuFileExit_Click();
+    }
+    EXPECT_EQ(ends, 2);
+    ASSERT_EQ(test::boxes().shown().size(), 1u);
+    EXPECT_EQ(test::boxes().shown()[0].prompt, errorText(err::DiskFull));
+    EXPECT_EQ(test::readFile(qlt), QByteArray("/kept/\r\n"));
+    EXPECT_EQ(test::readFile(ini()), iniBefore);
+    EXPECT_EQ(test::readFile(DataFilePath(QStringLiteral("LMV.EXT"))), extBefore);
+}
+
+TEST_F(StartUp, AReadOnlyProgramFolderIsReportedAsNotWritable) {
+    test::RamDisk disk(QStringLiteral("readonly-app"), 1024 * 1024);
+    ASSERT_TRUE(disk.mounted());
+    const QByteArray home = qgetenv("LMV_HOME");
+    qputenv("LMV_HOME", QFile::encodeName(disk.path()));
+    const auto restore = qScopeGuard([&] { qputenv("LMV_HOME", home); });
+    test::writeFile(DataFilePath(QStringLiteral("LMV.QLT")), "/kept/\r\n");
+    auto w = load();
+    ASSERT_TRUE(disk.setReadOnly(true));
+    test::boxes().clear();
+    w->mnuFileExit_Click();
+    ASSERT_EQ(test::boxes().shown().size(), 1u);
+    EXPECT_EQ(test::boxes().shown()[0].prompt, errorText(err::PermissionDenied));
+    EXPECT_EQ(test::readFile(DataFilePath(QStringLiteral("LMV.QLT"))), QByteArray("/kept/\r\n"));
+}
+
+TEST_F(StartUp, DataFilesThatCannotBeReadAreKeptAsTheyAreAtExit) {
+    // Each file in turn is too large to read (a sparse file, so that it costs no room).
+    constexpr qint64 kTooLarge = 65LL * 1024 * 1024;
+    for (const char* name : {"LMV.INI", "LMV.EXT", "LMV.QLT"}) {
+        const QString path = DataFilePath(QLatin1String(name));
+        for (const char* f : {"LMV.INI", "LMV.EXT", "LMV.QLT"})
+            QFile::remove(DataFilePath(QLatin1String(f)));
+        test::writeFile(path, "x");
+        ASSERT_TRUE(QFile::resize(path, kTooLarge));
+        test::boxes().clear();
+        auto w = load();
+        EXPECT_EQ(test::boxes().shown().size(), 1u) << name;
+        w->mnuFileExit_Click();
+        EXPECT_EQ(QFileInfo(path).size(), kTooLarge) << name;
+        QFile kept(path);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.read(2), QByteArray("x\0", 2)) << name;
+        // The other two files are written as usual.
+        for (const char* f : {"LMV.INI", "LMV.EXT", "LMV.QLT"})
+            EXPECT_TRUE(QFileInfo::exists(DataFilePath(QLatin1String(f)))) << f;
+        QFile::remove(path);
+    }
+}
+
+TEST_F(StartUp, SavedPlacementIsClampedToTheScreenAndWrittenBackAsApplied) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        const char* ini;
+    } cases[] = {
+        {"MainHeight= 99999999 \r\nMainWidth= 99999999 \r\n"},
+        {"MainTop=-99999999 \r\nMainLeft=-99999999 \r\n"},
+        {"MainTop= 99999999 \r\nMainLeft= 99999999 \r\n"},
+        {"MainTop= 4500 \r\nMainLeft= 6000 \r\nMainHeight= 7500 \r\nMainWidth= 9000 \r\n"},
+    };
+    for (const auto& c : cases) {
+        test::writeFile(ini(), c.ini);
+        auto w = load();
+        const QRect applied(w->pos(), w->size());
+        EXPECT_TRUE(screen.contains(applied)) << c.ini;
+        w->mnuFileExit_Click();
+        const QStringList lines = readTextLines(ini()).lines;
+        ASSERT_GE(lines.size(), 5) << c.ini;
+        EXPECT_EQ(lines[1], "MainTop=" + vb::printNumber(ui::pixelsToTwipsY(applied.y())));
+        EXPECT_EQ(lines[2], "MainLeft=" + vb::printNumber(ui::pixelsToTwipsX(applied.x())));
+        EXPECT_EQ(lines[3], "MainHeight=" + vb::printNumber(ui::pixelsToTwipsY(applied.height())));
+        EXPECT_EQ(lines[4], "MainWidth=" + vb::printNumber(ui::pixelsToTwipsX(applied.width())));
+    }
+}
+
+TEST_F(StartUp, AFilterOutsideTheListFallsBackToTheDefaultWithAWarning) {
+    test::writeFile(ini(), "CurrentMode= 12 \r\n");
+    auto w = load();
+    EXPECT_EQ(test::boxes().shown().size(), 1u);
+    EXPECT_EQ(w->cboFileType->currentIndex(), 8);
+    w->mnuFileExit_Click();
+    EXPECT_TRUE(readTextLines(ini()).lines.contains(QStringLiteral("CurrentMode= 8 ")));
 }

@@ -1,6 +1,7 @@
 #include "common/textfile.h"
 #include "lmv/services/globals.h"
 #include "lmv/services/inidata.h"
+#include "tests/support/localescope.h"
 #include "tests/support/testenv.h"
 
 #include <QDir>
@@ -68,6 +69,10 @@ TEST_F(Settings, ReadingTable) {
         {"CurrentMode=3.5", [] { return IniData.CurrentMode == 4; }, 0},
         {"CurrentMode=abc", [] { return IniData.CurrentMode == 0; }, 0},
         {"CurrentMode= 70000", [] { return IniData.CurrentMode == 8; }, 1},
+        // a filter the file list does not have: the default, with the load's warning
+        {"CurrentMode= 10 ", [] { return IniData.CurrentMode == 8; }, 1},
+        {"CurrentMode=-1 ", [] { return IniData.CurrentMode == 8; }, 1},
+        {"CurrentMode= 9 ", [] { return IniData.CurrentMode == 9; }, 0},
         {"DirQuickMode=yes", [] { return !IniData.DirQuickMode; }, 1},
         {"DirQuickMode=1", [] { return IniData.DirQuickMode; }, 0},
         {"DirQuickMode=false", [] { return !IniData.DirQuickMode; }, 0},
@@ -225,4 +230,50 @@ TEST(CurrentDirRestore, EntersTheFolderOrLeavesTheCurrentOne) {
     IniData.CurrentDirectory = dir + QStringLiteral("/gone/");
     EXPECT_FALSE(CurrentDirRestore());
     EXPECT_EQ(QDir::currentPath(), dir);
+}
+
+TEST_F(Settings, NumbersAreReadAndWrittenAlikeUnderEveryLocale) {
+    IniData.TextFontSize = 9.5f;
+    ASSERT_TRUE(iniFileSave());
+    const QByteArray written = test::readFile(iniPath());
+    EXPECT_TRUE(written.contains("\r\nTextFontSize= 9.5 \r\n"));
+    for (const char* locale : {"C", test::kCommaLocale}) {
+        const test::LocaleScope scope(locale);
+        ASSERT_TRUE(scope.active()) << locale;
+        iniDataInit({QStringLiteral("X"), 1.0f});
+        load(written + "CurrentMode=3.5\r\nCinemaTimer= 3,5 \r\n");
+        EXPECT_EQ(IniData.TextFontSize, 9.5f) << locale;
+        EXPECT_EQ(IniData.CurrentMode, 4) << locale;
+        EXPECT_EQ(IniData.CinemaTimer, 3) << locale; // a comma ends the number
+        EXPECT_EQ(boxCount(), 0u) << locale;
+        IniData.CurrentMode = 8;
+        IniData.CinemaTimer = 1;
+        ASSERT_TRUE(iniFileSave());
+        EXPECT_EQ(test::readFile(iniPath()), written) << locale;
+    }
+}
+
+TEST_F(Settings, RelativeFolderValuesKeepTheDefault) {
+    // A relative folder would later resolve against whatever the current folder is.
+    const QString cacheDefault = IniData.CachePath;
+    const QString outDefault = IniData.OutDirectory;
+    const struct {
+        const char* line;
+        QString cache;
+        QString out;
+    } cases[] = {
+        {"CachePath=cache", cacheDefault, outDefault},
+        {"CachePath=./cache/", cacheDefault, outDefault},
+        {"OutDirectory=out", cacheDefault, outDefault},
+        {"OutDirectory=../out/", cacheDefault, outDefault},
+        {"CachePath=/srv/cache", QStringLiteral("/srv/cache/"), outDefault},
+        {"OutDirectory=/srv/out/", cacheDefault, QStringLiteral("/srv/out/")},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        load(QByteArray(c.line) + "\r\n");
+        EXPECT_EQ(IniData.CachePath, c.cache) << c.line;
+        EXPECT_EQ(IniData.OutDirectory, c.out) << c.line;
+        EXPECT_EQ(boxCount(), 0u) << c.line;
+    }
 }

@@ -1,7 +1,10 @@
 #include "lmv/services/regeditlib.h"
 #include "platform/registry/registry.h"
+#include "tests/support/filesizelimit.h"
 #include "tests/support/testenv.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -77,4 +80,28 @@ TEST(Registry, PersonalFolderFallsBackToDocuments) {
             "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders"),
         QStringLiteral("Personal"), QStringLiteral("/srv/docs"));
     EXPECT_EQ(PersonalFolderGet(), QStringLiteral("/srv/docs"));
+}
+
+TEST(Registry, AStoreThatCannotBeWrittenWholeStaysAsItWas) {
+    ASSERT_TRUE(
+        RegStringWrite(HKEY_CURRENT_USER, kDesk, QStringLiteral("Kept"), QStringLiteral("1")));
+    const QByteArray before = test::readFile(reg::storePath());
+    {
+        const test::FileSizeLimit limit(before.size() + 16);
+        EXPECT_FALSE(
+            RegStringWrite(HKEY_CURRENT_USER, kDesk, QStringLiteral("Big"), QString(1000, u'x')));
+    }
+    EXPECT_EQ(test::readFile(reg::storePath()), before);
+    EXPECT_EQ(RegStringRead(HKEY_CURRENT_USER, kDesk, QStringLiteral("Kept")), QStringLiteral("1"));
+}
+
+TEST(Registry, AStoreThatCannotBeReadIsNotOverwritten) {
+    constexpr qint64 kTooLarge = 65LL * 1024 * 1024;
+    test::writeFile(reg::storePath(), "x");
+    ASSERT_TRUE(QFile::resize(reg::storePath(), kTooLarge));
+    EXPECT_FALSE(
+        RegStringWrite(HKEY_CURRENT_USER, kDesk, QStringLiteral("New"), QStringLiteral("1")));
+    EXPECT_FALSE(reg::Key::create(reg::Root::CurrentUser, QStringLiteral("Software\\New")));
+    EXPECT_EQ(QFileInfo(reg::storePath()).size(), kTooLarge);
+    QFile::remove(reg::storePath());
 }

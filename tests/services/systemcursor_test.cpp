@@ -169,14 +169,18 @@ TEST(CursorFileRead, IconAndCursorFilesBecomePointers) {
     const QString curPath = dir + QStringLiteral("/pointer.cur");
     test::writeFile(curPath, cur);
 
-    for (const QString& path : {ico, curPath}) {
-        SCOPED_TRACE(path.toStdString());
-        const auto cursor = CursorFileReadImage(path);
-        ASSERT_TRUE(cursor);
-        EXPECT_EQ(cursor->pixmap().size(), QSize(24, 20));
-    }
+    // Shown at a pointer's size, with the cursor's own hotspot; an icon's is its middle.
+    const auto icon = CursorFileRead(ico);
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->pixmap().size(), QSize(32, 32));
+    EXPECT_EQ(icon->hotSpot(), QPoint(16, 16));
+    const auto pointer = CursorFileRead(curPath);
+    ASSERT_TRUE(pointer);
+    EXPECT_EQ(pointer->pixmap().size(), QSize(32, 32));
+    EXPECT_LT(pointer->hotSpot().x(), 8);
+    EXPECT_LT(pointer->hotSpot().y(), 8);
     const QString ani = dir + QStringLiteral("/busy.ani");
-    test::writeFile(ani, QByteArray("RIFF\x10\0\0\0ACONanih", 16));
-    EXPECT_FALSE(CursorFileReadImage(ani));
-    EXPECT_FALSE(CursorFileReadImage(dir + QStringLiteral("/missing.cur")));
+    test::writeFile(ani, QByteArray("RIFF\x10\0\0\0ACONanih", 16)); // cut off
+    EXPECT_FALSE(CursorFileRead(ani));
+    EXPECT_FALSE(CursorFileRead(dir + QStringLiteral("/missing.cur")));
 }

@@ -1,11 +1,14 @@
 // Delete: the trash, the questions, exact paths, links removed as links, and the folders
 // that are never removed.
+#include "platform/shell/shelltext.h"
 #include "tests/shell/shellfixture.h"
 #include "tests/support/testenv.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <cerrno>
+#include <sys/stat.h>
 
 using namespace lmv;
 using namespace lmv::shell;
@@ -82,13 +85,30 @@ TEST_F(DeleteTest, TrashFailureKeepsTheItemUnlessTheUserSaysSo) {
     EXPECT_EQ(deleteItem(ctx(), at(QStringLiteral("keep.jpg")), true, false), ShellOk);
     EXPECT_FALSE(exists(QStringLiteral("keep.jpg")));
 
-    // A real failure of the trash (a link to nowhere cannot be trashed there) asks too.
+    // A real failure of the trash asks too: a file stands where its folder should be made.
     ui().clear();
     hooks.trash = nullptr;
-    link(QStringLiteral("/nowhere"), QStringLiteral("dangling"));
-    EXPECT_EQ(deleteItem(ctx(), at(QStringLiteral("dangling")), true, false), ShellCancelled);
-    EXPECT_TRUE(exists(QStringLiteral("dangling")));
+    write(QStringLiteral("in-the-way"), "a file");
+    write(QStringLiteral("keep.jpg"), "precious");
+    {
+        const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+        const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", dataHome); });
+        qputenv("XDG_DATA_HOME", QFile::encodeName(at(QStringLiteral("in-the-way/data"))));
+        EXPECT_EQ(deleteItem(ctx(), at(QStringLiteral("keep.jpg")), true, false), ShellCancelled);
+    }
+    EXPECT_EQ(read(QStringLiteral("keep.jpg")), "precious");
     EXPECT_EQ(ui().count(Asked::DeleteForGood), 1);
+    EXPECT_EQ(ui().asked().back().detail, text::noTrash());
+
+    // A link to nowhere goes to the trash as the link it is.
+    ui().clear();
+    link(QStringLiteral("/nowhere"), QStringLiteral("dangling"));
+    EXPECT_EQ(deleteItem(ctx(), at(QStringLiteral("dangling")), true, false), ShellOk);
+    EXPECT_FALSE(exists(QStringLiteral("dangling")));
+    struct stat st {};
+    EXPECT_EQ(::lstat(QFile::encodeName(trashed(QStringLiteral("dangling"))).constData(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_TRUE(ui().asked().empty());
 }
 
 TEST_F(DeleteTest, LinkToAFolderIsDeletedAsALink) {

@@ -5,10 +5,8 @@
 #include "tests/support/testenv.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -86,29 +84,42 @@ TEST(QtShellUi, QuestionsAndErrorsGoThroughTheMessageBoxes) {
 }
 
 TEST(QtShellUi, ProgressWindowShowsForALongOperationAndCancels) {
-    QtShellUi ui;
+    // The operation's clock is the test's: nothing waits, and every step lands exactly on
+    // either side of the window's delay (500 ms) and of the interval between the turns of
+    // the event loop (50 ms).
+    qint64 now = 1'000'000;
+    QtShellUi ui([&now] { return now; });
     auto progress = ui.startProgress(nullptr, ShellOp::Copy);
     progress->setTotal(10, 1000);
     progress->setItem(QStringLiteral("/s/a.jpg"), QStringLiteral("/d"));
-    EXPECT_TRUE(progress->update(1, 100));
-    EXPECT_EQ(openProgressWindow(), nullptr); // a short operation shows nothing
-    QElapsedTimer clock;
-    clock.start();
-    ProgressWindow* window = nullptr;
-    while (!window && clock.elapsed() < 3000) {
-        QThread::msleep(20);
-        EXPECT_TRUE(progress->update(2, 200));
-        window = openProgressWindow();
+    const struct {
+        qint64 at; // ms since the operation started
+        bool turn; // the event loop had its turn
+        bool shown;
+    } steps[] = {
+        {0, false, false},   {49, false, false}, {50, true, false},
+        {99, false, false},  {499, true, false}, {500, false, false},
+        {548, false, false}, {549, true, true},  {560, false, true},
+    };
+    int turns = 0;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.at);
+        now = 1'000'000 + step.at;
+        const int before = turns;
+        QTimer::singleShot(0, [&turns] { ++turns; });
+        EXPECT_TRUE(progress->update(1, 100));
+        EXPECT_EQ(turns > before, step.turn);
+        EXPECT_EQ(openProgressWindow() != nullptr, step.shown);
+        QApplication::processEvents(); // the timer of a step without a turn runs here
     }
+    ProgressWindow* window = openProgressWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isModal());
+    // Cancel stops the operation at its next update, even one between the turns.
     window->findChild<QPushButton*>()->click();
-    bool running = true;
-    while (running && clock.elapsed() < 5000) {
-        QThread::msleep(20);
-        running = progress->update(3, 300);
-    }
-    EXPECT_FALSE(running);
+    now += 1;
+    EXPECT_FALSE(progress->update(3, 300));
     progress.reset();
     QApplication::processEvents();
+    EXPECT_EQ(openProgressWindow(), nullptr);
 }

@@ -1,0 +1,239 @@
+// The preview panel's speed, beside floors measured in the same run:
+//  - a 4000 x 3000 JPEG shown fitted in a panel of 400 x 300 pixels (the file name assigned,
+//    the panel painted), beside a bare QImageReader read of the same file scaled to the
+//    same size (target: at most 1.3 times the floor);
+//  - catalog images of 80 such photos written through the panel of a thumbnail cell
+//    (2000 x 1500 twips), one file after another on one thread as the host does it (the
+//    type, the name, SaveFile), beside vipsthumbnail making thumbnails of the same files
+//    at the same size with one thread (target: faster than it).
+// The photos are made here: noisy gradients, as heavy to decode as camera pictures.
+#include "controls/mediora/medioraids.h"
+#include "platform/olex/container.h"
+#include "platform/olex/server.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace {
+
+namespace id = lmv::mediora::id;
+
+constexpr int kPhotos = 80;
+constexpr int kDistinctPhotos = 8; // the 80 files are copies of these
+const QSize kPhotoSize(4000, 3000);
+const QSize kPanelPixels(400, 300);
+const QSize kCellPixels(2000 / 15, 1500 / 15);
+
+QString g_dir;
+QStringList g_photos;
+std::map<std::string, double> g_times; // median ns per iteration, by benchmark name
+
+// A photo-like picture: gradients, shapes and grain, written as a JPEG of quality 90.
+void writePhoto(const QString& path, quint32 seed) {
+    QImage image(kPhotoSize, QImage::Format_RGB32);
+    QRandomGenerator random(seed);
+    QPainter p(&image);
+    QLinearGradient sky(0, 0, kPhotoSize.width(), kPhotoSize.height());
+    sky.setColorAt(0, QColor::fromHsv(int(seed * 40 % 360), 160, 230));
+    sky.setColorAt(1, QColor::fromHsv(int(seed * 90 % 360), 200, 90));
+    p.fillRect(image.rect(), sky);
+    for (int i = 0; i < 60; ++i) {
+        p.setBrush(QColor::fromHsv(random.bounded(360), 150, 200, 120));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QPoint(random.bounded(4000), random.bounded(3000)), random.bounded(400),
+                      random.bounded(300));
+    }
+    p.end();
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int n = int(random.bounded(24u)) - 12;
+            const QRgb c = row[x];
+            row[x] = qRgb(std::clamp(qRed(c) + n, 0, 255), std::clamp(qGreen(c) + n, 0, 255),
+                          std::clamp(qBlue(c) + n, 0, 255));
+        }
+    }
+    QImageWriter writer(path, "jpeg");
+    writer.setQuality(90);
+    writer.write(image);
+}
+
+// A shown panel of the given size, created by its class.
+std::unique_ptr<lmv::olex::ControlContainer> makePanel(QSize pixels) {
+    auto host = std::make_unique<lmv::olex::ControlContainer>(nullptr, QStringLiteral("mdr"));
+    host->create(lmv::mediora::CLSID_MedioraBase);
+    host->initNew();
+    host->resize(pixels);
+    host->show();
+    QCoreApplication::processEvents();
+    return host;
+}
+
+// The size the panel shows the photo at: fitted into its display area (its text box).
+QSize shownSize(lmv::olex::ControlContainer& host) {
+    const QWidget* area = host.findChild<QWidget*>(QStringLiteral("rtfData(0)"));
+    return kPhotoSize.scaled(area->size(), Qt::KeepAspectRatio);
+}
+
+void BM_ScaledReaderFloor(benchmark::State& state) {
+    const auto host = makePanel(kPanelPixels);
+    const QSize size = shownSize(*host);
+    for (auto _ : state) {
+        QImageReader reader(g_photos.front());
+        reader.setScaledSize(size);
+        benchmark::DoNotOptimize(reader.read());
+    }
+}
+
+void BM_PanelShowsPhotoFitted(benchmark::State& state) {
+    const auto host = makePanel(kPanelPixels);
+    host->put(id::ExtentionType, QVariant::fromValue<short>(0));
+    for (auto _ : state) {
+        host->put(id::Filename, QVariant(g_photos.front()));
+        host->repaint(); // the panel painted with the picture
+    }
+    const QWidget* lead = host->findChild<QWidget*>(QStringLiteral("leadData"));
+    if (!lead || !lead->isVisible() || lead->width() < 300)
+        state.SkipWithError("the photo is not shown fitted");
+}
+
+// Writes the catalog images of every photo through one thumbnail cell, as the host does.
+void catalog(benchmark::State& state, qint16 saveType) {
+    const auto host = makePanel(kCellPixels);
+    const QString out = g_dir + QStringLiteral("/catalog%1/").arg(saveType);
+    QDir().mkpath(out);
+    host->put(id::ExtentionType, QVariant::fromValue<short>(0));
+    for (auto _ : state) {
+        for (const QString& photo : g_photos) {
+            host->put(id::Filename, QVariant(photo));
+            QCoreApplication::processEvents(); // the cell painted
+            lmv::olex::Args args{
+                QVariant(out + QFileInfo(photo).fileName() + QStringLiteral(".cch")),
+                QVariant::fromValue<short>(saveType)};
+            if (host->call(id::SaveFile, args).toInt() != 0)
+                state.SkipWithError("a catalog image was not written");
+        }
+    }
+    state.counters["photos"] = kPhotos;
+}
+
+void BM_CatalogCompact80(benchmark::State& state) {
+    catalog(state, 2);
+}
+void BM_CatalogBitmap80(benchmark::State& state) {
+    catalog(state, 3);
+}
+
+// vipsthumbnail of the same files to the size of the cell's catalog images, one thread.
+void BM_VipsThumbnail80(benchmark::State& state) {
+    const QString vips = QStandardPaths::findExecutable(QStringLiteral("vipsthumbnail"));
+    if (vips.isEmpty()) {
+        state.SkipWithError("vipsthumbnail is not installed");
+        return;
+    }
+    const auto host = makePanel(kCellPixels);
+    const QSize size = shownSize(*host);
+    const QString out = g_dir + QStringLiteral("/vips/");
+    QDir().mkpath(out);
+    QStringList args{QStringLiteral("--size"),
+                     QStringLiteral("%1x%2").arg(size.width()).arg(size.height()),
+                     QStringLiteral("-o"), out + QStringLiteral("%s.jpg")};
+    args += g_photos;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VIPS_CONCURRENCY"), QStringLiteral("1"));
+    for (auto _ : state) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(vips, args);
+        if (!p.waitForFinished(600000) || p.exitCode() != 0)
+            state.SkipWithError("vipsthumbnail failed");
+    }
+    state.counters["photos"] = kPhotos;
+}
+
+#define MEDIAN_OF_5(fn)                                                                            \
+    BENCHMARK(fn)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)
+
+MEDIAN_OF_5(BM_ScaledReaderFloor);
+MEDIAN_OF_5(BM_PanelShowsPhotoFitted);
+MEDIAN_OF_5(BM_VipsThumbnail80)->UseRealTime();
+MEDIAN_OF_5(BM_CatalogCompact80);
+MEDIAN_OF_5(BM_CatalogBitmap80);
+
+// Keeps each benchmark's median time (of its five repetitions) for the summary.
+class Recorder : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (!r.error_occurred && r.run_type == Run::RT_Aggregate &&
+                r.aggregate_name == "median")
+                g_times[r.run_name.function_name] = r.GetAdjustedRealTime() * 1e6; // ms -> ns
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir work;
+    qputenv("LMV_REGISTRY", QFile::encodeName(work.path() + QStringLiteral("/registry")));
+    QApplication app(argc, argv);
+    g_dir = work.path();
+    QStringList distinct;
+    for (int i = 0; i < kDistinctPhotos; ++i) {
+        distinct << g_dir + QStringLiteral("/distinct%1.jpg").arg(i);
+        writePhoto(distinct.back(), quint32(i + 1));
+    }
+    QDir().mkpath(g_dir + QStringLiteral("/photos"));
+    for (int i = 0; i < kPhotos; ++i) {
+        g_photos << g_dir + QStringLiteral("/photos/IMG_%1.JPG").arg(i, 4, 10, QLatin1Char('0'));
+        QFile::copy(distinct[i % kDistinctPhotos], g_photos.back());
+    }
+    QString message;
+    const QString lib =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/libMediora.so");
+    if (lmv::olex::failed(lmv::olex::registerServer(lib, false, &message))) {
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    Recorder recorder;
+    benchmark::RunSpecifiedBenchmarks(&recorder);
+    benchmark::Shutdown();
+
+    const double reader = g_times["BM_ScaledReaderFloor"];
+    const double panel = g_times["BM_PanelShowsPhotoFitted"];
+    const double vips = g_times["BM_VipsThumbnail80"];
+    const double compact = g_times["BM_CatalogCompact80"];
+    const double bitmap = g_times["BM_CatalogBitmap80"];
+    if (reader > 0 && panel > 0)
+        std::printf(
+            "\nA 4000 x 3000 JPEG shown fitted in a 400 x 300 panel: %.2f ms = %.2fx a bare "
+            "scaled QImageReader read (%.2f ms); target at most 1.3x\n",
+            panel / 1e6, panel / reader, reader / 1e6);
+    if (vips > 0 && compact > 0)
+        std::printf("Catalog images of %d photos, compact format (save type 2): %.0f ms = %.2fx "
+                    "vipsthumbnail with one thread (%.0f ms); target below 1x\n",
+                    kPhotos, compact / 1e6, compact / vips, vips / 1e6);
+    if (vips > 0 && bitmap > 0)
+        std::printf("Catalog images of %d photos, 8-bit bitmap (save type 3): %.0f ms = %.2fx "
+                    "vipsthumbnail with one thread (%.0f ms)\n",
+                    kPhotos, bitmap / 1e6, bitmap / vips, vips / 1e6);
+    return 0;
+}

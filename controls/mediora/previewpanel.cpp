@@ -1,0 +1,232 @@
+#include "controls/mediora/previewpanel.h"
+
+#include "controls/mediora/mediaicons.h"
+#include "platform/olex/variant.h"
+#include "platform/ui/twips.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace lmv::mediora {
+
+namespace {
+
+// The system colours of the frame: the 3-D light and the button shadow.
+constexpr quint32 kLightColour = 0x80000016;
+constexpr quint32 kShadowColour = 0x80000010;
+
+} // namespace
+
+CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent) {
+    fitToCaption();
+}
+
+void CaptionLabel::setCaption(const QString& text) {
+    setText(text);
+    fitToCaption();
+}
+
+void CaptionLabel::fitToCaption() {
+    const QFontMetrics fm(font());
+    resize(fm.horizontalAdvance(text()), fm.height());
+}
+
+void CaptionLabel::changeEvent(QEvent* e) {
+    QLabel::changeEvent(e);
+    if (e->type() == QEvent::FontChange)
+        fitToCaption();
+}
+
+Canvas::Canvas(QWidget* parent) : QWidget(parent) {}
+
+void Canvas::clear() {
+    drawing_ = QImage();
+    update();
+}
+
+void Canvas::draw(const QImage& picture, const QSize& size) {
+    drawing_ = picture.size() == size
+                   ? picture
+                   : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    repaint(); // the canvas is refreshed at once
+}
+
+void Canvas::paintEvent(QPaintEvent*) {
+    if (drawing_.isNull())
+        return;
+    QPainter p(this);
+    p.drawImage(0, 0, drawing_);
+}
+
+FixedPicture::FixedPicture(QWidget* parent, QImage picture)
+    : QWidget(parent), picture_(std::move(picture)) {}
+
+void FixedPicture::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawImage((width() - picture_.width()) / 2, (height() - picture_.height()) / 2, picture_);
+}
+
+TextBox::TextBox(QWidget* parent, bool scrollBars) : KeepsKeys<QTextEdit>(parent) {
+    setReadOnly(true);
+    const Qt::ScrollBarPolicy policy = scrollBars ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    setHorizontalScrollBarPolicy(policy);
+    setVerticalScrollBarPolicy(policy);
+    if (!scrollBars)
+        setLineWrapMode(QTextEdit::WidgetWidth);
+}
+
+HtmlView::HtmlView(QWidget* parent) : KeepsKeys<QTextBrowser>(parent) {
+    setOpenExternalLinks(false);
+}
+
+void HtmlView::navigate(const QString& path) {
+    const QUrl url = QUrl::fromLocalFile(path);
+    if (source() == url)
+        reload();
+    else
+        setSource(url, QTextDocument::HtmlResource); // whatever the name says
+}
+
+QVariant HtmlView::loadResource(int type, const QUrl& name) {
+    const QUrl url = source().resolved(name);
+    if (!url.isLocalFile())
+        return {}; // nothing from the network
+    return QTextBrowser::loadResource(type, url);
+}
+
+PreviewPanel::PreviewPanel(QWidget* parent)
+    : ControlSurface(parent), leadData(new imaging::ImageView(this)), webData(new HtmlView(this)),
+      picCur(new Canvas(this)),
+      picInd(new QFrame(this)), rtfData{new TextBox(this, false), new TextBox(this, true)},
+      picData(new QWidget(this)),
+      LineBottom{{}, kFramePen, kShadowColour}, LineRight{{}, kFramePen, kShadowColour},
+      LineSepWhite{{}, kSeparatorPen, kLightColour}, LineSepBlack{{}, kSeparatorPen, kShadowColour},
+      LineLeft{{}, kFramePen, kLightColour}, LineTop{{}, kFramePen, kLightColour},
+      imgIconOther(new FixedPicture(this, mediaIcon(MediaIcon::Other))),
+      imgIconVideo(new FixedPicture(this, mediaIcon(MediaIcon::Video))),
+      imgIconWave(new FixedPicture(this, mediaIcon(MediaIcon::Wave))),
+      imgIconMidi(new FixedPicture(this, mediaIcon(MediaIcon::Midi))),
+      lblFileName(new CaptionLabel(this)) {
+    leadData->setObjectName(QStringLiteral("leadData"));
+    webData->setObjectName(QStringLiteral("webData"));
+    picCur->setObjectName(QStringLiteral("picCur"));
+    picInd->setObjectName(QStringLiteral("picInd"));
+    rtfData[0]->setObjectName(QStringLiteral("rtfData(0)"));
+    rtfData[1]->setObjectName(QStringLiteral("rtfData(1)"));
+    picData->setObjectName(QStringLiteral("picData"));
+    imgIconOther->setObjectName(QStringLiteral("imgIconOther"));
+    imgIconVideo->setObjectName(QStringLiteral("imgIconVideo"));
+    imgIconWave->setObjectName(QStringLiteral("imgIconWave"));
+    imgIconMidi->setObjectName(QStringLiteral("imgIconMidi"));
+    lblFileName->setObjectName(QStringLiteral("lblFileName"));
+
+    // Until the first display the image view takes no room.
+    leadData->resize(0, 0);
+    place(picCur, 0, 0, kCanvasSide, kCanvasSide);
+    picInd->setFrameStyle(QFrame::Box | QFrame::Plain);
+    picInd->setAutoFillBackground(true);
+    place(picInd, 0, 0, kLampSide, kLampSide);
+    picInd->hide();
+    picData->hide();
+    for (FixedPicture* icon : {imgIconOther, imgIconVideo, imgIconWave, imgIconMidi})
+        place(icon, 0, 0, kIconSide, kIconSide);
+    picInd->raise(); // the lamp stays over a long name
+}
+
+void PreviewPanel::place(QWidget* w, double left, double top, double width, double height) {
+    w->setGeometry(ui::twipsToPixelsX(left), ui::twipsToPixelsY(top),
+                   std::max(0, ui::twipsToPixelsX(width)), std::max(0, ui::twipsToPixelsY(height)));
+}
+
+void PreviewPanel::setLeft(QWidget* w, double left) {
+    w->move(ui::twipsToPixelsX(left), w->y());
+}
+
+double PreviewPanel::widthOf(const QWidget* w) {
+    return ui::pixelsToTwipsX(w->width());
+}
+
+double PreviewPanel::heightOf(const QWidget* w) {
+    return ui::pixelsToTwipsY(w->height());
+}
+
+double PreviewPanel::leftOf(const QWidget* w) {
+    return ui::pixelsToTwipsX(w->x());
+}
+
+double PreviewPanel::topOf(const QWidget* w) {
+    return ui::pixelsToTwipsY(w->y());
+}
+
+double PreviewPanel::heldLength(double twips, bool vertical) {
+    return vertical ? ui::pixelsToTwipsY(ui::twipsToPixelsY(twips))
+                    : ui::pixelsToTwipsX(ui::twipsToPixelsX(twips));
+}
+
+void PreviewPanel::layOut() {
+    const PanelLayout l = panelLayout(widthOf(this), heightOf(this), heightOf(lblFileName),
+                                      FullSize, ui::twipsPerPixelX(), ui::twipsPerPixelY());
+    LineTop.ends = l.lineTop;
+    LineLeft.ends = l.lineLeft;
+    LineRight.ends = l.lineRight;
+    LineBottom.ends = l.lineBottom;
+    LineSepWhite.ends = l.lineSepWhite;
+    LineSepBlack.ends = l.lineSepBlack;
+    for (QWidget* w : {static_cast<QWidget*>(rtfData[0]), static_cast<QWidget*>(rtfData[1]),
+                       static_cast<QWidget*>(webData)})
+        place(w, l.area.x(), l.area.y(), l.area.width(), l.area.height());
+    lblFileName->move(lblFileName->x(), ui::twipsToPixelsY(l.labelTop));
+    place(picInd, l.lamp.x(), l.lamp.y(), kLampSide, kLampSide);
+    for (Line* line : {&LineTop, &LineLeft, &LineRight, &LineBottom, &LineSepWhite, &LineSepBlack})
+        line->visible = l.frameShown;
+    lblFileName->setVisible(l.frameShown);
+    update();
+}
+
+void PreviewPanel::resizeEvent(QResizeEvent* e) {
+    ControlSurface::resizeEvent(e);
+    layOut();
+}
+
+void PreviewPanel::paintEvent(QPaintEvent* e) {
+    ControlSurface::paintEvent(e);
+    QPainter p(this);
+    const QPalette& palette = this->palette();
+    const double kx = ui::twipsPerPixelX(), ky = ui::twipsPerPixelY();
+    for (const Line* line :
+         {&LineBottom, &LineRight, &LineSepWhite, &LineSepBlack, &LineLeft, &LineTop}) {
+        if (!line->visible)
+            continue;
+        p.setPen(
+            QPen(olex::oleColor(line->colour, palette), line->pen, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QLineF(line->ends.x1() / kx, line->ends.y1() / ky, line->ends.x2() / kx,
+                          line->ends.y2() / ky));
+    }
+}
+
+void PreviewPanel::sinkFrame() {
+    LineLeft.colour = LineTop.colour = LineSepBlack.colour;
+    LineRight.colour = LineBottom.colour = LineSepWhite.colour;
+    update();
+}
+
+void PreviewPanel::raiseFrame() {
+    LineLeft.colour = LineTop.colour = LineSepWhite.colour;
+    LineRight.colour = LineBottom.colour = LineSepBlack.colour;
+    update();
+}
+
+void PreviewPanel::showLamp(quint32 oleColour) {
+    QPalette p = picInd->palette();
+    p.setColor(QPalette::Window, olex::oleColor(oleColour, palette()));
+    picInd->setPalette(p);
+    picInd->show();
+    picInd->repaint(); // seen while the work goes on
+}
+
+void PreviewPanel::hideLamp() {
+    picInd->hide();
+}
+
+} // namespace lmv::mediora

@@ -1,0 +1,148 @@
+#include "platform/imaging/imagefile.h"
+
+#include "platform/imaging/completeness.h"
+#include "platform/imaging/imageerror.h"
+#include "platform/imaging/magickfallback.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace lmv::imaging {
+
+namespace {
+
+// How many leading bytes the fallback looks at to choose its coder.
+constexpr qint64 kHeadBytes = 4096;
+
+// An open picture file and the reader that takes it: Qt's, or else ImageMagick's coder.
+class Source {
+public:
+    explicit Source(const QString& path) : file_(path) {
+        if (!file_.open(QIODevice::ReadOnly))
+            throw openError(path);
+        reader_.setDevice(&file_);
+        reader_.setDecideFormatFromContent(true);
+        qt_ = reader_.canRead();
+        // Qt's icon reader claims every file that starts like an icon directory, as common
+        // TGA pictures do; a file that the fallback recognises goes there instead.
+        if (!qt_ || reader_.format() == "ico") {
+            coder_ = fallbackCoder(head());
+            qt_ = qt_ && !coder_;
+        }
+    }
+
+    bool byQt() const { return qt_; }
+    QImageReader& reader() { return reader_; }
+    QFile& file() { return file_; }
+
+    // The fallback's coder: the one chosen, or, when Qt's reader failed on the file, one
+    // that recognises it after all; else the failure.
+    QByteArray coder(const RtError& otherwise) {
+        if (!coder_ && qt_)
+            coder_ = fallbackCoder(head());
+        if (!coder_)
+            throw otherwise;
+        return *coder_;
+    }
+
+    QByteArray bytes() {
+        file_.seek(0);
+        QByteArray all = file_.readAll();
+        if (all.size() != file_.size())
+            throw openError(file_.fileName());
+        return all;
+    }
+
+private:
+    QByteArray head() {
+        const qint64 at = file_.pos();
+        file_.seek(0);
+        const QByteArray h = file_.read(kHeadBytes);
+        file_.seek(at);
+        return h;
+    }
+
+    QFile file_;
+    QImageReader reader_;
+    bool qt_ = false;
+    std::optional<QByteArray> coder_;
+};
+
+// The picture is too large when holding it would pass the reader's allocation limit.
+bool beyondLimit(const QSize& size) {
+    const double mib = double(size.width()) * double(size.height()) * 4.0 / (1024.0 * 1024.0);
+    return QImageReader::allocationLimit() > 0 && mib > QImageReader::allocationLimit();
+}
+
+QSize decodeSizeFor(const DecodeSize& decodeSize, const QSize& own) {
+    if (!decodeSize || !own.isValid() || own.isEmpty())
+        return {};
+    const QSize want = decodeSize(own);
+    return want.isValid() && !want.isEmpty() && want != own ? want : QSize();
+}
+
+DecodedImage decodedByMagick(Source& source, const QByteArray& coder,
+                             const DecodeSize& decodeSize) {
+    if (!fileLooksWhole(source.file(), coder.toLower()))
+        throw corruptImage();
+    QImage image = magickDecode(source.bytes(), coder);
+    const QSize own = image.size();
+    if (const QSize want = decodeSizeFor(decodeSize, own); want.isValid())
+        image = image.scaled(want, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return {std::move(image), own};
+}
+
+} // namespace
+
+QSize fitWithin(const QSize& own, const QSize& box) {
+    if (own.isEmpty() || box.isEmpty() ||
+        (own.width() <= box.width() && own.height() <= box.height()))
+        return own;
+    const double scale =
+        std::min(double(box.width()) / own.width(), double(box.height()) / own.height());
+    const auto side = [scale](int n) { return std::max(1, int(std::lround(n * scale))); };
+    return {side(own.width()), side(own.height())};
+}
+
+QSize imageFileSize(const QString& path) {
+    Source source(path);
+    if (!source.byQt())
+        return magickImageSize(source.bytes(), source.coder(unknownFormat()));
+    const QSize size = source.reader().size();
+    if (size.isValid() && !size.isEmpty())
+        return size;
+    QImage image; // a reader that cannot tell the size without decoding
+    if (source.reader().read(&image))
+        return image.size();
+    return magickImageSize(source.bytes(), source.coder(corruptImage()));
+}
+
+DecodedImage decodeImageFile(const QString& path, const DecodeSize& decodeSize) {
+    Source source(path);
+    if (!source.byQt())
+        return decodedByMagick(source, source.coder(unknownFormat()), decodeSize);
+    QImageReader& reader = source.reader();
+    if (!fileLooksWhole(source.file(), reader.format()))
+        throw corruptImage();
+    QSize own = reader.size();
+    const QSize want = decodeSizeFor(decodeSize, own);
+    if (want.isValid())
+        reader.setScaledSize(want);
+    QImage image;
+    if (!reader.read(&image)) {
+        if (own.isValid() && beyondLimit(want.isValid() ? want : own))
+            throw imageTooLarge();
+        return decodedByMagick(source, source.coder(corruptImage()), decodeSize);
+    }
+    if (!own.isValid() || own.isEmpty()) {
+        own = image.size(); // a reader that could not tell the size before decoding
+        if (const QSize late = decodeSizeFor(decodeSize, own); late.isValid())
+            image = image.scaled(late, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return {std::move(image), own};
+}
+
+} // namespace lmv::imaging

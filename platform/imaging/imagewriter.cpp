@@ -1,0 +1,82 @@
+#include "platform/imaging/imagewriter.h"
+
+#include "platform/imaging/imageerror.h"
+#include "platform/imaging/quality.h"
+
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+
+namespace lmv::imaging {
+
+namespace {
+
+// Qt's quality of catalog images: small files that still look right at thumbnail size.
+constexpr int kCatalogQuality = 80;
+
+QImage opaque(const QImage& image) {
+    if (!image.hasAlphaChannel())
+        return image.convertToFormat(QImage::Format_RGB32);
+    QImage out(image.size(), QImage::Format_RGB32); // transparent parts on white
+    out.fill(Qt::white);
+    QPainter(&out).drawImage(0, 0, image);
+    return out;
+}
+
+// A picture of 256 palette colours: Qt writes a bitmap of fewer colours with fewer bits.
+QImage eightBit(const QImage& image) {
+    QImage out = opaque(image).convertToFormat(QImage::Format_Indexed8);
+    if (out.colorCount() < 256)
+        out.setColorCount(256);
+    return out;
+}
+
+struct Encoding {
+    QByteArray format;
+    QImage image;
+    int quality = -1;
+};
+
+Encoding encodingFor(const QImage& image, int code, int bits, int factor) {
+    const bool palette = bits <= 8;
+    switch (code) {
+    case format::Bitmap:
+        return {"bmp", palette ? eightBit(image) : opaque(image)};
+    case format::Jpeg:
+        return {"jpeg",
+                palette ? opaque(image).convertToFormat(QImage::Format_Grayscale8) : opaque(image),
+                qtQuality(factor)};
+    case format::Tiff:
+        return {"tiff",
+                palette ? eightBit(image) : opaque(image).convertToFormat(QImage::Format_RGB888)};
+    case format::Catalog:
+        return {"jpeg", opaque(image), kCatalogQuality};
+    default:
+        throw RtError(err::InvalidProperty);
+    }
+}
+
+} // namespace
+
+void saveImage(const QImage& image, const QString& path, int formatCode, int bitsPerPixel,
+               int qualityFactor) {
+    if (image.isNull())
+        throw noImage();
+    const Encoding e = encodingFor(image, formatCode, bitsPerPixel, qualityFactor);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw writeError(path);
+    QImageWriter writer(&file, e.format);
+    if (e.quality >= 0)
+        writer.setQuality(e.quality);
+    if (formatCode == format::Catalog)
+        writer.setOptimizedWrite(true);
+    if (!writer.write(e.image)) {
+        file.cancelWriting();
+        throw writeError(path);
+    }
+    if (!file.commit())
+        throw writeError(path);
+}
+
+} // namespace lmv::imaging

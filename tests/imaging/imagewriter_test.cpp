@@ -1,0 +1,103 @@
+// Saving pictures by format code: bitmap depth, JPEG quality, TIFF, the catalog format read
+// back by content, and failures that leave an existing file as it was.
+#include "platform/imaging/imageerror.h"
+#include "platform/imaging/imagefile.h"
+#include "platform/imaging/imagewriter.h"
+#include "platform/imaging/quality.h"
+#include "tests/imaging/imagefixtures.h"
+#include "tests/support/errorof.h"
+#include "tests/support/testenv.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+using namespace lmv;
+using namespace lmv::test;
+namespace format = imaging::format;
+
+namespace {
+
+quint16 bitmapBitsPerPixel(const QByteArray& bmp) {
+    return qFromLittleEndian<quint16>(bmp.constData() + 28);
+}
+
+} // namespace
+
+TEST(Quality, FactorsMapOntoQtsScaleLowFactorBestQuality) {
+    const struct {
+        int factor, quality;
+    } cases[] = {{2, 100}, {255, 0}, {100, 61}, {128, 50}, {1, 100}, {-5, 100}, {1000, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(imaging::qtQuality(c.factor), c.quality) << c.factor;
+}
+
+TEST(ImageWriter, EachFormatCodeWritesItsFormatAndReadsBack) {
+    const QString dir = makeDir(QStringLiteral("save"));
+    const QImage picture = halves(120, 80);
+    const struct {
+        int code, bits;
+        QString name;
+        QByteArray magic;
+    } cases[] = {
+        {format::Bitmap, 24, QStringLiteral("a.bmp"), "BM"},
+        {format::Bitmap, 8, QStringLiteral("b.bmp"), "BM"},
+        {format::Jpeg, 24, QStringLiteral("c.jpg"), "\xFF\xD8\xFF"},
+        {format::Tiff, 24, QStringLiteral("d.tif"), "II*"},
+        {format::Catalog, 24, QStringLiteral("e.cch"), "\xFF\xD8\xFF"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QString path = dir + u'/' + c.name;
+        imaging::saveImage(picture, path, c.code, c.bits, 2);
+        const QByteArray bytes = readFile(path);
+        EXPECT_TRUE(bytes.startsWith(c.magic));
+        if (c.code == format::Bitmap) {
+            EXPECT_EQ(bitmapBitsPerPixel(bytes), c.bits);
+        }
+        const imaging::DecodedImage back = imaging::decodeImageFile(path);
+        EXPECT_EQ(back.size, QSize(120, 80));
+        EXPECT_TRUE(near(back.pixels.pixelColor(30, 40), Qt::red));
+        EXPECT_TRUE(near(back.pixels.pixelColor(90, 40), Qt::blue));
+    }
+    // The catalog format is compact: a photo at thumbnail size takes a few kilobytes.
+    imaging::saveImage(photo(160, 120), dir + QStringLiteral("/t.cch"), format::Catalog, 24, -5);
+    EXPECT_LT(QFileInfo(dir + QStringLiteral("/t.cch")).size(), 8 * 1024);
+}
+
+TEST(ImageWriter, TheQualityFactorSetsTheJpegQuality) {
+    const QString dir = makeDir(QStringLiteral("quality"));
+    const QImage picture = photo(400, 300);
+    qint64 last = 0;
+    for (int factor : {255, 150, 60, 2}) { // from the smallest file to the best picture
+        const QString path = dir + QStringLiteral("/q%1.jpg").arg(factor);
+        imaging::saveImage(picture, path, format::Jpeg, 24, factor);
+        const qint64 size = QFileInfo(path).size();
+        EXPECT_GT(size, last) << factor;
+        last = size;
+    }
+}
+
+TEST(ImageWriter, AFailedSaveLeavesTheExistingFileAsItWas) {
+    const QString dir = makeDir(QStringLiteral("fail"));
+    const QString target = dir + QStringLiteral("/keep.bmp");
+    writeFile(target, "the previous content");
+    const QImage picture = plain(10, 10, Qt::green);
+    EXPECT_EQ(errorOf([&] { imaging::saveImage(picture, target, 7, 24, 2); }),
+              err::InvalidProperty);
+    EXPECT_EQ(errorOf([&] { imaging::saveImage(QImage(), target, format::Bitmap, 24, 2); }),
+              imaging::kInvalidPicture);
+    EXPECT_EQ(readFile(target), QByteArray("the previous content"));
+    EXPECT_EQ(errorOf([&] {
+                  imaging::saveImage(picture, dir + QStringLiteral("/no/such/x.bmp"),
+                                     format::Bitmap, 24, 2);
+              }),
+              err::PathNotFound);
+    EXPECT_EQ(errorOf([&] { imaging::saveImage(picture, dir, format::Bitmap, 24, 2); }),
+              err::PathFileAccess);
+    // A save that succeeds replaces the file whole, and leaves nothing else behind.
+    imaging::saveImage(picture, target, format::Bitmap, 24, 2);
+    EXPECT_EQ(imaging::imageFileSize(target), QSize(10, 10));
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList{QStringLiteral("keep.bmp")});
+}
