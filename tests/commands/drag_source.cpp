@@ -1,9 +1,10 @@
 // Another program that drags something onto a point of the screen: it shows a small
 // window, presses the mouse button on it, starts a drag of the given items and moves the
 // pointer in steps to the target point, where it releases the button once the target has
-// said it takes the drop (or after a while when it does not). It prints what the target
-// did with the drop ("copy", "move" or "ignore") and stays to hand over the dropped data
-// until it is ended (at the latest after a minute).
+// said it takes the drop, or when a line "release" arrives on its input (the target has
+// seen the drag and refused it). It prints what the target did with the drop ("copy",
+// "move" or "ignore") and stays to hand over the dropped data until it is ended (at the
+// latest after a minute).
 //
 //   drag_source <x> <y> --files <path>... | --text <text> | --urls <address>...
 #include "tests/commands/fakepointer.h"
@@ -12,11 +13,13 @@
 #include <QDrag>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
 #include <QWindow>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -51,7 +54,14 @@ protected:
         connect(drag, &QDrag::actionChanged, this,
                 [&accepted](Qt::DropAction a) { accepted = a != Qt::IgnoreAction; });
         // The pointer travels to the target and stays there until the target takes the
-        // drop (or long enough to be sure it will not), then the button is released.
+        // drop or the test says it has refused it, then the button is released.
+        bool releaseAsked = false;
+        QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+        connect(&input, &QSocketNotifier::activated, this, [&] {
+            char buffer[64];
+            const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+            releaseAsked = n <= 0 || QByteArray(buffer, int(n)).contains("release");
+        });
         const QPoint start = QCursor::pos();
         int tick = 0;
         QTimer timer;
@@ -61,7 +71,7 @@ protected:
             if (tick <= steps) {
                 const QPoint p = start + (target_ - start) * tick / steps;
                 lmv::test::fakePointerMove(p.x(), p.y());
-            } else if (accepted || tick > steps + 60) {
+            } else if (accepted || releaseAsked) {
                 timer.stop();
                 lmv::test::fakePointerButton(false);
             } else {

@@ -14,6 +14,20 @@ using namespace lmv;
 
 namespace {
 
+// Counts the drag events a widget receives, before its drop handling sees them.
+class DragEvents : public QObject {
+public:
+    explicit DragEvents(QWidget* w) : QObject(w) { w->installEventFilter(this); }
+    int seen = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove)
+            ++seen;
+        return false;
+    }
+};
+
 class DropFromAnotherProgram : public test::CommandTest {
 protected:
     void SetUp() override {
@@ -26,6 +40,7 @@ protected:
             commands.FileDropCopy(files);
             handled = true;
         });
+        dragEvents = new DragEvents(&target);
         target.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&target));
         source = test::makeDir(QStringLiteral("source"));
@@ -33,8 +48,10 @@ protected:
 
     // Drags the items from the other program onto the middle of the target window and
     // gives the drop the time it takes (the other program hands the data over until it is
-    // ended); the action the other program saw taken.
-    QString drag(const QStringList& items) {
+    // ended); the action the other program saw taken. The other program lets go when the
+    // target takes the drag, or, for a drag the target is to refuse (refused), once the
+    // target has seen it.
+    QString drag(const QStringList& items, bool refused = false) {
         const QPoint at = target.mapToGlobal(target.rect().center());
         QProcess other;
         other.start(QCoreApplication::applicationDirPath() + QStringLiteral("/drag_source"),
@@ -43,8 +60,11 @@ protected:
             return QStringLiteral("not started");
         const QDeadlineTimer deadline(60'000);
         while (!other.canReadLine() && other.state() != QProcess::NotRunning &&
-               !deadline.hasExpired())
+               !deadline.hasExpired()) {
+            if (refused && dragEvents->seen > 0)
+                other.write("release\n");
             QTest::qWait(10);
+        }
         const QString action = QString::fromUtf8(other.readLine()).trimmed();
         // A drop the target took is handled once the drop itself has ended.
         while (action == u"copy" && !handled && !deadline.hasExpired())
@@ -55,6 +75,7 @@ protected:
     }
 
     QWidget target;
+    DragEvents* dragEvents = nullptr;
     QString source;
     bool handled = false;
 };
@@ -98,7 +119,9 @@ TEST_F(DropFromAnotherProgram, TextAndRemoteAddressesAreNotTaken) {
     test::writeFile(source + QStringLiteral("/a.jpg"), "a");
     for (const QStringList& items : drags) {
         SCOPED_TRACE(items.join(u' ').toStdString());
-        EXPECT_EQ(drag(items), QStringLiteral("ignore"));
+        dragEvents->seen = 0;
+        EXPECT_EQ(drag(items, true), QStringLiteral("ignore"));
+        EXPECT_GT(dragEvents->seen, 0);
         EXPECT_FALSE(handled);
         EXPECT_TRUE(test::boxes().shown().empty());
         EXPECT_TRUE(QDir(folder).isEmpty());
