@@ -27,8 +27,9 @@ packages=(
     findutils
     # the floor of the catalog benchmark
     libvips-tools
-    # a virtual display, and a screenshot of it, for looking at the program without a desktop
-    xvfb xauth x11-apps imagemagick
+    # a virtual display, and a screenshot of it, for looking at the program without a
+    # desktop; the synthetic pointer of the drag-and-drop test that runs on it
+    xvfb xauth x11-apps imagemagick libxtst-dev
 )
 
 missing=()

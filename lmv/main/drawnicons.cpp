@@ -523,6 +523,36 @@ QIcon ToolIcon(const QString& key, int variant) {
     return iconOf(*it, {16, 20, 24});
 }
 
+QIcon ActionIcon(int action) {
+    // The actions that have a toolbar button show its picture.
+    static const char* const kButtonKeys[] = {
+        "btnCopy",     "btnMove",     "btnDelete", "btnRename", "btnWallpaperChange",
+        "btnClipCopy", "btnFulldisp", "btnExec",   "btnStack"};
+    if (action >= 0 && action < static_cast<int>(std::size(kButtonKeys)))
+        return ToolIcon(QLatin1String(kButtonKeys[action]));
+    if (action == 9) // play
+        return iconOf(
+            [](QPainter& p) {
+                p.setPen(pen(kOutline));
+                p.setBrush(kGreen);
+                p.drawPolygon(QPolygonF({QPointF(4, 2), QPointF(13.5, 8), QPointF(4, 14)}));
+            },
+            {13, 16, 24});
+    if (action == 10) // check mark
+        return iconOf([](QPainter& p) { checkBox(p, QRectF(2, 2, 12, 12), true); }, {13, 16, 24});
+    return {};
+}
+
+QIcon ChooserCancelIcon() {
+    return iconOf(
+        [](QPainter& p) {
+            p.setPen(pen(kRed, 2.2));
+            p.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 12.5));
+            p.drawLine(QPointF(12.5, 3.5), QPointF(3.5, 12.5));
+        },
+        {13, 16, 24});
+}
+
 QPixmap TitlePicture(int width, int height) {
     QPixmap pm(std::max(1, width), std::max(1, height));
     QPainter p(&pm);

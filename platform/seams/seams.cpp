@@ -13,6 +13,7 @@ void installSeams(Seams s) {
     shell::setShellUi(std::move(s.shellUi));
     shell::setEngineHooks(std::move(s.engineHooks));
     shell::setUrlOpener(std::move(s.urlOpener));
+    shell::setProgramStarter(std::move(s.programStarter));
     setWarningHandler(std::move(s.warning));
     ui::setEndAction(std::move(s.endProgram));
 }

@@ -1,12 +1,13 @@
 #pragma once
 // The points where the program meets the person and the desktop outside its own windows:
 // message boxes, the questions and progress of the file operations, the file engine's
-// hooks, the opener of documents and web addresses, the warning box of the helpers, and
-// what ending the program does. The program installs its real ones at start-up and the
-// test entry its scripted ones, each as one bundle, so that none is forgotten.
+// hooks, the opener of documents and web addresses, the starter of other programs, the
+// warning box of the helpers, and what ending the program does. The program installs its real ones
+// at start-up and the test entry its scripted ones, each as one bundle, so that none is forgotten.
 
 #include "common/warning.h"
 #include "platform/shell/hooks.h"
+#include "platform/shell/programstart.h"
 #include "platform/shell/shellui.h"
 #include "platform/shell/urlopen.h"
 #include "platform/ui/ending.h"
@@ -21,6 +22,7 @@ struct Seams {
     std::unique_ptr<shell::ShellUi> shellUi;             // nullptr: Qt dialogs
     shell::EngineHooks engineHooks;                      // empty: the disk as it is
     shell::UrlOpener urlOpener;                          // empty: the desktop's opener
+    shell::ProgramStarter programStarter;                // empty: programs really start
     WarningHandler warning;                              // empty: the debug log
     ui::EndAction endProgram;                            // empty: the event loop stops
 };

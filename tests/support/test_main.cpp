@@ -1,7 +1,8 @@
 // Entry of every test program: a private environment, a Qt application on the offscreen
 // platform, and the test seams installed as one bundle: scripted message boxes and
-// file-operation questions (no test ever waits on a modal box), a desktop opener that only
-// records (no test starts a program), and the helpers' warnings as scripted boxes.
+// file-operation questions (no test ever waits on a modal box), a desktop opener and a
+// program starter that only record (no test starts a program unless it says so), and the
+// helpers' warnings as scripted boxes.
 #include "platform/seams/seams.h"
 #include "tests/support/testenv.h"
 

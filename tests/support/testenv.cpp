@@ -31,6 +31,10 @@ Seams testSeams() {
         openedUrls().append(url);
         return true;
     };
+    s.programStarter = [](const QString& program, const QStringList& arguments) {
+        startedPrograms().append(QStringList{program} + arguments);
+        return true;
+    };
     s.warning = [](const QString& text) { ui::WarningBox(text); };
     return s;
 }
@@ -46,6 +50,11 @@ shell::ScriptedShellUi& shellUi() {
 QList<QUrl>& openedUrls() {
     static QList<QUrl> urls;
     return urls;
+}
+
+QList<QStringList>& startedPrograms() {
+    static QList<QStringList> programs;
+    return programs;
 }
 
 void setUpProcessEnvironment() {

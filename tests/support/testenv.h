@@ -15,7 +15,8 @@
 namespace lmv::test {
 
 // The seams of a test process: the scripted message boxes and file-operation questions
-// below, the recording opener, and warnings shown as (scripted) warning boxes.
+// below, the recording opener and program starter, and warnings shown as (scripted)
+// warning boxes.
 Seams testSeams();
 // The scripted message boxes of this process: queue answers, read what was shown.
 ui::ScriptedMessageBoxes& boxes();
@@ -23,6 +24,9 @@ ui::ScriptedMessageBoxes& boxes();
 shell::ScriptedShellUi& shellUi();
 // What the program asked the desktop to open (nothing is ever started in a test).
 QList<QUrl>& openedUrls();
+// The programs the program asked to start, each as its path followed by its arguments
+// (nothing is started unless a test installs the real starter).
+QList<QStringList>& startedPrograms();
 
 // Sets the environment variables and makes every test start from the same process state
 // (processstate.h); called by the test entry before Qt starts.

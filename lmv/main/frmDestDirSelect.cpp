@@ -1,0 +1,145 @@
+#include "lmv/main/frmDestDirSelect.h"
+
+#include "lmv/core/desthistory.h"
+#include "lmv/main/formcontrols.h"
+#include "lmv/main/frmMkDir.h"
+#include "lmv/services/foldraproxy.h"
+#include "lmv/services/globals.h"
+#include "lmv/services/inidata.h"
+#include "platform/olex/container.h"
+#include "platform/ui/msgbox.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace lmv {
+
+frmDestDirSelect::frmDestDirSelect(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("frmDestDirSelect"));
+    setWindowTitle(QStringLiteral("Destination Folder Select"));
+    Label1 = new QLabel(QStringLiteral("パス名を入力して下さい"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    cboDestDir = new QComboBox(this);
+    cboDestDir->setObjectName(QStringLiteral("cboDestDir"));
+    cboDestDir->setEditable(true);
+    cboDestDir->setInsertPolicy(QComboBox::NoInsert);
+    auto* container = new olex::ControlContainer(this, QStringLiteral("DestFoldra"));
+    container->setObjectName(QStringLiteral("DestFoldra"));
+    container->setMinimumSize(320, 300);
+    DestFoldra = container;
+    try {
+        LoadFormControl(*container, QStringLiteral("frmDestDirSelect"),
+                        QStringLiteral("DestFoldra"));
+        foldra_ = std::make_unique<FoldraProxy>(container);
+        connect(foldra_.get(), &FoldraProxy::ChangeDirectory, this,
+                &frmDestDirSelect::DestFoldra_ChangeDirectory);
+    } catch (const RtError& e) {
+        // The chooser works on with the typed path and the history alone.
+        treeError_ = e;
+    }
+    cmdMkDir = new QPushButton(QStringLiteral("新規フォルダ作成"), this);
+    cmdMkDir->setObjectName(QStringLiteral("cmdMkDir"));
+    cmdMkDir->setEnabled(foldra_ != nullptr);
+    cmdOk = new QPushButton(QStringLiteral("OK"), this);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdMkDir);
+    buttons->addStretch();
+    buttons->addWidget(cmdOk);
+    buttons->addWidget(cmdCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(cboDestDir);
+    layout->addWidget(container, 1);
+    layout->addLayout(buttons);
+    connect(cmdMkDir, &QPushButton::clicked, this, &frmDestDirSelect::cmdMkDir_Click);
+    connect(cmdOk, &QPushButton::clicked, this, &frmDestDirSelect::cmdOk_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmDestDirSelect::cmdCancel_Click);
+    Form_Load();
+}
+
+frmDestDirSelect::~frmDestDirSelect() = default;
+
+void frmDestDirSelect::Show(QWidget* owner) {
+    frmDestDirSelect chooser(owner);
+    chooser.exec();
+}
+
+FoldraProxy* frmDestDirSelect::destFoldra() const {
+    return foldra_.get();
+}
+
+void frmDestDirSelect::Form_Load() {
+    DestDirSelected = false;
+    DestDirResult.clear();
+    const int count = std::clamp<int>(IniData.DestDirCount, 0, DestDirMax);
+    for (int k = 0; k < count; ++k)
+        cboDestDir->addItem(IniData.DestDirList[static_cast<size_t>(k)]);
+    const QString start = count > 0 ? IniData.DestDirList[0] : IniData.CurrentDirectory;
+    if (count > 0)
+        cboDestDir->setEditText(start);
+    if (treeError_) {
+        ui::WarningBox(treeError_->description, this);
+        return;
+    }
+    try {
+        foldra_->setCurrentDirectory(start);
+        foldra_->setImageType(static_cast<qint16>(IniData.DirImageType));
+        foldra_->ApInit();
+    } catch (const RtError& e) {
+        ui::WarningBox(e.description, this);
+    }
+}
+
+void frmDestDirSelect::DestFoldra_ChangeDirectory() {
+    try {
+        cboDestDir->setEditText(foldra_->CurrentDirectory());
+    } catch (const RtError&) {
+        // the text stays as it is
+    }
+}
+
+void frmDestDirSelect::cmdMkDir_Click() {
+    try {
+        MkDirParent = foldra_->CurrentDirectory();
+        frmMkDir::Show(this);
+        foldra_->ApInit();
+    } catch (const RtError& e) {
+        ui::WarningBox(e.description, this);
+    }
+}
+
+bool frmDestDirSelect::Accept(const QString& text, QWidget* owner) {
+    const DestDirChoice choice = DestDirFromText(text);
+    if (!choice.folder) {
+        if (choice.refusal == DestDirRefusal::NotAbsolute)
+            ui::WarningBox(QStringLiteral("「") + text +
+                               QStringLiteral("」はフルパスではありません。\r"
+                                              "フォルダは / で始まるパス名で入力して下さい。"),
+                           owner);
+        return false;
+    }
+    DestDirResult = *choice.folder;
+    DestDirSelected = true;
+    DestDirHistoryAdd(IniData.DestDirList, IniData.DestDirCount, DestDirResult);
+    return true;
+}
+
+void frmDestDirSelect::cmdOk_Click() {
+    if (Accept(cboDestDir->currentText(), this))
+        accept();
+}
+
+void frmDestDirSelect::cmdCancel_Click() {
+    DestDirResult.clear();
+    DestDirSelected = false;
+    reject();
+}
+
+} // namespace lmv
