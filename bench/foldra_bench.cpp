@@ -7,6 +7,7 @@
 // expansion as the control does it: the Expand handler and the view's update and layout;
 // the repaint of the window that follows costs the same for a folder of any size and is
 // timed on its own.
+#include "bench/medianreporter.h"
 #include "controls/foldra/foldraids.h"
 #include "platform/olex/container.h"
 #include "platform/olex/server.h"
@@ -16,7 +17,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTreeView>
-#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <dirent.h>
 #include <map>
@@ -148,28 +148,12 @@ void BM_ExpandAgainQuickModeOn(benchmark::State& state) {
     expand(state, true, true);
 }
 
-// Each benchmark runs five times; its median is the figure.
-#define MEDIAN_OF_5(fn)                                                                            \
-    BENCHMARK(fn)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)
-
 MEDIAN_OF_5(BM_ReaddirFloor);
 MEDIAN_OF_5(BM_ReaddirProbeFloor);
 MEDIAN_OF_5(BM_ExpandQuickModeOn);
 MEDIAN_OF_5(BM_ExpandQuickModeOff);
 MEDIAN_OF_5(BM_ExpandAgainQuickModeOn);
 MEDIAN_OF_5(BM_RepaintExpandedTree);
-
-// Keeps each benchmark's median time (of its five repetitions) for the summary.
-class Recorder : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (!r.error_occurred && r.run_type == Run::RT_Aggregate &&
-                r.aggregate_name == "median")
-                g_times[r.run_name.function_name] = r.GetAdjustedRealTime() * 1e6; // ms -> ns
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 } // namespace
 
@@ -191,8 +175,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     benchmark::Initialize(&argc, argv);
-    Recorder recorder;
+    lmv::bench::MedianReporter recorder;
     benchmark::RunSpecifiedBenchmarks(&recorder);
+    g_times = recorder.medians;
     benchmark::Shutdown();
 
     const double floor = g_times["BM_ReaddirFloor"], probeFloor = g_times["BM_ReaddirProbeFloor"];

@@ -7,6 +7,8 @@
 //    type, the name, SaveFile), beside vipsthumbnail making thumbnails of the same files
 //    at the same size with one thread (target: faster than it).
 // The photos are made here: noisy gradients, as heavy to decode as camera pictures.
+#include "bench/benchphotos.h"
+#include "bench/medianreporter.h"
 #include "controls/mediora/medioraids.h"
 #include "platform/olex/container.h"
 #include "platform/olex/server.h"
@@ -17,13 +19,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QImageWriter>
-#include <QPainter>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -41,36 +39,6 @@ const QSize kCellPixels(2000 / 15, 1500 / 15);
 QString g_dir;
 QStringList g_photos;
 std::map<std::string, double> g_times; // median ns per iteration, by benchmark name
-
-// A photo-like picture: gradients, shapes and grain, written as a JPEG of quality 90.
-void writePhoto(const QString& path, quint32 seed) {
-    QImage image(kPhotoSize, QImage::Format_RGB32);
-    QRandomGenerator random(seed);
-    QPainter p(&image);
-    QLinearGradient sky(0, 0, kPhotoSize.width(), kPhotoSize.height());
-    sky.setColorAt(0, QColor::fromHsv(int(seed * 40 % 360), 160, 230));
-    sky.setColorAt(1, QColor::fromHsv(int(seed * 90 % 360), 200, 90));
-    p.fillRect(image.rect(), sky);
-    for (int i = 0; i < 60; ++i) {
-        p.setBrush(QColor::fromHsv(random.bounded(360), 150, 200, 120));
-        p.setPen(Qt::NoPen);
-        p.drawEllipse(QPoint(random.bounded(4000), random.bounded(3000)), random.bounded(400),
-                      random.bounded(300));
-    }
-    p.end();
-    for (int y = 0; y < image.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const int n = int(random.bounded(24u)) - 12;
-            const QRgb c = row[x];
-            row[x] = qRgb(std::clamp(qRed(c) + n, 0, 255), std::clamp(qGreen(c) + n, 0, 255),
-                          std::clamp(qBlue(c) + n, 0, 255));
-        }
-    }
-    QImageWriter writer(path, "jpeg");
-    writer.setQuality(90);
-    writer.write(image);
-}
 
 // A shown panel of the given size, created by its class.
 std::unique_ptr<lmv::olex::ControlContainer> makePanel(QSize pixels) {
@@ -165,26 +133,11 @@ void BM_VipsThumbnail80(benchmark::State& state) {
     state.counters["photos"] = kPhotos;
 }
 
-#define MEDIAN_OF_5(fn)                                                                            \
-    BENCHMARK(fn)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)
-
 MEDIAN_OF_5(BM_ScaledReaderFloor);
 MEDIAN_OF_5(BM_PanelShowsPhotoFitted);
 MEDIAN_OF_5(BM_VipsThumbnail80)->UseRealTime();
 MEDIAN_OF_5(BM_CatalogCompact80);
 MEDIAN_OF_5(BM_CatalogBitmap80);
-
-// Keeps each benchmark's median time (of its five repetitions) for the summary.
-class Recorder : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (!r.error_occurred && r.run_type == Run::RT_Aggregate &&
-                r.aggregate_name == "median")
-                g_times[r.run_name.function_name] = r.GetAdjustedRealTime() * 1e6; // ms -> ns
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 } // namespace
 
@@ -195,16 +148,8 @@ int main(int argc, char** argv) {
     qputenv("LMV_REGISTRY", QFile::encodeName(work.path() + QStringLiteral("/registry")));
     QApplication app(argc, argv);
     g_dir = work.path();
-    QStringList distinct;
-    for (int i = 0; i < kDistinctPhotos; ++i) {
-        distinct << g_dir + QStringLiteral("/distinct%1.jpg").arg(i);
-        writePhoto(distinct.back(), quint32(i + 1));
-    }
-    QDir().mkpath(g_dir + QStringLiteral("/photos"));
-    for (int i = 0; i < kPhotos; ++i) {
-        g_photos << g_dir + QStringLiteral("/photos/IMG_%1.JPG").arg(i, 4, 10, QLatin1Char('0'));
-        QFile::copy(distinct[i % kDistinctPhotos], g_photos.back());
-    }
+    g_photos = lmv::bench::writePhotos(g_dir + QStringLiteral("/photos"), kPhotos, kDistinctPhotos,
+                                       kPhotoSize);
     QString message;
     const QString lib =
         QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/libMediora.so");
@@ -213,8 +158,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     benchmark::Initialize(&argc, argv);
-    Recorder recorder;
+    lmv::bench::MedianReporter recorder;
     benchmark::RunSpecifiedBenchmarks(&recorder);
+    g_times = recorder.medians;
     benchmark::Shutdown();
 
     const double reader = g_times["BM_ScaledReaderFloor"];

@@ -234,7 +234,12 @@ void frmFullDisp::Unload() {
 
 void frmFullDisp::finishUnload() {
     unloadPending_ = false;
-    stopPlayer();
+    // The medium stops with the window; this runs when a handler ends, where nothing may be
+    // thrown, and the player reports its own device failures.
+    try {
+        stopPlayer();
+    } catch (const RtError&) {
+    }
     deleteLater();
 }
 
