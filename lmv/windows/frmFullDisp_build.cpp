@@ -86,7 +86,7 @@ void frmFullDisp::buildToolbar() {
     tlbFullDisp->setMovable(false);
     tlbFullDisp->setFloatable(false);
     tlbFullDisp->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    tlbFullDisp->setIconSize(QSize(20, 20));
+    tlbFullDisp->setIconSize(QSize(16, 16));
     for (const ToolButton& b : kButtons) {
         const QString key = QLatin1String(b.key);
         QAction* a = ui::addKeyedButton(tlbFullDisp, key, QString::fromUtf16(b.toolTip));

@@ -1,9 +1,10 @@
 // A host for looking at the full-size view: it registers the control libraries built beside
 // the program, lists the files given (by their full paths, as after a search), shows the
 // first one in the view, zooms it by the clicks given (negative: zoom out) and, after a
-// moment, saves a picture of the window and ends.
+// moment, saves a picture of the window and ends. --gif-page shows GIF images through the
+// HTML work page (Gif2HtmlMode).
 //
-//   fulldisp_show picture.png clicks file...
+//   fulldisp_show [--gif-page] picture.png clicks file...
 #include "common/filetype.h"
 #include "lmv/services/controlsetup.h"
 #include "lmv/services/globals.h"
@@ -37,15 +38,17 @@ public:
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    const bool gifPage = args.removeAll(QStringLiteral("--gif-page")) > 0;
     if (args.size() < 4) {
-        std::fprintf(stderr, "fulldisp_show picture.png clicks file...\n");
+        std::fprintf(stderr, "fulldisp_show [--gif-page] picture.png clicks file...\n");
         return 2;
     }
     const QString bin =
         QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath();
     lmv::olex::repairRegistrations(bin, lmv::ControlLibraryNames());
     lmv::iniDataInit(lmv::DefaultTextFont());
+    lmv::IniData.Gif2HtmlMode = gifPage;
     lmv::FileTypeDefault();
     lmv::FullPathListMode = true;
     FileList list;
