@@ -42,7 +42,9 @@ public:
     ~frmFullDisp() override;
 
     // --- public procedures ---
-    // Displays the entry FullDispIndex by its type (frmFullDisp.cpp).
+    // Displays the entry FullDispIndex by its type (frmFullDisp.cpp). A failure shows its
+    // text in a box and leaves the view working. A display asked for while one runs (from
+    // under its box) is passed over.
     void PicDisp();
     // The window's position from FullTop and FullLeft (kept on the screen) and the slide
     // show's interval from CinemaTimer.

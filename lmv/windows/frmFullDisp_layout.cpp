@@ -122,10 +122,9 @@ void frmFullDisp::Form_Resize() {
         LEAD1->setDestinationClip(at);
         LEAD1->repaintImage();
     }
-    olex::ControlContainer* panel = site(QStringLiteral("mdrFullDisp"));
     if (innerHeight() - top > 0)
-        panel->setHeight(int(std::lround(innerHeight() - top)));
-    panel->setWidth(int(std::lround(innerWidth())));
+        mdrSite_->setHeight(int(std::lround(innerHeight() - top)));
+    mdrSite_->setWidth(int(std::lround(innerWidth())));
     if (HtmlSizeFlg) {
         const QRect frame = frameGeometry();
         IniData.HtmlHeight = qint32(vb::roundHalfEven(twipsY(frame.height())));
