@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+// Each benchmark runs five times; its median is the figure.
+#define MEDIAN_OF_5(fn)                                                                            \
+    BENCHMARK(fn)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)
+
 namespace lmv::bench {
 
 class MedianRecorder : public benchmark::ConsoleReporter {

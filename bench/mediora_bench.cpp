@@ -133,9 +133,6 @@ void BM_VipsThumbnail80(benchmark::State& state) {
     state.counters["photos"] = kPhotos;
 }
 
-#define MEDIAN_OF_5(fn)                                                                            \
-    BENCHMARK(fn)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)
-
 MEDIAN_OF_5(BM_ScaledReaderFloor);
 MEDIAN_OF_5(BM_PanelShowsPhotoFitted);
 MEDIAN_OF_5(BM_VipsThumbnail80)->UseRealTime();

@@ -5,8 +5,8 @@
 // is timed whole: the walk with its yield to the event loop at every folder, each folder's listing
 // with its filter, and the result list model filled with every file under its full path.
 #include "common/filetype.h"
-#include "lmv/core/searchwalk.h"
 #include "lmv/core/filelistmodel.h"
+#include "lmv/core/searchwalk.h"
 
 #include <QApplication>
 #include <QDir>
