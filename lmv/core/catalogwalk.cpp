@@ -58,4 +58,17 @@ void CatalogMakeFiles(ThumbnailGrid& grid, const EntryList& list,
     grid.progressHide();
 }
 
+QStringList CatalogMakePictures(const EntryList& list) {
+    QStringList pictures;
+    const QString folder = IniData.CurrentDirectory;
+    const int found = CacheTableFind(folder);
+    for (int n = 1; n <= list.ListCount(); ++n) {
+        const QString text = list.ListItemText(n);
+        const QString fullPath = folder + text;
+        if (isImageType(FileTypeGet(fullPath)) && !CatalogImageCurrent(found, text, fullPath))
+            pictures << fullPath;
+    }
+    return pictures;
+}
+
 } // namespace lmv

@@ -5,6 +5,7 @@
 #include "lmv/core/thumbnailports.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace lmv {
@@ -27,5 +28,9 @@ void CatalogMakeFolder(const QString& FolderPath, ThumbnailGrid& grid, const Ent
 // and CacheAutoMode play no part.
 void CatalogMakeFiles(ThumbnailGrid& grid, const EntryList& list,
                       const std::function<bool()>& beforeFile);
+
+// The full paths of the still and GIF images of CurrentDirectory that the list holds and
+// whose catalog images CatalogMakeFiles will write (missing or stale), in list order.
+QStringList CatalogMakePictures(const EntryList& list);
 
 } // namespace lmv

@@ -107,6 +107,13 @@ bool FolderWalk::level(const QString& folder, Context& ctx) {
     if (!subfolders)
         return false;
 
+    if (ctx.hooks.entered) {
+        std::vector<QString> visits;
+        visits.reserve(subfolders->size());
+        for (auto it = subfolders->rbegin(); it != subfolders->rend(); ++it)
+            visits.push_back(folder + *it + u'/');
+        ctx.hooks.entered(folder, visits);
+    }
     ctx.branch.push_back(id);
     const auto leave = qScopeGuard([&ctx] { ctx.branch.pop_back(); });
     for (size_t n = subfolders->size(); n > 0 && searchRunFlg_; --n) {

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 namespace lmv {
 
@@ -15,6 +16,10 @@ struct FolderWalkHooks {
     std::function<void(const QString& folder)> yield;
     // The folder's own step (a path ending in "/"), after its subfolders.
     std::function<void(const QString& folder)> folderStep;
+    // Once a level has read its subfolders, before it enters the first: the paths (ending
+    // in "/") of the subfolders in the order the walk will enter them (a Stop may still
+    // keep it from entering them).
+    std::function<void(const QString& folder, const std::vector<QString>& subfolders)> entered = {};
 };
 
 class FolderWalk {

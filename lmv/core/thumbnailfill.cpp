@@ -79,6 +79,14 @@ CatalogImage CatalogImageCheck(const QString& catalogName, const QString& fullPa
     return picture && *image >= *picture ? CatalogImage::Current : CatalogImage::Older;
 }
 
+bool CatalogImageCurrent(int entry, const QString& entryText, const QString& fullPath) {
+    // A folder without an entry has no current catalog image, whether one is made or not.
+    if (entry < 0 || entry > IniData.CacheMaxIndex)
+        return false;
+    const QString& prefix = CacheTable[static_cast<size_t>(entry)].Prefix;
+    return CatalogImageCheck(CacheImageName(prefix, entryText), fullPath) == CatalogImage::Current;
+}
+
 void ThumbnailCellFill(ThumbnailCell& cell, const QString& entryText) {
     const QString fullPath = fullPathOf(entryText);
     const int code = FileTypeGet(fullPath);
@@ -126,6 +134,25 @@ void ThumbnailDisp(ThumbnailGrid& grid, const EntryList& list, int StartIndex) {
         grid.progressValue(i);
     });
     grid.progressHide();
+}
+
+QStringList ThumbnailPagePictures(const EntryList& list, int StartIndex, bool allFromFiles) {
+    QStringList pictures;
+    const QString& folder = IniData.CurrentDirectory;
+    const bool catalog = !allFromFiles && IniData.CacheMode && !FullPathListMode;
+    const int found = catalog ? CacheTableFind(folder) : -1;
+    forPageCells(list, StartIndex, [&](int i, bool hasEntry) {
+        if (!hasEntry)
+            return;
+        const QString text = list.ListItemText(StartIndex + i + 1);
+        const QString fullPath = fullPathOf(text);
+        if (!isImageType(FileTypeGet(fullPath)))
+            return;
+        if (CatalogImageCurrent(found, text, fullPath))
+            return;
+        pictures << fullPath;
+    });
+    return pictures;
 }
 
 void CachePageSave(ThumbnailGrid& grid, const EntryList& list, int StartIndex) {

@@ -6,6 +6,7 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalBlocker>
 #include <QToolBar>
 
 namespace lmv {
@@ -91,6 +92,8 @@ constexpr CommandDef kCommands[] = {
      Kind::Toggle},
     {Cmd::CacheMode, nullptr, nullptr, "btnCacheMode", "画像をカタログより表示", Kind::Toggle},
     {Cmd::ForceCache, nullptr, nullptr, "btnForceCache", "カタログ情報を強制的に更新"},
+    {Cmd::ToolCatMake, "mnuToolCatMake", "カタログ一括作成(&C)", nullptr, nullptr},
+    {Cmd::ToolCatStop, "mnuToolCatStop", "カタログ一括作成中断(&S)", nullptr, nullptr},
 };
 
 constexpr bool inEnumOrder() {
@@ -136,7 +139,19 @@ CommandTable::CommandTable(QWidget* window) {
 }
 
 void CommandTable::onTriggered(Cmd c, std::function<void()> handler) {
-    connect(action(c), &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+    connect(action(c), &QAction::triggered, this,
+            [this, c, handler = std::move(handler)](bool checked) {
+                if (!gate_ || gate_(c)) {
+                    handler();
+                    return;
+                }
+                // A refused two-state button keeps the state it had.
+                QAction* a = action(c);
+                if (a->isCheckable() && !a->actionGroup()) {
+                    const QSignalBlocker block(a);
+                    a->setChecked(!checked);
+                }
+            });
 }
 
 QMenu* CommandTable::addMenu(QMenuBar* bar, const char* name, const QString& caption) {
@@ -182,6 +197,8 @@ void CommandTable::fillMenuBar(QMenuBar* bar) {
 
     QMenu* tool = addMenu(bar, "mnuTool", QStringLiteral("ツール(&T)"));
     addItems(tool, {Cmd::ToolFiler, Cmd::ToolGraphic});
+    tool->addSeparator();
+    addItems(tool, {Cmd::ToolCatMake, Cmd::ToolCatStop});
 }
 
 QMenu* CommandTable::menu(const QString& name) const {

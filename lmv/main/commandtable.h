@@ -62,6 +62,9 @@ enum class Cmd {
     ThumbnailMode,
     CacheMode,
     ForceCache,
+    // Tool menu: the batch catalog
+    ToolCatMake,
+    ToolCatStop,
     Count
 };
 
@@ -78,8 +81,11 @@ public:
     explicit CommandTable(QWidget* window);
 
     QAction* action(Cmd c) const { return actions_[static_cast<size_t>(c)]; }
-    // Runs handler when the command is chosen, from a menu, a button or a shortcut.
+    // Runs handler when the command is chosen, from a menu, a button or a shortcut, unless
+    // the gate refuses the command at that moment.
     void onTriggered(Cmd c, std::function<void()> handler);
+    // What may run now: a command the gate answers false for does nothing.
+    void setGate(std::function<bool(Cmd)> gate) { gate_ = std::move(gate); }
 
     // The menu bar: File, View, Run and Tool with their items.
     void fillMenuBar(QMenuBar* bar);
@@ -102,6 +108,7 @@ private:
 
     std::array<QAction*, static_cast<size_t>(Cmd::Count)> actions_{};
     std::vector<QMenu*> menus_;
+    std::function<bool(Cmd)> gate_;
 };
 
 } // namespace lmv

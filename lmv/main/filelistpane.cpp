@@ -71,7 +71,10 @@ void FileListPane::FileNameLoad(const QString& DirName, bool InitFlg, int PathMo
             // In path mode each entry's text is its full path.
             entries.setBaseFolder(PathMode != 0 ? QString() : folder);
         },
-        [&] { listing = ListFolder(folder, PathMode != 0, IniData.CurrentMode); },
+        [&] {
+            listing = lister_ ? lister_(folder, PathMode != 0, IniData.CurrentMode)
+                              : ListFolder(folder, PathMode != 0, IniData.CurrentMode);
+        },
         [&] { entries.append(std::move(listing.entries)); },
         [&] {
             if (entries.count() > 0)

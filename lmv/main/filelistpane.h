@@ -3,7 +3,10 @@
 // folder's files, the filter list cboFileType that chooses them (placed by the folder
 // pane), the sorting by column, the check boxes and the file count in the status bar.
 
+#include "lmv/core/filelisting.h"
+
 #include <QWidget>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -23,6 +26,11 @@ public:
     // listing.
     void setStatusPanel(QLabel* files) { files_ = files; }
     void setThumbnails(ThumbnailPage* thumbnails) { thumbnails_ = thumbnails; }
+
+    // Where a listing takes a folder's files from (ListFolder when none is set): a folder
+    // walk hands over the listings it made ahead.
+    using Lister = std::function<FolderListing(const QString& folder, bool pathMode, int filter)>;
+    void setLister(Lister lister) { lister_ = std::move(lister); }
 
     // The ten filter entries, in index order (choosing none).
     void FilterComboInit();
@@ -59,6 +67,7 @@ private:
     MainWindowApi& main_;
     QLabel* files_ = nullptr;
     ThumbnailPage* thumbnails_ = nullptr;
+    Lister lister_;
 };
 
 } // namespace lmv

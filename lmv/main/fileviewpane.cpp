@@ -1,20 +1,29 @@
 #include "lmv/main/fileviewpane.h"
 
+#include "lmv/main/commandtable.h"
+#include "lmv/main/filelistpane.h"
 #include "lmv/main/framelayout.h"
+#include "lmv/main/mainwindowapi.h"
 #include "lmv/main/singleviewpage.h"
 #include "lmv/main/thumbnailpage.h"
 #include "lmv/services/inidata.h"
+#include "lmv/widgets/filelistview.h"
 #include "lmv/widgets/formparts.h"
 #include "lmv/widgets/tabstrip.h"
 #include "lmv/widgets/twplace.h"
+#include "platform/ui/busy.h"
+#include "platform/ui/steprunner.h"
 
+#include <QAction>
+#include <QMenu>
+#include <QScopeGuard>
 #include <QScrollBar>
 
 namespace lmv {
 
 FileViewPane::FileViewPane(MainWindowApi& main, const CommandTable& commands, bool& splitterMoveFlg,
                            QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent), main_(main), commands_(commands) {
     setObjectName(QStringLiteral("picPanelFileView"));
     tabViewType = named(new TabStrip(this), QStringLiteral("tabViewType"));
     tabViewType->addTab(QStringLiteral("Single View"), QStringLiteral("SingleView"),
@@ -28,8 +37,50 @@ FileViewPane::FileViewPane(MainWindowApi& main, const CommandTable& commands, bo
     picPanelView = {singleView, thumbnails};
 }
 
-// The view tabs are built with their issue.
-void FileViewPane::tabViewType_Click() {}
+void FileViewPane::tabViewType_Click() {
+    const int selected = tabViewType->selectedIndex();
+    const bool multi = selected == 2;
+    std::vector<ui::Step> steps;
+    for (size_t i = 0; i < picPanelView.size(); ++i)
+        steps.push_back([this, i, selected] {
+            picPanelView[i]->setVisible(selected == static_cast<int>(i) + 1);
+        });
+    steps.push_back([this, multi] {
+        if (multi)
+            thumbnails->picPanelView_Resize();
+        else
+            singleView->picPanelView_Resize();
+        ui::yieldOnce();
+    });
+    if (multi) {
+        steps.push_back([this] { main_.FileCommandDisable(); });
+        steps.push_back([this] { thumbnails->ThumbnailArrange(); });
+        steps.push_back([this] {
+            commands_.menu(QStringLiteral("mnuRunClick"))->setEnabled(true);
+            for (Cmd c : {Cmd::RunFulldisp, Cmd::RunExec, Cmd::RunStack})
+                commands_.action(c)->setEnabled(false);
+        });
+        steps.push_back([this] {
+            // The page starts with the selected entry.
+            if (singleView->fileList->lvwFileName->ListCount() < 1)
+                return;
+            thumbnails->ScrollLockFlg = true;
+            const auto unlock = qScopeGuard([this] { thumbnails->ScrollLockFlg = false; });
+            const int selectedIndex = singleView->fileList->lvwFileName->SelectedPosition() - 1;
+            thumbnails->vsbMultiView->setValue(std::max(0, selectedIndex));
+            thumbnails->ScrollLockFlg = false;
+            thumbnails->ThumbnailDisp(thumbnails->vsbMultiView->value());
+        });
+    } else {
+        steps.push_back([this] {
+            commands_.menu(QStringLiteral("mnuRunClick"))->setEnabled(false);
+            for (Cmd c : {Cmd::RunFulldisp, Cmd::RunExec, Cmd::RunStack})
+                commands_.action(c)->setEnabled(true);
+        });
+    }
+    steps.push_back([this] { main_.Refresh(); });
+    ui::runSteps(steps, main_.mainWindow());
+}
 
 void FileViewPane::resizeEvent(QResizeEvent*) {
     picPanelFileView_Resize();

@@ -19,7 +19,8 @@ public:
     FileViewPane(MainWindowApi& main, const CommandTable& commands, bool& splitterMoveFlg,
                  QWidget* parent);
 
-    // The view tabs' click handling (built with its issue; nothing yet).
+    // The view tabs' click handling: the page of the selected tab shown; the thumbnail page
+    // laid out and filled from the page that starts at the selected entry.
     void tabViewType_Click();
 
     TabStrip* tabViewType = nullptr;
@@ -32,6 +33,9 @@ protected:
 
 private:
     void picPanelFileView_Resize();
+
+    MainWindowApi& main_;
+    const CommandTable& commands_;
 };
 
 } // namespace lmv

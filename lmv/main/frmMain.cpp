@@ -6,6 +6,7 @@
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/fileviewpane.h"
 #include "lmv/main/folderpane.h"
+#include "lmv/main/folderwalks.h"
 #include "lmv/main/program.h"
 #include "lmv/main/quicklist.h"
 #include "lmv/main/singleviewpage.h"
@@ -42,6 +43,7 @@ frmMain::frmMain(const QString& commandLine, QWidget* parent)
     buildPanes();
     commands_->fillMenuBar(menuBar());
     wireCommands();
+    wireGridAndWalks();
     built_ = true;
 }
 
@@ -69,6 +71,10 @@ bool frmMain::Form_Load() {
                          [&] {
                              // A hosted control that could not be created is reported once.
                              if (const std::optional<RtError> e = folderPane_->takeControlError())
+                                 throw *e;
+                         },
+                         [&] {
+                             if (const std::optional<RtError> e = thumbnails()->takeControlError())
                                  throw *e;
                          },
                          [&] { fileList()->FilterComboInit(); },

@@ -24,6 +24,7 @@ namespace lmv {
 class FileListPane;
 class FileViewPane;
 class FolderPane;
+class FolderWalks;
 class SingleViewPage;
 class SplitterDrag;
 class ThumbnailPage;
@@ -54,6 +55,8 @@ public:
     const CommandTable& commands() const { return *commands_; }
     const BrowseHistory& history() const { return history_; }
     SplitterDrag& mainSplitter() const { return *mainSplitter_; }
+    // The search and the batch catalog.
+    FolderWalks& walks() const { return *walks_; }
 
     // --- frame (frmMain_layout.cpp) ---
     // Lays out the two main panes, the main splitter and the progress bar.
@@ -132,7 +135,10 @@ private:
     void btnCheckBox_Click();
     void btnCacheAutoMode_Click();
 
-    // the search start (frmMain_pending.cpp until the search is built)
+    // the thumbnail grid's commands and the folder walks (frmMain_grid.cpp)
+    void wireGridAndWalks();
+    // a walk runs: the folder and the list stay as they are
+    bool walkActive() const;
     void cmdSearchStart_Click();
     // a shown thumbnail page drawn again (frmMain_navigation.cpp)
     void refreshThumbnailPage();
@@ -142,6 +148,7 @@ private:
     FileViewPane* fileView_ = nullptr;
     SplitterDrag* mainSplitter_ = nullptr; // imgSplitterMain, picSplitterMain
     BrowseHistory history_;
+    std::unique_ptr<FolderWalks> walks_;
 
     QString commandLine_;
     bool exitRunning_ = false;

@@ -15,6 +15,8 @@
 namespace lmv {
 
 void frmMain::EnterFolder(const QString& folder, FolderChange how) {
+    if (walkActive())
+        return;
     const bool jump = how == FolderChange::Jump;
     std::vector<ui::Step> steps;
     steps.push_back([&] {
@@ -56,6 +58,8 @@ void frmMain::HistoryPush(const QString& folder) {
 }
 
 void frmMain::mnuViewRefresh_Click() {
+    if (walkActive())
+        return;
     if (FullPathListMode) {
         // The list shows search results: search again, or leave the list as it is.
         if (ui::MsgBox(QStringLiteral("再検索を実行しますか？"), ui::vbOKCancel | ui::vbQuestion,
@@ -68,6 +72,8 @@ void frmMain::mnuViewRefresh_Click() {
 }
 
 void frmMain::FileListRefresh() {
+    if (walkActive())
+        return;
     FileNameLoad(IniData.CurrentDirectory, true, 0);
     refreshThumbnailPage();
 }

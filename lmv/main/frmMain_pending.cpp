@@ -4,11 +4,6 @@
 
 namespace lmv {
 
-// catalog (the index itself is built in lmv/core; the window uses it with the thumbnails)
-void frmMain::CacheTableLoad() {}
-void frmMain::CacheTableSave() {}
-void frmMain::MakeCacheDir() {}
-
 // selection and single-view preview
 void frmMain::FileCommandEnable() {}
 void frmMain::FileCommandDisable() {}
@@ -18,8 +13,5 @@ void frmMain::PlayStop() {}
 // the full-size view and the stack window
 void frmMain::UnloadFullDisp() {}
 void frmMain::StackAdd(const QString&) {}
-
-// search
-void frmMain::cmdSearchStart_Click() {}
 
 } // namespace lmv

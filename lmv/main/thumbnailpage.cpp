@@ -1,25 +1,57 @@
 #include "lmv/main/thumbnailpage.h"
 
+#include "lmv/core/catalogwalk.h"
+#include "lmv/core/droprules.h"
+#include "lmv/core/filelistmodel.h"
+#include "lmv/core/thumbnailfill.h"
+#include "lmv/core/thumbnaillayout.h"
 #include "lmv/main/commandtable.h"
 #include "lmv/main/drawnicons.h"
+#include "lmv/main/filecommands.h"
 #include "lmv/main/framelayout.h"
+#include "lmv/main/frmRightMenu.h"
 #include "lmv/main/mainwindowapi.h"
+#include "lmv/main/thumbnailcells.h"
+#include "lmv/services/globals.h"
 #include "lmv/services/inidata.h"
+#include "lmv/services/medioraproxy.h"
 #include "lmv/widgets/formparts.h"
 #include "lmv/widgets/twplace.h"
 #include "lmv/widgets/updown.h"
+#include "platform/imaging/decodeahead.h"
+#include "platform/olex/container.h"
+#include "platform/ui/busy.h"
+#include "platform/ui/steprunner.h"
 #include "platform/ui/toolbarkeys.h"
 #include "platform/ui/twips.h"
 
 #include <QAction>
 #include <QLineEdit>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolBar>
+#include <cmath>
 
 namespace lmv {
 
+// The file list's entries as the page fill reads them.
+class ThumbnailPage::ListEntries : public EntryList {
+public:
+    explicit ListEntries(const MainWindowApi& main) : main_(main) {}
+    int ListCount() const override { return main_.FileEntries().count(); }
+    QString ListItemText(int position) const override {
+        return main_.FileEntries().at(position - 1).text;
+    }
+
+private:
+    const MainWindowApi& main_;
+};
+
 ThumbnailPage::ThumbnailPage(MainWindowApi& main, const CommandTable& commands, QWidget* parent)
-    : QWidget(parent), main_(main) {
+    : QWidget(parent), main_(main), entries_(std::make_unique<ListEntries>(main)),
+      decodeAhead_(std::make_unique<imaging::DecodeAheadPool>(imaging::decodeWorkerCount())) {
     setObjectName(QStringLiteral("picPanelView1"));
     modeIcons_ = {ToolIcon(QStringLiteral("btnThumbnailMode"), 1),
                   ToolIcon(QStringLiteral("btnThumbnailMode"), 2)};
@@ -56,10 +88,40 @@ ThumbnailPage::ThumbnailPage(MainWindowApi& main, const CommandTable& commands, 
     vsbMultiView->resize(vsbMultiView->sizeHint().width(), vsbMultiView->height());
     vsbMultiView->setMaximum(0);
     connect(vsbMultiView, &QScrollBar::valueChanged, this, &ThumbnailPage::vsbMultiView_Change);
-    QWidget* cell = controlSite(this, QStringLiteral("mdrThumbnail0"));
-    cell->resize(ui::twipsToPixelsX(2000), ui::twipsToPixelsY(1500));
-    cell->setVisible(false);
-    mdrThumbnail.push_back(cell);
+
+    ThumbnailCellSet::Events events;
+    events.mouseUp = [this](int Index, int Button) { mdrThumbnail_MouseUp(Index, Button); };
+    events.dragOver = [this](qint32 offered, const QMimeData* data) {
+        return mdrThumbnail_OLEDragOver(offered, data);
+    };
+    events.dragDrop = [this](qint32 offered, const QMimeData* data) {
+        return mdrThumbnail_OLEDragDrop(offered, data);
+    };
+    cells_ = std::make_unique<ThumbnailCellSet>(
+        this, [this] { return main_.progressBar(); }, std::move(events));
+    mdrThumbnail.push_back(cells_->site(0));
+}
+
+ThumbnailPage::~ThumbnailPage() = default;
+
+ThumbnailGrid& ThumbnailPage::grid() {
+    return *cells_;
+}
+
+const EntryList& ThumbnailPage::entries() const {
+    return *entries_;
+}
+
+MedioraProxy* ThumbnailPage::panel(int Index) const {
+    return cells_->panel(Index);
+}
+
+int ThumbnailPage::decodeThreads() const {
+    return decodeAhead_->threads() + 1; // the workers and the thread of the user interface
+}
+
+std::optional<RtError> ThumbnailPage::takeControlError() {
+    return cells_->takeControlError();
 }
 
 void ThumbnailPage::scrollToTop(int entries) {
@@ -102,11 +164,168 @@ void ThumbnailPage::btnCacheMode_Click() {
     IniData.CacheMode = ui::buttonByKey(tlbMultiView, QStringLiteral("btnCacheMode"))->isChecked();
 }
 
-// The thumbnail grid is built with its issue.
-void ThumbnailPage::ThumbnailSizeCheck() {}
-void ThumbnailPage::ThumbnailArrange() {}
-void ThumbnailPage::ThumbnailDisp(int) {}
-void ThumbnailPage::vsbMultiView_Change() {}
+void ThumbnailPage::btnForceCache_Click() {
+    CachePageSave(vsbMultiView->value());
+}
+
+// --- the grid ---
+
+void ThumbnailPage::ThumbnailSizeCheck() {
+    ThumbnailBoxTexts boxes{txtTate->text(), txtYoko->text(), txtSizeTate->text(),
+                            txtSizeYoko->text()};
+    lmv::ThumbnailSizeCheck(boxes, IniData);
+    txtTate->setText(boxes.Tate);
+    txtYoko->setText(boxes.Yoko);
+    txtSizeTate->setText(boxes.SizeTate);
+    txtSizeYoko->setText(boxes.SizeYoko);
+}
+
+void ThumbnailPage::ThumbnailArrange() {
+    if (arranging_)
+        return;
+    arranging_ = true;
+    // Every way out lowers the flag and restores the pointer.
+    const auto end = qScopeGuard([this] {
+        arranging_ = false;
+        ui::setBusyPointer(false);
+    });
+    // The grid area: left of the scroll bar, as high as it.
+    const ThumbnailArea area{static_cast<int>(std::lround(twY(vsbMultiView->y()))),
+                             static_cast<int>(std::lround(twY(vsbMultiView->height()))),
+                             static_cast<int>(std::lround(twX(vsbMultiView->x())))};
+    const ThumbnailLayout plan = ThumbnailArrangePlan(area, IniData, ThumbnailLoadMaxIndex,
+                                                      ui::twipsPerPixelX(), ui::twipsPerPixelY());
+    std::vector<ui::Step> steps;
+    steps.push_back([&] {
+        vsbMultiView->setPageStep(plan.largeChange);
+        vsbMultiView->setSingleStep(plan.smallChange);
+        ThumbnailPageMaxIndex = plan.pageMaxIndex;
+    });
+    steps.push_back([] { ui::setBusyPointer(true); });
+    // The cells of the page, each made when it does not exist yet; the plan ends where no
+    // more cells may be made.
+    for (size_t n = 0; n < plan.cells.size(); ++n) {
+        steps.push_back([&, n] {
+            const int i = static_cast<int>(n);
+            if (i > ThumbnailLoadMaxIndex) {
+                if (cells_->count() <= i) {
+                    cells_->add();
+                    mdrThumbnail.push_back(cells_->site(i));
+                }
+                ThumbnailLoadMaxIndex = static_cast<qint16>(i);
+            }
+            const ThumbnailPlace& p = plan.cells[n];
+            olex::ControlContainer* site = cells_->site(i);
+            site->setVisible(true);
+            site->Move(p.left, p.top, p.width, p.height);
+            ui::yieldOnce();
+        });
+    }
+    steps.push_back([] { ui::setBusyPointer(false); });
+    ui::runSteps(steps, main_.mainWindow(), [](const RtError&) {
+        ui::setBusyPointer(false);
+        return ui::ErrorAction::Ask;
+    });
+}
+
+void ThumbnailPage::ThumbnailDisp(int StartIndex) {
+    fillWithDecodeAhead(StartIndex, false,
+                        [&] { lmv::ThumbnailDisp(*cells_, *entries_, StartIndex); });
+}
+
+void ThumbnailPage::CachePageSave(int StartIndex) {
+    fillWithDecodeAhead(StartIndex, true,
+                        [&] { lmv::CachePageSave(*cells_, *entries_, StartIndex); });
+}
+
+void ThumbnailPage::fillWithDecodeAhead(int StartIndex, bool allFromFiles,
+                                        const std::function<void()>& fill) {
+    // The pictures the cells will show from their files are decoded on every core, and each
+    // cell takes its own when its turn comes: the cells are filled in page order as always.
+    decodeAhead_->expect(ThumbnailPagePictures(*entries_, StartIndex, allFromFiles));
+    const auto done = qScopeGuard([this] { decodeAhead_->clear(); });
+    fill();
+}
+
+void ThumbnailPage::expectCatalogPictures() {
+    decodeAhead_->expect(CatalogMakePictures(*entries_));
+}
+
+void ThumbnailPage::forgetDecodeAhead() {
+    decodeAhead_->clear();
+}
+
+void ThumbnailPage::vsbMultiView_Change() {
+    if (ScrollLockFlg || !isVisible())
+        return;
+    ThumbnailDisp(vsbMultiView->value());
+}
+
+int ThumbnailPage::ThumbnailScrollValue() const {
+    return vsbMultiView->value();
+}
+
+void ThumbnailPage::ThumbnailRebuild() {
+    ThumbnailSizeCheck();
+    ThumbnailArrange();
+    ThumbnailDisp(vsbMultiView->value());
+}
+
+void ThumbnailPage::ClipCopy(int Index) {
+    if (Index < 0 || Index >= cells_->count())
+        return;
+    try {
+        cells_->panel(Index)->ClipCopy();
+    } catch (const RtError&) {
+        // the result of the copy is not looked at
+    }
+}
+
+// --- the cells' events ---
+
+void ThumbnailPage::mdrThumbnail_MouseUp(int Index, int Button) {
+    QString path;
+    try {
+        path = cells_->panel(Index)->Filename();
+    } catch (const RtError&) {
+        return;
+    }
+    // Carried out once the cell's own event has returned: the action may fill the cell
+    // again, or open a modal window.
+    QTimer::singleShot(0, this, [this, Index, Button, path] {
+        if (!fileCommands_)
+            return;
+        if (Button == 1) {
+            fileCommands_->ThumbnailClickAction(path, Index);
+        } else if (Button == 2 && !busy()) {
+            frmRightMenu::Show();
+            fileCommands_->RightMenuClick(path, 1, Index);
+        }
+    });
+}
+
+qint32 ThumbnailPage::mdrThumbnail_OLEDragOver(qint32 offered, const QMimeData* data) const {
+    if (busy() || !data)
+        return 0;
+    const Qt::DropActions actions = (offered & 1 ? Qt::CopyAction : Qt::IgnoreAction) |
+                                    (offered & 2 ? Qt::MoveAction : Qt::IgnoreAction);
+    return DropEffect(data, actions) == Qt::CopyAction ? (offered & 1) : 0;
+}
+
+qint32 ThumbnailPage::mdrThumbnail_OLEDragDrop(qint32 offered, const QMimeData* data) {
+    const qint32 effect = mdrThumbnail_OLEDragOver(offered, data);
+    if (effect == 0)
+        return 0;
+    // The files are copied once the drop has ended, so that the question never keeps the
+    // other program waiting.
+    QTimer::singleShot(0, this, [this, files = DroppedFiles(data)] {
+        if (fileCommands_ && !busy())
+            fileCommands_->FileDropCopy(files);
+    });
+    return effect;
+}
+
+// --- layout ---
 
 void ThumbnailPage::resizeEvent(QResizeEvent*) {
     picPanelView_Resize();

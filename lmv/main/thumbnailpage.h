@@ -1,27 +1,43 @@
 #pragma once
 // The thumbnail page of the file pane (picPanelView 1): the toolbar tlbMultiView with the
-// row, column and cell-size fields laid over its placeholders, the scroll bar and the cells
-// mdrThumbnail. The grid itself is built with its issue; until then the cells stay empty.
+// row, column and cell-size fields laid over its placeholders, the scroll bar vsbMultiView
+// and the grid of preview-panel cells mdrThumbnail that shows the file list one page at a
+// time, from the catalog where it can.
+
+#include "common/rterror.h"
 
 #include <QIcon>
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 class QLineEdit;
+class QMimeData;
 class QScrollBar;
 class QToolBar;
 
 namespace lmv {
 
 class CommandTable;
+class EntryList;
+class FileCommands;
 class MainWindowApi;
+class MedioraProxy;
+class ThumbnailCellSet;
+class ThumbnailGrid;
 class UpDown;
+namespace imaging {
+class DecodeAheadPool;
+}
 
 class ThumbnailPage : public QWidget {
     Q_OBJECT
 public:
     ThumbnailPage(MainWindowApi& main, const CommandTable& commands, QWidget* parent);
+    ~ThumbnailPage() override;
 
     // After a listing: the scroll bar back at the top without filling a page, its maximum
     // the number of entries.
@@ -36,14 +52,45 @@ public:
     // The buttons' commands.
     void btnThumbnailMode_Click();
     void btnCacheMode_Click();
+    // Rewrites the catalog images of the page shown.
+    void btnForceCache_Click();
 
-    // The grid's procedures (built with the thumbnail grid; they do nothing yet).
+    // The grid's procedures, called in this order where the fields may have changed:
+    // the four fields checked and stored, the cells laid out (made as needed), the page
+    // that starts at list position StartIndex (0-based) filled.
     void ThumbnailSizeCheck();
     void ThumbnailArrange();
     void ThumbnailDisp(int StartIndex);
+    // Rewrites the catalog images of the page that starts at StartIndex.
+    void CachePageSave(int StartIndex);
+
+    // While the batch catalog goes through the folder just listed, the pictures whose
+    // catalog images it will write are decoded ahead; forgetDecodeAhead() ends that.
+    void expectCatalogPictures();
+    void forgetDecodeAhead();
+
+    // For the file commands: the scroll position, the page built again after the list
+    // changed, and the picture of a cell to the clipboard.
+    int ThumbnailScrollValue() const;
+    void ThumbnailRebuild();
+    void ClipCopy(int Index);
+
+    // Where a click, the action menu and a drop on a cell go; nothing happens without them.
+    void setFileCommands(FileCommands* commands) { fileCommands_ = commands; }
+    // While this answers true (a folder walk runs), the action menu and drops on cells are
+    // refused.
+    void setBusyCheck(std::function<bool()> busy) { busy_ = std::move(busy); }
 
     // The page's layout (picPanelView.Resize with Index 1): only while the page is shown.
     void picPanelView_Resize();
+
+    // The page fill's view of the grid and of the file list (for the batch catalog).
+    ThumbnailGrid& grid();
+    const EntryList& entries() const;
+    // The number of threads that decode a page's new pictures.
+    int decodeThreads() const;
+    // A cell that could not be created when the page was made, reported by the load.
+    std::optional<RtError> takeControlError();
 
     QToolBar* tlbMultiView = nullptr;
     QLineEdit* txtTate = nullptr;
@@ -53,7 +100,9 @@ public:
     UpDown* udTate = nullptr;
     UpDown* udYoko = nullptr;
     QScrollBar* vsbMultiView = nullptr;
-    std::vector<QWidget*> mdrThumbnail; // cell 0 is part of the window
+    std::vector<QWidget*> mdrThumbnail; // the cells' sites; cell 0 is part of the window
+    // The cells' panels, by the same index.
+    MedioraProxy* panel(int Index) const;
 
     // A change of vsbMultiView made by the program fills no thumbnail page.
     bool ScrollLockFlg = false;
@@ -62,10 +111,23 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    class ListEntries;
     void vsbMultiView_Change();
+    // The page fill with the pictures it shows from their files decoded ahead.
+    void fillWithDecodeAhead(int StartIndex, bool allFromFiles, const std::function<void()>& fill);
+    void mdrThumbnail_MouseUp(int Index, int Button);
+    qint32 mdrThumbnail_OLEDragOver(qint32 offered, const QMimeData* data) const;
+    qint32 mdrThumbnail_OLEDragDrop(qint32 offered, const QMimeData* data);
+    bool busy() const { return busy_ && busy_(); }
 
     MainWindowApi& main_;
     std::array<QIcon, 2> modeIcons_;
+    std::unique_ptr<ListEntries> entries_;
+    std::unique_ptr<ThumbnailCellSet> cells_;
+    std::unique_ptr<imaging::DecodeAheadPool> decodeAhead_;
+    FileCommands* fileCommands_ = nullptr;
+    std::function<bool()> busy_;
+    bool arranging_ = false; // the layout yields after every cell: no second one meanwhile
 };
 
 } // namespace lmv

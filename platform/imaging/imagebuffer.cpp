@@ -1,6 +1,7 @@
 #include "platform/imaging/imagebuffer.h"
 
 #include "platform/imaging/adjust.h"
+#include "platform/imaging/decodeahead.h"
 #include "platform/imaging/imageerror.h"
 #include "platform/imaging/imagefile.h"
 #include "platform/imaging/imagewriter.h"
@@ -15,10 +16,15 @@ void ImageBuffer::load(const QString& path, const QSize& fitBox) {
     clear();
     if (path.isEmpty())
         return;
-    DecodeSize fit;
-    if (fitBox.isValid() && !fitBox.isEmpty())
-        fit = [fitBox](const QSize& own) { return fitWithin(own, fitBox); };
-    DecodedImage d = decodeImageFile(path, fit);
+    // A picture decoded ahead for this load is the one it would decode itself.
+    AheadPicture ahead;
+    if (DecodeAhead* pool = installedDecodeAhead())
+        ahead = pool->take(path, fitBox);
+    if (ahead.kind == AheadPicture::Failure)
+        throw RtError(ahead.errorNumber, ahead.errorText);
+    DecodedImage d = ahead.kind == AheadPicture::Picture
+                         ? std::move(ahead.image)
+                         : decodeImageFile(path, fitDecodeSize(fitBox));
     source_ = path;
     hold(std::move(d.pixels), d.size);
 }

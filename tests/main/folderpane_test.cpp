@@ -417,8 +417,9 @@ TEST_F(FolderPane, IgnoringAFolderTreeThatCannotBeSetUpStillListsTheFolder) {
     for (int i = 0; i < 4; ++i)
         test::boxes().answer(ui::vbIgnore);
     ASSERT_TRUE(window->Form_Load());
-    // One box for the control that could not be made, one for setting it up.
-    EXPECT_EQ(test::boxes().shown().size(), 2u);
+    // One box for each control that could not be made (the tree and the first thumbnail
+    // cell), one for setting the tree up.
+    EXPECT_EQ(test::boxes().shown().size(), 3u);
     w = std::move(window);
     EXPECT_EQ(listed(), QStringList({QStringLiteral("a1.jpg"), QStringLiteral("a2.txt")}));
 }

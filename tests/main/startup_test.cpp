@@ -77,6 +77,7 @@ TEST_F(StartUp, ExitPathRunsOnceHoweverOftenItIsEntered) {
 TEST_F(StartUp, CloseBoxMenuAndExitButtonWriteTheSameFiles) {
     const QString ext = DataFilePath(QStringLiteral("LMV.EXT"));
     const QString qlt = DataFilePath(QStringLiteral("LMV.QLT"));
+    const QString ctb = DataFilePath(QStringLiteral("LMV.CTB"));
     const std::function<void(frmMain&)> exits[] = {
         [](frmMain& w) { w.action(Cmd::FileExit)->trigger(); },
         [](frmMain& w) { w.close(); },
@@ -84,14 +85,15 @@ TEST_F(StartUp, CloseBoxMenuAndExitButtonWriteTheSameFiles) {
     };
     QList<QByteArray> first;
     for (const auto& exit : exits) {
-        for (const QString& f : {ini(), ext, qlt})
+        for (const QString& f : {ini(), ext, qlt, ctb})
             QFile::remove(f);
         auto w = load();
         const int before = ends;
         exit(*w);
         EXPECT_EQ(ends, before + 1);
+        EXPECT_TRUE(QFileInfo::exists(ctb));
         const QList<QByteArray> files{test::readFile(ini()), test::readFile(ext),
-                                      test::readFile(qlt)};
+                                      test::readFile(qlt), test::readFile(ctb)};
         EXPECT_FALSE(files[0].isEmpty());
         if (first.isEmpty())
             first = files;

@@ -1,0 +1,225 @@
+#include "lmv/main/folderwalks.h"
+
+#include "common/pathutil.h"
+#include "lmv/core/catalogwalk.h"
+#include "lmv/core/listingahead.h"
+#include "lmv/core/searchwalk.h"
+#include "lmv/main/filelistpane.h"
+#include "lmv/main/fileviewpane.h"
+#include "lmv/main/folderpane.h"
+#include "lmv/main/mainwindowapi.h"
+#include "lmv/main/thumbnailpage.h"
+#include "lmv/services/globals.h"
+#include "lmv/services/inidata.h"
+#include "lmv/widgets/filelistview.h"
+#include "lmv/widgets/tabstrip.h"
+#include "platform/ui/busy.h"
+#include "platform/ui/msgbox.h"
+#include "platform/ui/steprunner.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QThread>
+
+namespace lmv {
+
+// The listings of the search, made ahead by one worker per core while the walk goes on.
+class FolderWalks::ListingAhead : public lmv::ListingAhead {
+public:
+    ListingAhead() : lmv::ListingAhead(std::max(1, QThread::idealThreadCount())) {}
+};
+
+FolderWalks::FolderWalks(MainWindowApi& main, Parts parts)
+    : main_(main), parts_(parts), listingAhead_(std::make_unique<ListingAhead>()) {
+    QObject::connect(parts_.folders.cmdSearchStart, &QPushButton::clicked,
+                     parts_.folders.cmdSearchStart, [this] { cmdSearchStart_Click(); });
+    QObject::connect(parts_.folders.cmdSearchStop, &QPushButton::clicked,
+                     parts_.folders.cmdSearchStop, [this] { cmdSearchStop_Click(); });
+}
+
+FolderWalks::~FolderWalks() = default;
+
+// --- the commands ---
+
+void FolderWalks::cmdSearchStart_Click() {
+    if (active_)
+        return; // one walk at a time
+    ui::runSteps({
+                     [] { FullPathListMode = true; },
+                     [this] {
+                         // The list empties and takes the five columns anew; its entries' texts are
+                         // full paths from now on.
+                         FileListView* list = parts_.list.lvwFileName;
+                         list->ListClear();
+                         list->entries().setBaseFolder(QString());
+                     },
+                     [this] { DirSearchStart(1); },
+                     [this] { main_.FileListSummary(); },
+                 },
+                 main_.mainWindow());
+}
+
+void FolderWalks::cmdSearchStop_Click() {
+    walk_.Stop();
+}
+
+void FolderWalks::mnuToolCatMake_Click() {
+    if (active_)
+        return;
+    if (!CatalogMakeAllowed())
+        return;
+    DirSearchStart(0);
+}
+
+void FolderWalks::mnuToolCatStop_Click() {
+    // During a search the list shows search results: the catalog's Stop leaves it alone.
+    if (!FullPathListMode)
+        walk_.Stop();
+}
+
+// --- the walk ---
+
+void FolderWalks::DirSearchStart(int SearchMode) {
+    if (active_)
+        return;
+    active_ = true;
+    const QString start = IniData.CurrentDirectory;
+    QPushButton* startButton = parts_.folders.cmdSearchStart;
+    QPushButton* stopButton = parts_.folders.cmdSearchStop;
+    // However the walk ends (completed, stopped, or aborted in its trap), the starting folder,
+    // the buttons, the status panel and the refused controls are put back, and after a batch
+    // catalog the starting folder is listed again.
+    const auto restore = qScopeGuard([&] {
+        listingAhead_->clear();
+        parts_.list.setLister({});
+        ui::setBusyPointer(false);
+        parts_.status->setText(QString());
+        parts_.folders.FoldraSetDirectory(start);
+        IniData.CurrentDirectory = start;
+        refuseChanges(false);
+        active_ = false;
+        if (SearchMode == 0)
+            main_.mnuViewRefresh_Click();
+        startButton->setEnabled(true);
+        stopButton->setEnabled(false);
+    });
+    FolderWalkHooks hooks;
+    hooks.yield = [](const QString&) { ui::yieldOnce(); };
+    if (SearchMode == 1) {
+        hooks.folderStep = [this](const QString& folder) { searchStep(folder); };
+        // Each level's subfolders are listed ahead while the walk goes down their trees.
+        hooks.entered = [this](const QString&, const std::vector<QString>& subfolders) {
+            listingAhead_->expect(subfolders, true, IniData.CurrentMode);
+        };
+    } else {
+        hooks.folderStep = [this](const QString& folder) { catalogStep(folder); };
+    }
+    ui::runSteps({
+                     [&] {
+                         // The top folder must be a folder that can be read.
+                         if (!QFileInfo(start).isDir())
+                             throw RtError(err::PathNotFound);
+                     },
+                     [&] { parts_.view.tabViewType->setSelectedIndex(SearchMode == 0 ? 2 : 1); },
+                     [&] {
+                         refuseChanges(true);
+                         startButton->setEnabled(false);
+                         stopButton->setEnabled(true);
+                     },
+                     [&] {
+                         if (SearchMode == 1) {
+                             listingAhead_->expect({start}, true, IniData.CurrentMode);
+                             parts_.list.setLister(
+                                 [this](const QString& folder, bool pathMode, int filter) {
+                                     return listingAhead_->take(folder, pathMode, filter);
+                                 });
+                         }
+                         walk_.Run(start, hooks);
+                     },
+                     [] { ui::setBusyPointer(false); },
+                     [this] {
+                         ui::MsgBox(QStringLiteral("検索完了!"), ui::vbOKOnly | ui::vbInformation,
+                                    {}, main_.mainWindow());
+                     },
+                 },
+                 main_.mainWindow(), [this](const RtError&) {
+                     ui::setBusyPointer(false);
+                     walk_.Stop();
+                     parts_.status->setText(QString());
+                     return ui::ErrorAction::Ask;
+                 });
+}
+
+void FolderWalks::searchStep(const QString& folder) {
+    parts_.status->setText(WalkStatusText(folder));
+    trapped([&] { main_.FileNameLoad(folder, false, 1); },
+            [this] {
+                ui::setBusyPointer(false);
+                parts_.status->setText(QString());
+            });
+}
+
+void FolderWalks::catalogStep(const QString& folder) {
+    parts_.status->setText(WalkStatusText(folder));
+    ThumbnailPage& thumbnails = parts_.thumbnails;
+    trapped(
+        [&] {
+            const auto end = qScopeGuard([&] {
+                thumbnails.forgetDecodeAhead();
+                ui::setBusyPointer(false);
+            });
+            CatalogMakeFolder(
+                folder, thumbnails.grid(), thumbnails.entries(),
+                [&](const QString& f) {
+                    main_.FileNameLoad(f, true, 0);
+                    thumbnails.expectCatalogPictures();
+                    ui::setBusyPointer(true);
+                },
+                [this] {
+                    ui::yieldOnce();
+                    return walk_.SearchRunFlg();
+                });
+        },
+        [&] {
+            ui::setBusyPointer(false);
+            thumbnails.grid().progressHide();
+        });
+}
+
+void FolderWalks::trapped(const std::function<void()>& step,
+                          const std::function<void()>& beforeBox) {
+    for (;;) {
+        try {
+            step();
+            return;
+        } catch (const RtError& e) {
+            beforeBox();
+            if (ui::errorBox(e, main_.mainWindow()) != ui::vbRetry)
+                return;
+        }
+    }
+}
+
+void FolderWalks::refuseChanges(bool refuse) {
+    if (!refuse) {
+        for (const auto& [widget, enabled] : refused_)
+            widget->setEnabled(enabled);
+        refused_.clear();
+        return;
+    }
+    FolderPane& f = parts_.folders;
+    for (QWidget* w : std::initializer_list<QWidget*>{f.Foldra, f.cmdQuickListAdd, f.cmdImageMode,
+                                                      f.lstQuickList, f.cmdQuickListDel,
+                                                      f.tabDirSelect, parts_.list.cboFileType}) {
+        if (!w)
+            continue;
+        refused_.emplace_back(w, w->isEnabled());
+        w->setEnabled(false);
+    }
+}
+
+} // namespace lmv

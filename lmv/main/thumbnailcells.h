@@ -1,0 +1,68 @@
+#pragma once
+// The cell set mdrThumbnail of the thumbnail page: preview panels created by their class
+// with the design-time values of the window's first cell, cell 0 with the page and the
+// others as the layout needs them, none destroyed before the window closes. It is the
+// page fill's view of the grid: the cells by index, and the common progress bar.
+
+#include "common/rterror.h"
+#include "lmv/core/thumbnailports.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QMimeData;
+class QProgressBar;
+class QWidget;
+
+namespace lmv {
+
+class MedioraProxy;
+namespace olex {
+class ControlContainer;
+}
+
+class ThumbnailCellSet : public ThumbnailGrid {
+public:
+    // What the page does with the cells' events, by cell index.
+    struct Events {
+        std::function<void(int Index, int Button)> mouseUp;
+        // The drop effect to allow (0 none, 1 copy) for the offered effect and data.
+        std::function<qint32(qint32 offered, const QMimeData* data)> dragOver;
+        std::function<qint32(qint32 offered, const QMimeData* data)> dragDrop;
+    };
+
+    // Creates cell 0 on the page. A cell that cannot be created is kept as an empty site
+    // and its error is kept for the window's load to report.
+    ThumbnailCellSet(QWidget* page, std::function<QProgressBar*()> progressBar, Events events);
+    ~ThumbnailCellSet() override;
+
+    // The cells created so far (index 0 to count() - 1).
+    int count() const { return static_cast<int>(cells_.size()); }
+    // Creates the next cell, index count().
+    void add();
+    olex::ControlContainer* site(int index) const;
+    MedioraProxy* panel(int index) const;
+
+    // ThumbnailGrid: a panel call that fails is passed over without a message.
+    ThumbnailCell& cell(int index) override;
+    void progressShow(int maximum) override;
+    // Also paints the cell just filled and the bar at once: the page fills without
+    // yielding, and each cell shows as soon as it is ready.
+    void progressValue(int value) override;
+    void progressHide() override;
+
+    std::optional<RtError> takeControlError() { return std::exchange(controlError_, {}); }
+
+private:
+    struct Cell;
+    QWidget* page_;
+    std::function<QProgressBar*()> progressBar_;
+    Events events_;
+    std::vector<std::unique_ptr<Cell>> cells_;
+    std::optional<RtError> controlError_;
+};
+
+} // namespace lmv
