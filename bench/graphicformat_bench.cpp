@@ -118,11 +118,8 @@ MEDIAN_OF_3(BM_ToolConverts80);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir work;
-    qputenv("LMV_HOME", QFile::encodeName(work.path()));
-    qputenv("LMV_REGISTRY", QFile::encodeName(work.path() + QStringLiteral("/registry")));
+    lmv::bench::useProgramFolder(work.path());
     QApplication app(argc, argv);
     g_dir = work.path();
     lmv::iniDataInit(lmv::DefaultTextFont());

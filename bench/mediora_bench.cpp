@@ -20,8 +20,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -108,28 +106,9 @@ void BM_CatalogBitmap80(benchmark::State& state) {
 
 // vipsthumbnail of the same files to the size of the cell's catalog images, one thread.
 void BM_VipsThumbnail80(benchmark::State& state) {
-    const QString vips = QStandardPaths::findExecutable(QStringLiteral("vipsthumbnail"));
-    if (vips.isEmpty()) {
-        state.SkipWithError("vipsthumbnail is not installed");
-        return;
-    }
     const auto host = makePanel(kCellPixels);
     const QSize size = shownSize(*host);
-    const QString out = g_dir + QStringLiteral("/vips/");
-    QDir().mkpath(out);
-    QStringList args{QStringLiteral("--size"),
-                     QStringLiteral("%1x%2").arg(size.width()).arg(size.height()),
-                     QStringLiteral("-o"), out + QStringLiteral("%s.jpg")};
-    args += g_photos;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("VIPS_CONCURRENCY"), QStringLiteral("1"));
-    for (auto _ : state) {
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start(vips, args);
-        if (!p.waitForFinished(600000) || p.exitCode() != 0)
-            state.SkipWithError("vipsthumbnail failed");
-    }
+    lmv::bench::runVipsThumbnail(state, g_photos, size, g_dir + QStringLiteral("/vips"));
     state.counters["photos"] = kPhotos;
 }
 

@@ -5,7 +5,9 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <algorithm>
 
 namespace lmv::bench {
@@ -54,6 +56,47 @@ QStringList makePhotos(const QString& folder, int count, int distinct, const QSi
     for (const QString& original : originals)
         QFile::remove(original);
     return photos;
+}
+
+void useProgramFolder(const QString& folder) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LMV_HOME", QFile::encodeName(folder));
+    qputenv("LMV_REGISTRY", QFile::encodeName(folder + QStringLiteral("/registry")));
+}
+
+namespace {
+
+// One run of vipsthumbnail: an empty text when it ran, else why it did not.
+QString vipsThumbnail(const QStringList& photos, const QSize& size, const QString& outFolder) {
+    const QString vips = QStandardPaths::findExecutable(QStringLiteral("vipsthumbnail"));
+    if (vips.isEmpty())
+        return QStringLiteral("vipsthumbnail is not installed");
+    QDir().mkpath(outFolder);
+    QStringList args{QStringLiteral("--size"),
+                     QStringLiteral("%1x%2").arg(size.width()).arg(size.height()),
+                     QStringLiteral("-o"), outFolder + QStringLiteral("/%s.jpg")};
+    args += photos;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VIPS_CONCURRENCY"), QStringLiteral("1"));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(vips, args);
+    if (!p.waitForFinished(600000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QStringLiteral("vipsthumbnail failed");
+    return {};
+}
+
+} // namespace
+
+void runVipsThumbnail(benchmark::State& state, const QStringList& photos, const QSize& size,
+                      const QString& outFolder) {
+    for (auto _ : state) {
+        if (const QString failed = vipsThumbnail(photos, size, outFolder); !failed.isEmpty()) {
+            state.SkipWithError(failed.toUtf8().constData());
+            break;
+        }
+    }
 }
 
 } // namespace lmv::bench

@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <benchmark/benchmark.h>
 
 namespace lmv::bench {
 
@@ -13,5 +14,15 @@ void writePhoto(const QString& path, const QSize& size, quint32 seed);
 // count photos named IMG_0000.JPG ... in folder (created), copies of `distinct` different
 // pictures; returns their paths in order.
 QStringList makePhotos(const QString& folder, int count, int distinct, const QSize& size);
+
+// The benchmark's own program folder and registry store under folder, and the offscreen
+// platform unless another one is asked for; called before the application object is made.
+void useProgramFolder(const QString& folder);
+
+// The floor of the thumbnail benchmarks: each run of state runs vipsthumbnail with one
+// thread, making thumbnails of photos that fit size in outFolder (created); the benchmark
+// is skipped with the reason when it cannot run.
+void runVipsThumbnail(benchmark::State& state, const QStringList& photos, const QSize& size,
+                      const QString& outFolder);
 
 } // namespace lmv::bench

@@ -9,6 +9,20 @@
 
 namespace lmv {
 
+namespace {
+
+// Whether the catalog image of list entry entryText (picture fullPath) under the folder's
+// index entry (its index, -1 for none) is there and current.
+bool CatalogImageCurrent(int entry, const QString& entryText, const QString& fullPath) {
+    // A folder without an entry has no current catalog image, whether one is made or not.
+    if (entry < 0 || entry > IniData.CacheMaxIndex)
+        return false;
+    const QString& prefix = CacheTable[static_cast<size_t>(entry)].Prefix;
+    return CatalogImageCheck(CacheImageName(prefix, entryText), fullPath) == CatalogImage::Current;
+}
+
+} // namespace
+
 bool CatalogMakeAllowed() {
     if (!FullPathListMode)
         return true;

@@ -79,14 +79,6 @@ CatalogImage CatalogImageCheck(const QString& catalogName, const QString& fullPa
     return picture && *image >= *picture ? CatalogImage::Current : CatalogImage::Older;
 }
 
-bool CatalogImageCurrent(int entry, const QString& entryText, const QString& fullPath) {
-    // A folder without an entry has no current catalog image, whether one is made or not.
-    if (entry < 0 || entry > IniData.CacheMaxIndex)
-        return false;
-    const QString& prefix = CacheTable[static_cast<size_t>(entry)].Prefix;
-    return CatalogImageCheck(CacheImageName(prefix, entryText), fullPath) == CatalogImage::Current;
-}
-
 void ThumbnailCellFill(ThumbnailCell& cell, const QString& entryText) {
     const QString fullPath = fullPathOf(entryText);
     const int code = FileTypeGet(fullPath);
@@ -136,8 +128,8 @@ void ThumbnailDisp(ThumbnailGrid& grid, const EntryList& list, int StartIndex) {
     grid.progressHide();
 }
 
-QStringList ThumbnailPagePictures(const EntryList& list, int StartIndex, bool allFromFiles) {
-    QStringList pictures;
+QStringList ThumbnailPageLoads(const EntryList& list, int StartIndex, bool allFromFiles) {
+    QStringList loads;
     const QString& folder = IniData.CurrentDirectory;
     const bool catalog = !allFromFiles && IniData.CacheMode && !FullPathListMode;
     const int found = catalog ? CacheTableFind(folder) : -1;
@@ -148,11 +140,18 @@ QStringList ThumbnailPagePictures(const EntryList& list, int StartIndex, bool al
         const QString fullPath = fullPathOf(text);
         if (!isImageType(FileTypeGet(fullPath)))
             return;
-        if (CatalogImageCurrent(found, text, fullPath))
-            return;
-        pictures << fullPath;
+        // A folder without an entry has no current catalog image, whether one is made or not.
+        if (found >= 0 && found <= IniData.CacheMaxIndex) {
+            const QString name =
+                CacheImageName(CacheTable[static_cast<size_t>(found)].Prefix, text);
+            if (CatalogImageCheck(name, fullPath) == CatalogImage::Current) {
+                loads << name;
+                return;
+            }
+        }
+        loads << fullPath;
     });
-    return pictures;
+    return loads;
 }
 
 void CachePageSave(ThumbnailGrid& grid, const EntryList& list, int StartIndex) {

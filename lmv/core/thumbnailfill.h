@@ -38,10 +38,6 @@ CellSource ThumbnailCellSource(bool cacheMode, bool cacheAutoMode, bool searchRe
 // be read counts as newer, so its catalog image is never shown.
 CatalogImage CatalogImageCheck(const QString& catalogName, const QString& fullPath);
 
-// Whether the catalog image of list entry entryText (picture fullPath) under the folder's
-// index entry (its index, -1 for none) is there and current.
-bool CatalogImageCurrent(int entry, const QString& entryText, const QString& fullPath);
-
 // Shows the file itself in a cell: CacheMode off, its file-type code, then its path.
 void ThumbnailCellShowFile(ThumbnailCell& cell, int code, const QString& fullPath);
 
@@ -53,10 +49,11 @@ void ThumbnailCellFill(ThumbnailCell& cell, const QString& entryText);
 // shows its entry or is hidden. Neither yields nor changes the pointer.
 void ThumbnailDisp(ThumbnailGrid& grid, const EntryList& list, int StartIndex);
 
-// The full paths of the still and GIF images that the fill of the page at StartIndex shows
-// from their files rather than from their catalog images (every one of them for the forced
-// rewrite, allFromFiles), in page order. Changes nothing: no entry is made.
-QStringList ThumbnailPagePictures(const EntryList& list, int StartIndex, bool allFromFiles);
+// The image files that the cells of the page at StartIndex load, in page order: for each
+// still or GIF image its catalog image where the fill shows that, else the picture itself
+// (always the picture for the forced rewrite, allFromFiles). Changes nothing: no entry is
+// made.
+QStringList ThumbnailPageLoads(const EntryList& list, int StartIndex, bool allFromFiles);
 
 // Rewrites the catalog image of every entry of the page, current or not. Refused with a
 // message while the list shows search results.

@@ -4,6 +4,8 @@
 #include "lmv/services/medioraproxy.h"
 #include "platform/olex/container.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMimeData>
 #include <QProgressBar>
 
@@ -22,23 +24,40 @@ template <class F> void passOver(F&& step) {
 } // namespace
 
 // One cell: its site in the page, the panel's proxy, and the page fill's view of it.
+// Its painting is held from the first panel call of a fill until the set paints the cells
+// filled: a repaint that the panel makes inside its display (its busy lamp) would otherwise
+// paint the window cell by cell.
 struct ThumbnailCellSet::Cell final : ThumbnailCell {
+    ThumbnailCellSet* set = nullptr;
     olex::ControlContainer* site = nullptr;
     MedioraProxy* panel = nullptr;
+    bool held = false;
 
+    void hold() {
+        if (held)
+            return;
+        held = true;
+        site->setUpdatesEnabled(false);
+        set->held_.push_back(this);
+    }
     void setCacheMode(bool on) override {
+        hold();
         passOver([&] { panel->setCacheMode(on); });
     }
     void setCacheFileName(const QString& name) override {
+        hold();
         passOver([&] { panel->setCacheFileName(name); });
     }
     void setExtentionType(int code) override {
+        hold();
         passOver([&] { panel->setExtentionType(static_cast<qint16>(code)); });
     }
     void setFilename(const QString& path) override {
+        hold();
         passOver([&] { panel->setFilename(path); });
     }
     int SaveFile(const QString& saveFileName, int saveFileType) override {
+        hold();
         int result = 0;
         passOver([&] {
             result = panel->SaveFile(saveFileName, static_cast<qint16>(saveFileType)).toInt();
@@ -65,6 +84,7 @@ ThumbnailCellSet::~ThumbnailCellSet() = default;
 void ThumbnailCellSet::add() {
     const int index = count();
     auto cell = std::make_unique<Cell>();
+    cell->set = this;
     const QString name = QStringLiteral("mdrThumbnail");
     cell->site = new olex::ControlContainer(page_, name, index);
     cell->site->setObjectName(name + QString::number(index));
@@ -108,24 +128,45 @@ void ThumbnailCellSet::progressShow(int maximum) {
         bar->setMaximum(maximum);
         bar->setVisible(true);
     }
+    painted_ = false;
 }
 
 void ThumbnailCellSet::progressValue(int value) {
-    if (value >= 0 && value < count()) {
-        QWidget* done = site(value);
-        if (done->isVisible())
-            done->repaint();
-    }
-    if (QProgressBar* bar = progressBar_()) {
+    releaseHeld();
+    // What waits to be painted (the cells filled so far, the bar) is painted now: the first
+    // cell as soon as it is filled, then at most once a frame, so that a page from the
+    // catalog is not slowed down by painting each cell alone. The bar, which paints the whole
+    // window whenever its value moves, moves only then.
+    if (painted_ && sincePaint_.elapsed() < kFrameMs)
+        return;
+    painted_ = true;
+    sincePaint_.start();
+    if (QProgressBar* bar = progressBar_())
         bar->setValue(value);
-        if (bar->isVisible())
-            bar->repaint();
+    QWidget* window = page_->window();
+    if (!window->isVisible())
+        return;
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(window, &request);
+}
+
+void ThumbnailCellSet::releaseHeld() {
+    // Enabling a cell's painting again marks all of it for painting.
+    for (Cell* cell : held_) {
+        cell->held = false;
+        cell->site->setUpdatesEnabled(true);
     }
+    held_.clear();
 }
 
 void ThumbnailCellSet::progressHide() {
     if (QProgressBar* bar = progressBar_())
         bar->setVisible(false);
+    paintFilled();
+}
+
+void ThumbnailCellSet::paintFilled() {
+    releaseHeld(); // painted with the window's next paint
 }
 
 } // namespace lmv

@@ -7,6 +7,7 @@
 #include "common/rterror.h"
 #include "lmv/core/thumbnailports.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -49,20 +50,29 @@ public:
     // ThumbnailGrid: a panel call that fails is passed over without a message.
     ThumbnailCell& cell(int index) override;
     void progressShow(int maximum) override;
-    // Also paints the cell just filled and the bar at once: the page fills without
-    // yielding, and each cell shows as soon as it is ready.
+    // Also paints the cells filled so far and the bar: the page fills without yielding,
+    // and the cells show as they are ready.
     void progressValue(int value) override;
     void progressHide() override;
+    // The cells filled are painted with the window's next paint (after a fill without
+    // progress display).
+    void paintFilled();
 
     std::optional<RtError> takeControlError() { return std::exchange(controlError_, {}); }
 
 private:
     struct Cell;
+    void releaseHeld();
     QWidget* page_;
     std::function<QProgressBar*()> progressBar_;
     Events events_;
     std::vector<std::unique_ptr<Cell>> cells_;
     std::optional<RtError> controlError_;
+    std::vector<Cell*> held_; // cells whose painting is held while they are filled
+    // When the fill last painted.
+    static constexpr int kFrameMs = 16;
+    QElapsedTimer sincePaint_;
+    bool painted_ = false;
 };
 
 } // namespace lmv

@@ -240,10 +240,14 @@ void ThumbnailPage::CachePageSave(int StartIndex) {
 
 void ThumbnailPage::fillWithDecodeAhead(int StartIndex, bool allFromFiles,
                                         const std::function<void()>& fill) {
-    // The pictures the cells will show from their files are decoded on every core, and each
-    // cell takes its own when its turn comes: the cells are filled in page order as always.
-    decodeAhead_->expect(ThumbnailPagePictures(*entries_, StartIndex, allFromFiles));
-    const auto done = qScopeGuard([this] { decodeAhead_->clear(); });
+    // The pictures and catalog images the cells will show are decoded on every core, and
+    // each cell takes its own when its turn comes: the cells are filled in page order as
+    // always.
+    decodeAhead_->expect(ThumbnailPageLoads(*entries_, StartIndex, allFromFiles));
+    const auto done = qScopeGuard([this] {
+        decodeAhead_->clear();
+        cells_->paintFilled();
+    });
     fill();
 }
 
