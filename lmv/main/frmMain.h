@@ -24,9 +24,11 @@ namespace lmv {
 class FileListPane;
 class FileViewPane;
 class FolderPane;
+class HistoryNavigator;
 class SingleViewPage;
 class SplitterDrag;
 class ThumbnailPage;
+class WindowLinks;
 
 class frmMain : public QMainWindow, public MainWindowApi {
     Q_OBJECT
@@ -53,6 +55,10 @@ public:
     QAction* action(Cmd c) const { return commands_->action(c); }
     const CommandTable& commands() const { return *commands_; }
     const BrowseHistory& history() const { return history_; }
+    // Back and Next with their drop-down lists.
+    HistoryNavigator& historyNavigator() const { return *historyNav_; }
+    // The stack window, the modal windows of the menus and their commands.
+    WindowLinks& links() const { return *links_; }
     SplitterDrag& mainSplitter() const { return *mainSplitter_; }
 
     // --- frame (frmMain_layout.cpp) ---
@@ -76,6 +82,9 @@ public:
     // Records an ordinary change of folder: the folder left goes onto the Back history and
     // the Next history is emptied; Back is enabled, Next disabled.
     void HistoryPush(const QString& folder);
+    // StepCount folders back or forward (1: the nearest).
+    void HistoryGoBack(int StepCount);
+    void HistoryGoNext(int StepCount);
 
     // --- MainWindowApi ---
     QWidget* mainWindow() override { return this; }
@@ -134,14 +143,14 @@ private:
 
     // the search start (frmMain_pending.cpp until the search is built)
     void cmdSearchStart_Click();
-    // a shown thumbnail page drawn again (frmMain_navigation.cpp)
-    void refreshThumbnailPage();
 
     std::unique_ptr<CommandTable> commands_;
     FolderPane* folderPane_ = nullptr;
     FileViewPane* fileView_ = nullptr;
     SplitterDrag* mainSplitter_ = nullptr; // imgSplitterMain, picSplitterMain
     BrowseHistory history_;
+    std::unique_ptr<HistoryNavigator> historyNav_;
+    std::unique_ptr<WindowLinks> links_;
 
     QString commandLine_;
     bool exitRunning_ = false;

@@ -15,9 +15,8 @@ void frmMain::FileCommandDisable() {}
 void frmMain::FileSelect(const QString&) {}
 void frmMain::PlayStop() {}
 
-// the full-size view and the stack window
+// the full-size view
 void frmMain::UnloadFullDisp() {}
-void frmMain::StackAdd(const QString&) {}
 
 // search
 void frmMain::cmdSearchStart_Click() {}
