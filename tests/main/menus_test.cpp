@@ -4,6 +4,7 @@
 #include "common/apppath.h"
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/folderpane.h"
+#include "lmv/main/frmDestDirSelect.h"
 #include "lmv/main/frmMain.h"
 #include "lmv/main/menucommands.h"
 #include "lmv/main/program.h"
@@ -24,6 +25,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -411,4 +413,33 @@ TEST_F(Menus, ViewModesOutsideTheirRangeFallBackToTheDefaults) {
         EXPECT_TRUE(w->action(lmv::clickModeCommand(c.clickMode))->isChecked());
         w.reset();
     }
+}
+
+TEST_F(Menus, TheConversionToolConvertsTheCheckedEntriesIntoTheChosenFolder) {
+    load();
+    const QString out = test::makeDir(QStringLiteral("converted")) + u'/';
+    IniData.OutFormat = QStringLiteral("JPEG");
+    for (const char* name : {"a.png", "note.txt", "c.png"})
+        check(QLatin1String(name));
+    whenModal([&](QWidget* modal) {
+        auto* tool = qobject_cast<lmv::frmGraphicFormat*>(modal);
+        ASSERT_TRUE(tool);
+        // The output folder through the destination chooser.
+        whenModal([&](QWidget* chooser) {
+            auto* dest = dynamic_cast<lmv::frmDestDirSelect*>(chooser);
+            ASSERT_TRUE(dest);
+            dest->cboDestDir->setEditText(out);
+            dest->cmdOk->click();
+        });
+        tool->cmdOutdirectoryChange->click();
+        EXPECT_EQ(tool->lblOutDirectory->text(), out);
+        tool->cmdFormatChange->click();
+        EXPECT_EQ(tool->statusText(), QStringLiteral("変換出力が完了しました"));
+    });
+    w->action(Cmd::ToolGraphic)->trigger();
+    ASSERT_EQ(modalSeen.size(), 2); // the tool, then the chooser over it
+    EXPECT_EQ(modalSeen[0], QStringLiteral("lmv::frmGraphicFormat"));
+    EXPECT_EQ(QDir(out).entryList(QDir::Files),
+              QStringList({QStringLiteral("a.JPG"), QStringLiteral("c.JPG")}));
+    EXPECT_EQ(QImage(out + QStringLiteral("a.JPG")).size(), QSize(40, 30));
 }
