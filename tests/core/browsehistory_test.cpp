@@ -56,8 +56,9 @@ TEST(BrowseHistory, RemovingTheNewestEntriesMovesTheRestUp) {
         h.nextRemove(c.remove);
         EXPECT_EQ(backEntries(h), c.left);
         EXPECT_EQ(h.NextCount, c.left.size());
-        if (!c.left.isEmpty())
+        if (!c.left.isEmpty()) {
             EXPECT_EQ(h.NextTable[1], c.left.front());
+        }
     }
 }
 
