@@ -61,6 +61,7 @@ constexpr CommandDef kCommands[] = {
      "クリックしたファイルをスタックに追加", Kind::Choice},
     {Cmd::RunWallPaperChange, "mnuRunWallPaperChange", "壁紙変更(&W)", "btnWallpaperChange",
      "選択中の画像ファイルを壁紙にする"},
+    {Cmd::RunIetoolbarChange, "mnuRunIetoolbarChange", "IE Toolbar背景変更(&I)", nullptr, nullptr},
     {Cmd::ToolFiler, "mnuToolFiler", "ファイル管理ソフト起動(&F)", "btnFile",
      "ファイル管理ソフトを起動"},
     {Cmd::ToolGraphic, "mnuToolGraphic", "画像ファイル加工(&G)", "btnToolGraphic",
@@ -178,7 +179,7 @@ void CommandTable::fillMenuBar(QMenuBar* bar) {
     menus_.push_back(click);
     addItems(click, {Cmd::RunClickFulldisp, Cmd::RunClickExec, Cmd::RunClickStack});
     run->addSeparator();
-    addItems(run, {Cmd::RunWallPaperChange});
+    addItems(run, {Cmd::RunWallPaperChange, Cmd::RunIetoolbarChange});
 
     QMenu* tool = addMenu(bar, "mnuTool", QStringLiteral("ツール(&T)"));
     addItems(tool, {Cmd::ToolFiler, Cmd::ToolGraphic});

@@ -39,6 +39,7 @@ enum class Cmd {
     RunClickExec,
     RunClickStack,
     RunWallPaperChange,
+    RunIetoolbarChange,
     // Tool menu
     ToolFiler,
     ToolGraphic,

@@ -3,6 +3,7 @@
 #include "common/filetype.h"
 #include "common/fileutil.h"
 #include "common/pathutil.h"
+#include "lmv/main/commandhost.h"
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/fileviewpane.h"
 #include "lmv/main/folderpane.h"
@@ -14,6 +15,7 @@
 #include "lmv/main/thumbnailpage.h"
 #include "lmv/services/inidata.h"
 #include "lmv/widgets/filelistview.h"
+#include "lmv/windows/fulldispwindow.h"
 #include "platform/ui/steprunner.h"
 #include "platform/ui/twips.h"
 
@@ -40,6 +42,7 @@ frmMain::frmMain(const QString& commandLine, QWidget* parent)
     buildCommonToolbar();
     buildStatusBar();
     buildPanes();
+    buildSelection();
     commands_->fillMenuBar(menuBar());
     wireCommands();
     built_ = true;
@@ -68,7 +71,11 @@ bool frmMain::Form_Load() {
                          },
                          [&] {
                              // A hosted control that could not be created is reported once.
-                             if (const std::optional<RtError> e = folderPane_->takeControlError())
+                             std::optional<RtError> e = folderPane_->takeControlError();
+                             const std::optional<RtError> single = singleView()->takeControlError();
+                             if (!e)
+                                 e = single;
+                             if (e)
                                  throw *e;
                          },
                          [&] { fileList()->FilterComboInit(); },
@@ -173,6 +180,7 @@ void frmMain::mnuFileExit_Click() {
     if (exitRunning_)
         return; // the exit path runs once, however often it is entered
     exitRunning_ = true;
+    FullDispUnload();
     // The full-size view and the stack window are unloaded here with their issues.
     CacheTableSave();
     folderPane_->quickList().QuickListSave();

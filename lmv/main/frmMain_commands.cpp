@@ -33,8 +33,9 @@ void frmMain::wireCommands() {
     c.onTriggered(Cmd::Stretch, [this] { singleView()->btnStretch_Click(); });
     c.onTriggered(Cmd::ThumbnailMode, [this] { thumbnails()->btnThumbnailMode_Click(); });
     c.onTriggered(Cmd::CacheMode, [this] { thumbnails()->btnCacheMode_Click(); });
-    // Not built yet: the file and folder commands, Back and Next, the Run and Tool menus'
-    // commands, the wallpaper, the catalog update and the arrangement with the stack window.
+    wireFileCommands();
+    // Not built yet: Back and Next, the Run and Tool menus' commands, the wallpaper and the
+    // toolbar background, the catalog update and the arrangement with the stack window.
 
     // Checked at design time; the paint step makes them follow the settings.
     for (Cmd toggle : {Cmd::ViewToolbar, Cmd::ViewStatusbar, Cmd::ViewTitle})

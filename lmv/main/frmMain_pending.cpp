@@ -9,14 +9,7 @@ void frmMain::CacheTableLoad() {}
 void frmMain::CacheTableSave() {}
 void frmMain::MakeCacheDir() {}
 
-// selection and single-view preview
-void frmMain::FileCommandEnable() {}
-void frmMain::FileCommandDisable() {}
-void frmMain::FileSelect(const QString&) {}
-void frmMain::PlayStop() {}
-
 // the full-size view and the stack window
-void frmMain::UnloadFullDisp() {}
 void frmMain::StackAdd(const QString&) {}
 
 // search
