@@ -18,6 +18,7 @@
 #include "lmv/services/sonitraproxy.h"
 #include "lmv/services/systemcursor.h"
 #include "lmv/widgets/filelistview.h"
+#include "lmv/widgets/pendinglayout.h"
 #include "platform/ui/msgbox.h"
 
 #include <QAction>
@@ -117,6 +118,9 @@ void Selection::lvwFileName_ItemClick(int position) {
 }
 
 void Selection::FileSelect(const QString& text) {
+    // At start-up the window is not shown yet: its panes get their sizes first, so that
+    // the file is shown at the size of the pane.
+    LayOutBeforeShow(main_.mainWindow());
     preview(text, false);
 }
 

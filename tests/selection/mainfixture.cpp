@@ -117,15 +117,22 @@ void MainWindowTest::click(const QString& text, Qt::MouseButton button) {
     QTest::mouseClick(view->viewport(), button, {}, view->visualRect(index).center());
 }
 
-void MainWindowTest::answerChooser(const QString& name, int index) {
+void MainWindowTest::whenModal(const QString& name, std::function<void(QWidget*)> action) {
     auto* poll = new QTimer(w.get());
     poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, poll, [this, poll, name, index] {
-        QWidget* chooser = QApplication::activeModalWidget();
-        if (!chooser || chooser->objectName() != name)
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, name, action = std::move(action)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal->objectName() != name)
             return;
         poll->stop();
         poll->deleteLater();
+        action(modal);
+    });
+    poll->start();
+}
+
+void MainWindowTest::answerChooser(const QString& name, int index) {
+    whenModal(name, [this, name, index](QWidget* chooser) {
         choosersAnswered << name;
         for (QToolButton* b : chooser->findChildren<QToolButton*>()) {
             const bool cancel = b->objectName() == u"cmdCancel";
@@ -135,7 +142,6 @@ void MainWindowTest::answerChooser(const QString& name, int index) {
             }
         }
     });
-    poll->start();
 }
 
 QStringList MainWindowTest::takeControlCalls() {

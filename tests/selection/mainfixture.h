@@ -9,6 +9,7 @@
 #include "tests/commands/commandfixture.h"
 
 #include <QStringList>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -56,6 +57,8 @@ protected:
     // of index (-1: Cancel) once it is on the screen; its name goes into choosersAnswered.
     void answerChooser(const QString& name, int index);
     QStringList choosersAnswered;
+    // Runs action on the next modal window with the name once it is open.
+    void whenModal(const QString& name, std::function<void(QWidget*)> action);
 
     // The property assignments made on the single view's controls since the last call, as
     // "mdrSingleView.ExtentionType=0", in their order.

@@ -14,15 +14,23 @@
 #include "lmv/windows/frmFullDisp.h"
 #include "lmv/windows/fulldispindex.h"
 #include "lmv/windows/fulldispwindow.h"
+#include "lmv/windows/handover.h"
 #include "platform/olex/container.h"
 #include "tests/imaging/imagefixtures.h"
 #include "tests/mci/mediafixtures.h"
 #include "tests/selection/mainfixture.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 using namespace lmv;
 using namespace lmv::test;
@@ -178,4 +186,63 @@ TEST_F(Mouse, TheFullSizeViewClosesWithAFolderChangeAFilterChangeAndTheExit) {
     w->mnuFileExit_Click();
     EXPECT_EQ(FullDispLoaded(), nullptr);
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(Mouse, TheActionMenuCarriesOutItsActionsOnTheSelectedEntryInTheWindow) {
+    writeQt(path(QStringLiteral("a.png")), photo(64, 48), "png");
+    put(QStringLiteral("tone.wav"), wavBytes(3000));
+    const QString dest = makeDir(QStringLiteral("dest"));
+    load();
+    QString launcherShown;
+    const struct {
+        const char* entry;
+        int action;
+        std::function<bool()> done;
+    } cases[] = {
+        {"a.png", 0, [&] { return QFileInfo::exists(dest + QStringLiteral("/a.png")); }},
+        {"a.png", 5, [] { return !QGuiApplication::clipboard()->image().isNull(); }},
+        {"a.png", 6, [] { return FullDispLoaded() != nullptr; }},
+        {"a.png", 7, [&] { return launcherShown == QStringLiteral("frmExec a.png"); }},
+        {"tone.wav", 9, [this] { return paneShown(1) && playerOpen(); }},
+        {"tone.wav", 10,
+         [this] {
+             return w->fileList()->lvwFileName->ListItemChecked(
+                 position(QStringLiteral("tone.wav")));
+         }},
+        {"a.png", 3, [this] { return listed().contains(QStringLiteral("b.png")); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        FullDispUnload();
+        QGuiApplication::clipboard()->clear();
+        dialogs.destinations = {dest};
+        dialogs.renames = {QStringLiteral("b.png")};
+        whenModal(QStringLiteral("frmExec"), [&launcherShown](QWidget* launcher) {
+            launcherShown = launcher->objectName() + u' ' + ExecFileName;
+            static_cast<QDialog*>(launcher)->reject();
+        });
+        click(QString::fromLatin1(c.entry));
+        answerChooser(QStringLiteral("frmRightMenu"), c.action);
+        click(QString::fromLatin1(c.entry), Qt::RightButton);
+        EXPECT_TRUE(c.done());
+    }
+    EXPECT_TRUE(boxes().shown().empty());
+}
+
+TEST_F(Mouse, AThumbnailCellsClickGoesToTheClickModeOrTheActionMenu) {
+    writeQt(path(QStringLiteral("a.png")), photo(64, 48), "png");
+    writeQt(path(QStringLiteral("b.png")), photo(64, 48), "png");
+    load();
+    w->mdrThumbnail_MouseUp(1, 1, path(QStringLiteral("b.png")));
+    ASSERT_NE(FullDispLoaded(), nullptr);
+    EXPECT_EQ(FullDispIndex, 2);
+    // A cell that shows another file than the list holds at its place does nothing.
+    FullDispUnload();
+    w->mdrThumbnail_MouseUp(0, 1, path(QStringLiteral("b.png")));
+    EXPECT_EQ(FullDispLoaded(), nullptr);
+
+    answerChooser(QStringLiteral("frmRightMenu"), 10);
+    w->mdrThumbnail_MouseUp(0, 2, path(QStringLiteral("a.png")));
+    EXPECT_TRUE(w->fileList()->lvwFileName->ListItemChecked(1));
+    EXPECT_EQ(choosersAnswered, QStringList{QStringLiteral("frmRightMenu")});
 }

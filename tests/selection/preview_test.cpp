@@ -175,11 +175,16 @@ TEST_F(Preview, AFileGoneSinceTheListingShowsWhyInThePanelWithoutABox) {
 
 TEST_F(Preview, TheCommandLineFileIsSelectedAndPreviewedAtStartUp) {
     writeQt(path(QStringLiteral("b.png")), photo(64, 48), "png");
-    writeQt(path(QStringLiteral("Photo.JPG")), photo(64, 48), "jpeg");
+    writeQt(path(QStringLiteral("Photo.JPG")), photo(1600, 1200), "jpeg");
     load({}, path(QStringLiteral("Photo.JPG")));
     const FileListView& list = *w->fileList()->lvwFileName;
     EXPECT_EQ(list.ListItemText(list.SelectedPosition()), QStringLiteral("Photo.JPG"));
     EXPECT_TRUE(paneShown(0));
+    // Shown before the window was, at the size its pane had then (not at the few pixels of
+    // a pane not laid out yet).
+    const QWidget* picture =
+        w->singleView()->mdrSite->findChild<QWidget*>(QStringLiteral("leadData"));
+    EXPECT_GT(picture->width(), 150);
     EXPECT_TRUE(ImageSelected);
     EXPECT_EQ(commandStates(), QStringLiteral("1111 111"));
 }
