@@ -116,6 +116,12 @@ TEST_F(Mouse, ALeftClickOnAPreviewedImageOpensItFullSizeAndLeavesTheSingleView) 
         << "the view stops the single view's player alone";
     EXPECT_TRUE(paneShown(0));
 
+    // The same from a release over the panel's pane itself.
+    FullDispUnload();
+    QWidget* pane = w->singleView()->picPanelSingleViewData[0];
+    QTest::mouseClick(pane, Qt::LeftButton, {}, QPoint(1, 1));
+    EXPECT_NE(FullDispLoaded(), nullptr);
+
     // A text file opens only from the action menu.
     FullDispUnload();
     click(QStringLiteral("c.txt"));

@@ -57,6 +57,32 @@ protected:
 
 } // namespace
 
+TEST_F(Tabs, TheTabsCarryTheirCaptionsKeysAndToolTips) {
+    load();
+    const struct {
+        TabStrip* strip;
+        int index;
+        const char* caption;
+        const char* key;
+        const char16_t* toolTip;
+    } cases[] = {
+        {w->folderPane()->tabDirSelect, 1, "Folder", "Folder", u"ディスク上のフォルダを選択"},
+        {w->folderPane()->tabDirSelect, 2, "QuickList", "QuickList", u"フォルダをリストより選択"},
+        {w->folderPane()->tabDirSelect, 3, "Search", "Search", u"ファイルの検索を行います"},
+        {w->fileView()->tabViewType, 1, "Single View", "SingleView",
+         u"選択したファイルのみを表示します"},
+        {w->fileView()->tabViewType, 2, "Multi View", "MultiView", u"サムネイル形式で表示します"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(c.strip->bar()->tabText(c.index - 1), QLatin1String(c.caption));
+        EXPECT_EQ(c.strip->keyOf(c.index), QLatin1String(c.key));
+        EXPECT_EQ(c.strip->bar()->tabToolTip(c.index - 1), QString::fromUtf16(c.toolTip));
+    }
+    EXPECT_EQ(w->folderPane()->tabDirSelect->count(), 3);
+    EXPECT_EQ(w->fileView()->tabViewType->count(), 2);
+}
+
 TEST_F(Tabs, TheFolderTabAfterAJumpMovesTheTreeOnceEachTimeItIsChosen) {
     QDir().mkpath(folder + QStringLiteral("other"));
     put(QStringLiteral("other/o.jpg"));
