@@ -1,20 +1,28 @@
 #include "lmv/main/fileviewpane.h"
 
+#include "lmv/main/commandtable.h"
+#include "lmv/main/filelistpane.h"
 #include "lmv/main/framelayout.h"
+#include "lmv/main/mainwindowapi.h"
 #include "lmv/main/singleviewpage.h"
 #include "lmv/main/thumbnailpage.h"
 #include "lmv/services/inidata.h"
+#include "lmv/widgets/filelistview.h"
 #include "lmv/widgets/formparts.h"
 #include "lmv/widgets/tabstrip.h"
 #include "lmv/widgets/twplace.h"
+#include "platform/ui/busy.h"
+#include "platform/ui/steprunner.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QScrollBar>
 
 namespace lmv {
 
 FileViewPane::FileViewPane(MainWindowApi& main, const CommandTable& commands, bool& splitterMoveFlg,
                            QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent), main_(main), commands_(commands) {
     setObjectName(QStringLiteral("picPanelFileView"));
     tabViewType = named(new TabStrip(this), QStringLiteral("tabViewType"));
     tabViewType->addTab(QStringLiteral("Single View"), QStringLiteral("SingleView"),
@@ -28,8 +36,47 @@ FileViewPane::FileViewPane(MainWindowApi& main, const CommandTable& commands, bo
     picPanelView = {singleView, thumbnails};
 }
 
-// The view tabs are built with their issue.
-void FileViewPane::tabViewType_Click() {}
+void FileViewPane::tabViewType_Click() {
+    const int selected = tabViewType->selectedIndex();
+    const bool multi = selected == 2;
+    const auto runMenu = [this](bool multiView) {
+        if (QMenu* click = commands_.menu(QStringLiteral("mnuRunClick")))
+            click->menuAction()->setEnabled(multiView);
+        for (Cmd c : {Cmd::RunFulldisp, Cmd::RunExec, Cmd::RunStack})
+            commands_.action(c)->setEnabled(!multiView);
+    };
+    std::vector<ui::Step> steps;
+    for (size_t i = 0; i < picPanelView.size(); ++i) {
+        QWidget* page = picPanelView[i];
+        steps.push_back([page, selected, i] { page->setVisible(selected == int(i) + 1); });
+    }
+    steps.push_back([this, multi] {
+        if (multi)
+            thumbnails->picPanelView_Resize();
+        else
+            singleView->picPanelView_Resize();
+    });
+    steps.push_back([] { ui::yieldOnce(); });
+    if (multi) {
+        steps.push_back([this] { main_.FileCommandDisable(); });
+        steps.push_back([this] { thumbnails->ThumbnailArrange(); });
+        steps.push_back([runMenu] { runMenu(true); });
+        steps.push_back([this] {
+            // The page starts with the selected entry.
+            const FileListView& list = *singleView->fileList->lvwFileName;
+            if (list.ListCount() < 1)
+                return;
+            thumbnails->ScrollLockFlg = true;
+            thumbnails->vsbMultiView->setValue(std::max(list.SelectedPosition() - 1, 0));
+            thumbnails->ScrollLockFlg = false;
+            main_.ThumbnailDisp(thumbnails->vsbMultiView->value());
+        });
+    } else {
+        steps.push_back([runMenu] { runMenu(false); });
+    }
+    steps.push_back([this] { main_.Refresh(); });
+    ui::runSteps(steps, main_.mainWindow());
+}
 
 void FileViewPane::resizeEvent(QResizeEvent*) {
     picPanelFileView_Resize();

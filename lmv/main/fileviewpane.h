@@ -19,7 +19,8 @@ public:
     FileViewPane(MainWindowApi& main, const CommandTable& commands, bool& splitterMoveFlg,
                  QWidget* parent);
 
-    // The view tabs' click handling (built with its issue; nothing yet).
+    // The view tabs' click handling: the chosen page shown; the thumbnail page starts at the
+    // selected entry and the single view is cleared; the Run menu's items follow the page.
     void tabViewType_Click();
 
     TabStrip* tabViewType = nullptr;
@@ -32,6 +33,9 @@ protected:
 
 private:
     void picPanelFileView_Resize();
+
+    MainWindowApi& main_;
+    const CommandTable& commands_;
 };
 
 } // namespace lmv

@@ -3,6 +3,7 @@
 #include "common/filetype.h"
 #include "common/fileutil.h"
 #include "common/pathutil.h"
+#include "lmv/main/commandhost.h"
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/fileviewpane.h"
 #include "lmv/main/folderpane.h"
@@ -16,6 +17,7 @@
 #include "lmv/main/windowlinks.h"
 #include "lmv/services/inidata.h"
 #include "lmv/widgets/filelistview.h"
+#include "lmv/windows/fulldispwindow.h"
 #include "platform/ui/steprunner.h"
 #include "platform/ui/twips.h"
 
@@ -46,6 +48,7 @@ frmMain::frmMain(const QString& commandLine, QWidget* parent)
                                                      *folderPane_, *this);
     historyNav_->attach(tlbCommon);
     links_ = std::make_unique<WindowLinks>(*this);
+    buildSelection();
     commands_->fillMenuBar(menuBar());
     wireCommands();
     built_ = true;
@@ -74,7 +77,11 @@ bool frmMain::Form_Load() {
                          },
                          [&] {
                              // A hosted control that could not be created is reported once.
-                             if (const std::optional<RtError> e = folderPane_->takeControlError())
+                             std::optional<RtError> e = folderPane_->takeControlError();
+                             const std::optional<RtError> single = singleView()->takeControlError();
+                             if (!e)
+                                 e = single;
+                             if (e)
                                  throw *e;
                          },
                          [&] { fileList()->FilterComboInit(); },

@@ -21,8 +21,15 @@ class QToolBar;
 
 namespace lmv {
 
+class CommandDialogs;
+class FileCommands;
 class FileListPane;
 class FileViewPane;
+class FullDispHost;
+class MainCommandDialogs;
+class MainCommandHost;
+class MainFullDispHost;
+class Selection;
 class FolderPane;
 class HistoryNavigator;
 class SingleViewPage;
@@ -76,6 +83,13 @@ public:
     void mnuViewListviewMode_Click(int Index);
     void mnuRunClickMode_Click(int Index);
 
+    // --- the selection and the file commands (frmMain_selection.cpp) ---
+    Selection& selection() const { return *selection_; }
+    FileCommands& fileCommands() const { return *fileCommands_; }
+    FullDispHost& fullDispHost() const;
+    // The command dialogs of a test in place of the modal ones (nullptr: the modal ones).
+    void useCommandDialogs(CommandDialogs* dialogs);
+
     // --- history (frmMain_navigation.cpp) ---
     // Empties both histories.
     void HistoryTableInit();
@@ -100,6 +114,9 @@ public:
     void FileCommandDisable() override;
     void FileSelect(const QString& text) override;
     void PlayStop() override;
+    void PlayerStopClose() override;
+    void mdrThumbnail_MouseUp(int Index, qint16 Button, const QString& Filename) override;
+    void FileDropCopy(const QStringList& files) override;
     void ThumbnailDisp(int StartIndex) override;
     void MakeCacheDir() override;
     void CacheTableLoad() override;
@@ -141,6 +158,10 @@ private:
     void btnCheckBox_Click();
     void btnCacheAutoMode_Click();
 
+    // the selection, the file commands and the drops (frmMain_selection.cpp)
+    void buildSelection();
+    void wireFileCommands();
+
     // the search start (frmMain_pending.cpp until the search is built)
     void cmdSearchStart_Click();
 
@@ -151,6 +172,11 @@ private:
     BrowseHistory history_;
     std::unique_ptr<HistoryNavigator> historyNav_;
     std::unique_ptr<WindowLinks> links_;
+    Selection* selection_ = nullptr; // belongs to the single-view page
+    std::unique_ptr<MainCommandDialogs> dialogs_;
+    std::unique_ptr<MainCommandHost> commandHost_;
+    std::unique_ptr<MainFullDispHost> fullDispHost_;
+    std::unique_ptr<FileCommands> fileCommands_;
 
     QString commandLine_;
     bool exitRunning_ = false;

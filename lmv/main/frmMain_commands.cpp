@@ -38,8 +38,8 @@ void frmMain::wireCommands() {
     c.onTriggered(Cmd::Back, [this] { HistoryGoBack(1); });
     c.onTriggered(Cmd::Next, [this] { HistoryGoNext(1); });
     links_->commands().wire(c);
-    // Not built yet: the file and folder commands, the full-size view, the clipboard copy of
-    // the preview and the catalog update.
+    wireFileCommands();
+    // Not built yet: the catalog update.
 
     // Checked at design time; the paint step makes them follow the settings.
     for (Cmd toggle : {Cmd::ViewToolbar, Cmd::ViewStatusbar, Cmd::ViewTitle})

@@ -9,15 +9,6 @@ void frmMain::CacheTableLoad() {}
 void frmMain::CacheTableSave() {}
 void frmMain::MakeCacheDir() {}
 
-// selection and single-view preview
-void frmMain::FileCommandEnable() {}
-void frmMain::FileCommandDisable() {}
-void frmMain::FileSelect(const QString&) {}
-void frmMain::PlayStop() {}
-
-// the full-size view
-void frmMain::UnloadFullDisp() {}
-
 // search
 void frmMain::cmdSearchStart_Click() {}
 

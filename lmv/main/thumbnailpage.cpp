@@ -136,4 +136,7 @@ void ThumbnailPage::picPanelView_Resize() {
     place(vsbMultiView, out.scroll);
 }
 
+// The clipboard copy of a cell is built with the thumbnail grid.
+void ThumbnailPage::CellClipCopy(int) {}
+
 } // namespace lmv

@@ -41,6 +41,8 @@ public:
     void ThumbnailSizeCheck();
     void ThumbnailArrange();
     void ThumbnailDisp(int StartIndex);
+    // The image shown by cell Index to the clipboard (its result is not looked at).
+    void CellClipCopy(int Index);
 
     // The page's layout (picPanelView.Resize with Index 1): only while the page is shown.
     void picPanelView_Resize();

@@ -45,14 +45,11 @@ QString WindowLinks::ListItemText(int position) const {
 }
 
 bool WindowLinks::FileSelected() const {
-    // A list entry is selected; the selection's own flag takes over once the single view
-    // keeps one.
-    return SelectedPosition() > 0;
+    return ::lmv::FileSelected;
 }
 
 bool WindowLinks::ImageSelected() const {
-    const int position = SelectedPosition();
-    return position > 0 && isImageType(FileTypeGet(ListItemText(position)));
+    return ::lmv::ImageSelected;
 }
 
 int WindowLinks::SelectedPosition() const {

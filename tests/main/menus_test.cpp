@@ -78,7 +78,15 @@ protected:
                 return n;
         return 0;
     }
-    void select(const QString& text) { list()->setSelectedPosition(position(text)); }
+    // Chooses the entry as a click does: selected and previewed.
+    void select(const QString& text) {
+        list()->setSelectedPosition(position(text));
+        w->FileSelect(text);
+    }
+    void deselect() {
+        list()->setSelectedPosition(0);
+        w->FileCommandDisable();
+    }
     void check(const QString& text) { list()->setListItemChecked(position(text), true); }
     QString at(const QString& name) const { return root + u'/' + name; }
 
@@ -106,10 +114,6 @@ protected:
 
 TEST_F(Menus, EveryItemOfTheseMenusHasItsCommand) {
     load();
-    // Wired with the single view: the full-size view of the selected entry and the copy of
-    // the previewed image.
-    const QSet<QString> withSingleView{QStringLiteral("btnFulldisp"),
-                                       QStringLiteral("btnClipCopy")};
     int items = 0;
     std::function<void(QMenu*)> walk = [&](QMenu* menu) {
         for (QAction* a : menu->actions()) {
@@ -120,9 +124,7 @@ TEST_F(Menus, EveryItemOfTheseMenusHasItsCommand) {
                 continue;
             }
             ++items;
-            if (!withSingleView.contains(a->objectName())) {
-                EXPECT_TRUE(w->commands().isWired(a)) << a->text().toStdString();
-            }
+            EXPECT_TRUE(w->commands().isWired(a)) << a->text().toStdString();
         }
     };
     for (const char* name : {"mnuRun", "mnuTool", "mnuView", "mnuHelp"}) {
@@ -209,7 +211,7 @@ TEST_F(Menus, TheExternalCommandNotesTheChecksAndOpensTheLauncherOnTheSelectedEn
     EXPECT_EQ(test::boxes().shown()[0].title, QStringLiteral("ご注意"));
 
     // Nothing selected: nothing happens.
-    list()->setSelectedPosition(0);
+    deselect();
     w->action(Cmd::RunExec)->trigger();
     EXPECT_EQ(modalSeen.size(), 2);
 }
@@ -283,7 +285,10 @@ TEST_F(Menus, TheConversionToolTakesItsTargetFromTheList) {
         SCOPED_TRACE(c.mode);
         for (int n = 1; n <= list()->ListCount(); ++n)
             list()->setListItemChecked(n, false);
-        list()->setSelectedPosition(c.selected ? position(QLatin1String(c.selected)) : 0);
+        if (c.selected)
+            select(QLatin1String(c.selected));
+        else
+            deselect();
         if (c.checked)
             check(QLatin1String(c.checked));
         lmv::GraphicTargetMode = -1;
@@ -387,7 +392,7 @@ TEST_F(Menus, WallpaperAndToolbarBackgroundFromTheSelectedImage) {
 
     // No selected entry: the two commands on it do nothing.
     QFile::remove(wall);
-    list()->setSelectedPosition(0);
+    deselect();
     w->action(Cmd::RunWallPaperChange)->trigger();
     EXPECT_FALSE(QFile::exists(wall));
 }
