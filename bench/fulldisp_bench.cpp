@@ -3,22 +3,20 @@
 // of the same files to the same size, both measured in this run. A step is the Next button
 // pressed until the view has painted the new photo; the floor is a QImageReader read of the
 // file at the size the view shows it. Target: a step at most 1.3 times the floor.
+#include "bench/benchwindow.h"
 #include "bench/medians.h"
 #include "bench/photos.h"
 #include "common/filetype.h"
-#include "lmv/services/controlsetup.h"
 #include "lmv/services/globals.h"
 #include "lmv/services/inidata.h"
 #include "lmv/windows/frmFullDisp.h"
 #include "lmv/windows/fulldisphost.h"
 #include "lmv/windows/fulldispindex.h"
 #include "platform/imaging/imageview.h"
-#include "platform/olex/server.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QImageReader>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <cmath>
@@ -45,17 +43,6 @@ public:
     void SingleViewStop() override {}
 };
 
-// Counts the paintings of a widget.
-class PaintCount : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 // The size the view shows a photo at after the clicks.
 QSize shownSize() {
     const double zoom = std::pow(1.1, -kZoomOutClicks);
@@ -66,11 +53,7 @@ QSize shownSize() {
 void BM_ScaledDecodeFloor(benchmark::State& state) {
     const QSize size = shownSize();
     for (auto _ : state)
-        for (const QString& photo : g_photos) {
-            QImageReader reader(photo);
-            reader.setScaledSize(size);
-            benchmark::DoNotOptimize(reader.read());
-        }
+        lmv::bench::decodeScaled(g_photos, size);
     state.counters["photos"] = kPhotos;
 }
 
@@ -83,7 +66,7 @@ void BM_ViewStepsThroughPhotos(benchmark::State& state) {
     for (int i = 0; i < kZoomOutClicks; ++i)
         view->LEAD1_MouseUp(Qt::RightButton, 0, 0);
     QCoreApplication::processEvents();
-    PaintCount painted;
+    lmv::bench::PaintCount painted;
     view->LEAD1->viewport()->installEventFilter(&painted);
     QAction* next = view->button(QStringLiteral("btnNext"));
     for (auto _ : state)
@@ -109,24 +92,12 @@ MEDIAN_OF_5(BM_ViewStepsThroughPhotos);
 
 int main(int argc, char** argv) {
     QTemporaryDir work;
-    // One screen of 1280 x 1024 at 96 DPI.
-    const QString screens = work.path() + QStringLiteral("/screens.json");
-    QFile config(screens);
-    if (!config.open(QIODevice::WriteOnly))
+    if (!lmv::bench::useBenchScreen(work.path()))
         return 1;
-    config.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1280,
-        "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    config.close();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens));
-    qputenv("LMV_REGISTRY", QFile::encodeName(work.path() + QStringLiteral("/registry")));
-    qputenv("LMV_HOME", QFile::encodeName(work.path()));
     QApplication app(argc, argv);
     g_photos = lmv::bench::makePhotos(work.path() + QStringLiteral("/photos"), kPhotos,
                                       kDistinctPhotos, kPhotoSize);
-    lmv::olex::repairRegistrations(QCoreApplication::applicationDirPath() +
-                                       QStringLiteral("/../bin"),
-                                   lmv::ControlLibraryNames());
+    lmv::bench::registerBuiltControls();
     lmv::iniDataInit(lmv::DefaultTextFont());
     lmv::FileTypeDefault();
     lmv::FullPathListMode = true;

@@ -13,6 +13,13 @@ void addNewest(std::array<QString, 12>& table, qint16& count, const QString& pat
     count = static_cast<qint16>(std::min<int>(count + 1, BrowseHistory::MaxEntries));
 }
 
+void removeNewest(std::array<QString, 12>& table, qint16& count, qint16 n) {
+    n = std::clamp<qint16>(n, 0, count);
+    for (int i = n + 1; i <= count; ++i)
+        table[static_cast<size_t>(i - n)] = table[static_cast<size_t>(i)];
+    count = static_cast<qint16>(count - n);
+}
+
 } // namespace
 
 void BrowseHistory::clear() {
@@ -28,6 +35,14 @@ void BrowseHistory::backAdd(const QString& PathName) {
 
 void BrowseHistory::nextAdd(const QString& PathName) {
     addNewest(NextTable, NextCount, PathName);
+}
+
+void BrowseHistory::backRemove(qint16 DelNum) {
+    removeNewest(BackTable, BackCount, DelNum);
+}
+
+void BrowseHistory::nextRemove(qint16 DelNum) {
+    removeNewest(NextTable, NextCount, DelNum);
 }
 
 void BrowseHistory::clearNext() {

@@ -16,6 +16,10 @@ public:
     // Inserts a folder as the newest entry of the Back or the Next history.
     void backAdd(const QString& PathName);
     void nextAdd(const QString& PathName);
+    // Removes the DelNum newest entries of the Back or the Next history (at most all of
+    // them). Slots above the new count keep their old text; nothing reads them.
+    void backRemove(qint16 DelNum);
+    void nextRemove(qint16 DelNum);
     // An ordinary change of folder: the folder left goes onto the Back history and the Next
     // history is emptied.
     void push(const QString& folder);

@@ -69,8 +69,11 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
         return {};
     const FileEntry& e = at(index.row());
     switch (role) {
-    case Qt::DisplayRole:
     case Qt::EditRole:
+        if (index.column() == ColFileName)
+            return e.text.mid(e.text.lastIndexOf(u'/') + 1);
+        [[fallthrough]];
+    case Qt::DisplayRole:
         switch (index.column()) {
         case ColFileName:
             return e.text;
@@ -122,10 +125,18 @@ Qt::ItemFlags FileListModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
     if (checkBoxes_ && index.column() == ColFileName)
         f |= Qt::ItemIsUserCheckable;
+    if (labelEdit_ && index.column() == ColFileName)
+        f |= Qt::ItemIsEditable;
     return f;
 }
 
 bool FileListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role == Qt::EditRole) {
+        if (!labelEdit_ || !index.isValid() || index.column() != ColFileName)
+            return false;
+        emit labelEdited(index.row() + 1, value.toString());
+        return true;
+    }
     if (role != Qt::CheckStateRole || !checkBoxes_ || !index.isValid() ||
         index.column() != ColFileName)
         return false;
@@ -161,6 +172,13 @@ void FileListModel::removeAt(int row) {
     beginRemoveRows({}, row, row);
     entries_.erase(entries_.begin() + row);
     endRemoveRows();
+}
+
+void FileListModel::setText(int row, const QString& text) {
+    if (row < 0 || row >= count())
+        return;
+    entries_[static_cast<size_t>(row)].text = text;
+    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
 }
 
 void FileListModel::setChecked(int row, bool checked) {

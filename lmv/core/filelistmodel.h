@@ -38,6 +38,11 @@ public:
     void append(std::vector<FileEntry>&& batch);
     // Removes the entry at row.
     void removeAt(int row);
+    // Gives the entry at row a new text (its place in the list stays).
+    void setText(int row, const QString& text);
+    // Entry names may be edited in place: the edit offers the name (the part after the last
+    // "/" of a full path) and reports the text typed by labelEdited, without changing it.
+    void setLabelEdit(bool on) { labelEdit_ = on; }
 
     const FileEntry& at(int row) const { return entries_[static_cast<size_t>(row)]; }
     int count() const { return static_cast<int>(entries_.size()); }
@@ -70,6 +75,8 @@ public:
 signals:
     // The user checked or unchecked the entry at a 1-based position.
     void itemChecked(int position);
+    // The user finished editing the name of the entry at a 1-based position.
+    void labelEdited(int position, const QString& text);
 
 private:
     void resort();
@@ -77,6 +84,7 @@ private:
     std::vector<FileEntry> entries_;
     QString baseFolder_;
     bool checkBoxes_ = false;
+    bool labelEdit_ = false;
     int sortKey_ = ColFileName;
     bool sorted_ = false;
     Qt::SortOrder order_ = Qt::AscendingOrder;

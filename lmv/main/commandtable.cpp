@@ -62,10 +62,13 @@ constexpr CommandDef kCommands[] = {
      "クリックしたファイルをスタックに追加", Kind::Choice},
     {Cmd::RunWallPaperChange, "mnuRunWallPaperChange", "壁紙変更(&W)", "btnWallpaperChange",
      "選択中の画像ファイルを壁紙にする"},
+    {Cmd::RunIetoolbarChange, "mnuRunIetoolbarChange", "IE Toolbar背景変更(&I)", nullptr, nullptr},
+    {Cmd::RunIetoolbarDelete, "mnuRunIetoolbarDelete", "IE Toolbar背景削除(&D)", nullptr, nullptr},
     {Cmd::ToolFiler, "mnuToolFiler", "ファイル管理ソフト起動(&F)", "btnFile",
      "ファイル管理ソフトを起動"},
     {Cmd::ToolGraphic, "mnuToolGraphic", "画像ファイル加工(&G)", "btnToolGraphic",
      "画像ファイルの加工"},
+    {Cmd::ToolOption, "mnuToolOption", "オプション(&O)...", nullptr, nullptr},
     {Cmd::ViewArrange, "mnuViewArrange", "スタック画面と並べて表示(&S)", "btnArrange",
      "ウィンドウを整列"},
     {Cmd::ViewToolbar, "mnuViewToolbar", "ツールバー(&T)", nullptr, nullptr, Kind::Toggle},
@@ -79,6 +82,10 @@ constexpr CommandDef kCommands[] = {
     {Cmd::ViewDetail, "mnuViewListviewMode3", "詳細(&D)", "btnDetail", "詳細表示", Kind::Choice},
     {Cmd::ViewRefresh, "mnuViewRefresh", "最新の情報に更新(&R)", "btnRefresh",
      "表示内容を最新の状態に更新", Kind::Plain, "F5"},
+    {Cmd::HelpDoc, "mnuHelpDoc", "ユーザーズガイドの表示(&G)", nullptr, nullptr},
+    {Cmd::HelpHomepage, "mnuHelpHomepage", "作者ホームページの表示(&H)", nullptr, nullptr},
+    {Cmd::HelpDonation, "mnuHelpDonation", "寄付について(&D)", nullptr, nullptr},
+    {Cmd::HelpAbout, "mnuHelpAbout", "バージョン情報(&A)", nullptr, nullptr},
     {Cmd::Back, nullptr, nullptr, "btnBack", "戻る"},
     {Cmd::Next, nullptr, nullptr, "btnNext", "進む"},
     {Cmd::CheckBox, nullptr, nullptr, "btnCheckBox", "ファイルリストにチェックボックスを表示",
@@ -139,6 +146,7 @@ CommandTable::CommandTable(QWidget* window) {
 }
 
 void CommandTable::onTriggered(Cmd c, std::function<void()> handler) {
+    wired_[static_cast<size_t>(c)] = true;
     connect(action(c), &QAction::triggered, this,
             [this, c, handler = std::move(handler)](bool checked) {
                 if (!gate_ || gate_(c)) {
@@ -152,6 +160,13 @@ void CommandTable::onTriggered(Cmd c, std::function<void()> handler) {
                     a->setChecked(!checked);
                 }
             });
+}
+
+bool CommandTable::isWired(const QAction* a) const {
+    for (size_t i = 0; i < actions_.size(); ++i)
+        if (actions_[i] == a)
+            return wired_[i];
+    return false;
 }
 
 QMenu* CommandTable::addMenu(QMenuBar* bar, const char* name, const QString& caption) {
@@ -185,6 +200,8 @@ void CommandTable::fillMenuBar(QMenuBar* bar) {
     addItems(view, {Cmd::ViewRefresh});
 
     QMenu* run = addMenu(bar, "mnuRun", QStringLiteral("実行(&R)"));
+    addItems(run, {Cmd::RunWallPaperChange, Cmd::RunIetoolbarChange, Cmd::RunIetoolbarDelete});
+    run->addSeparator();
     addItems(run, {Cmd::RunCopy});
     run->addSeparator();
     addItems(run, {Cmd::RunFulldisp, Cmd::RunExec, Cmd::RunStack});
@@ -192,13 +209,16 @@ void CommandTable::fillMenuBar(QMenuBar* bar) {
     click->setObjectName(QStringLiteral("mnuRunClick"));
     menus_.push_back(click);
     addItems(click, {Cmd::RunClickFulldisp, Cmd::RunClickExec, Cmd::RunClickStack});
-    run->addSeparator();
-    addItems(run, {Cmd::RunWallPaperChange});
 
     QMenu* tool = addMenu(bar, "mnuTool", QStringLiteral("ツール(&T)"));
     addItems(tool, {Cmd::ToolFiler, Cmd::ToolGraphic});
     tool->addSeparator();
     addItems(tool, {Cmd::ToolCatMake, Cmd::ToolCatStop});
+    tool->addSeparator();
+    addItems(tool, {Cmd::ToolOption});
+
+    QMenu* help = addMenu(bar, "mnuHelp", QStringLiteral("ヘルプ(&H)"));
+    addItems(help, {Cmd::HelpDoc, Cmd::HelpHomepage, Cmd::HelpDonation, Cmd::HelpAbout});
 }
 
 QMenu* CommandTable::menu(const QString& name) const {

@@ -39,9 +39,12 @@ enum class Cmd {
     RunClickExec,
     RunClickStack,
     RunWallPaperChange,
+    RunIetoolbarChange,
+    RunIetoolbarDelete,
     // Tool menu
     ToolFiler,
     ToolGraphic,
+    ToolOption,
     // View menu
     ViewArrange,
     ViewToolbar,
@@ -52,6 +55,11 @@ enum class Cmd {
     ViewList,
     ViewDetail,
     ViewRefresh,
+    // Help menu
+    HelpDoc,
+    HelpHomepage,
+    HelpDonation,
+    HelpAbout,
     // toolbar buttons without a menu item
     Back,
     Next,
@@ -86,10 +94,13 @@ public:
     void onTriggered(Cmd c, std::function<void()> handler);
     // What may run now: a command the gate answers false for does nothing.
     void setGate(std::function<bool(Cmd)> gate) { gate_ = std::move(gate); }
+    // True when a handler has been given to the command of this action.
+    bool isWired(const QAction* a) const;
 
-    // The menu bar: File, View, Run and Tool with their items.
+    // The menu bar: File, View, Run, Tool and Help with their items.
     void fillMenuBar(QMenuBar* bar);
-    // A menu of the bar by its name ("mnuFile", "mnuView", "mnuRun", "mnuRunClick", "mnuTool").
+    // A menu of the bar by its name ("mnuFile", "mnuView", "mnuRun", "mnuRunClick", "mnuTool",
+    // "mnuHelp").
     QMenu* menu(const QString& name) const;
 
     // What stands on a toolbar: a command's button, a separator, or a placeholder (room of a
@@ -107,6 +118,7 @@ private:
     void addItems(QMenu* menu, std::initializer_list<Cmd> items) const;
 
     std::array<QAction*, static_cast<size_t>(Cmd::Count)> actions_{};
+    std::array<bool, static_cast<size_t>(Cmd::Count)> wired_{};
     std::vector<QMenu*> menus_;
     std::function<bool(Cmd)> gate_;
 };

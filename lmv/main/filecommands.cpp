@@ -170,6 +170,13 @@ void FileCommands::afterBatch(Command command) {
         host_.ListItemRemove(position);
 }
 
+void SelectedOnlyNote(const QString& command, const QString& entryText, QWidget* owner) {
+    ui::MsgBox(command + QStringLiteral("は選択中のファイル(") + entryText +
+                   QStringLiteral(")に対してのみ有効です。\rチェックボックスのマークは無視"
+                                  "されます。"),
+               ui::vbOKOnly, QStringLiteral("ご注意"), owner);
+}
+
 void FileCommands::mnuFileRename_Click() {
     try {
         if (!host_.SingleViewTabSelected())
@@ -179,10 +186,7 @@ void FileCommands::mnuFileRename_Click() {
             return;
         const QString text = host_.ListItemText(position);
         if (host_.ExistCheck())
-            ui::MsgBox(QStringLiteral("リネームは選択中のファイル(") + text +
-                           QStringLiteral(")に対してのみ有効です。\rチェックボックスのマークは無視"
-                                          "されます。"),
-                       ui::vbOKOnly, QStringLiteral("ご注意"), host_.window());
+            SelectedOnlyNote(QStringLiteral("リネーム"), text, host_.window());
         host_.PlayerStopClose();
         RenameSource = text;
         dialogs_.Rename(host_.window());

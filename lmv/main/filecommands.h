@@ -17,6 +17,11 @@ class QWidget;
 
 namespace lmv {
 
+// The note of a command that acts on the selected entry alone while entries are checked:
+// "<command>は選択中のファイル(<entry text>)に対してのみ有効です。" and that the check marks
+// are ignored, under "ご注意".
+void SelectedOnlyNote(const QString& command, const QString& entryText, QWidget* owner);
+
 // What the commands need of the main window.
 class FileCommandHost : public EntryList, public ProgressDisplay {
 public:

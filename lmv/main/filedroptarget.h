@@ -26,4 +26,12 @@ private:
     Handler handler_;
 };
 
+// The drag events of a hosted preview panel (its OLEDragOver and OLEDragDrop, whose Data is
+// the drag's data and whose Effect is the language's effect: 1 copy, 2 move) answered as a
+// FileDropTarget answers: Effect becomes copy or nothing, and a drop hands its files to the
+// handler once the drop has ended (context: the object the hand-over belongs to).
+void PanelDragOver(QObject* Data, qint32& Effect);
+void PanelDragDrop(QObject* context, QObject* Data, qint32& Effect,
+                   const FileDropTarget::Handler& handler);
+
 } // namespace lmv

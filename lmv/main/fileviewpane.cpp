@@ -16,7 +16,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QScopeGuard>
 #include <QScrollBar>
 
 namespace lmv {
@@ -40,43 +39,40 @@ FileViewPane::FileViewPane(MainWindowApi& main, const CommandTable& commands, bo
 void FileViewPane::tabViewType_Click() {
     const int selected = tabViewType->selectedIndex();
     const bool multi = selected == 2;
+    const auto runMenu = [this](bool multiView) {
+        if (QMenu* click = commands_.menu(QStringLiteral("mnuRunClick")))
+            click->menuAction()->setEnabled(multiView);
+        for (Cmd c : {Cmd::RunFulldisp, Cmd::RunExec, Cmd::RunStack})
+            commands_.action(c)->setEnabled(!multiView);
+    };
     std::vector<ui::Step> steps;
-    for (size_t i = 0; i < picPanelView.size(); ++i)
-        steps.push_back([this, i, selected] {
-            picPanelView[i]->setVisible(selected == static_cast<int>(i) + 1);
-        });
+    for (size_t i = 0; i < picPanelView.size(); ++i) {
+        QWidget* page = picPanelView[i];
+        steps.push_back([page, selected, i] { page->setVisible(selected == int(i) + 1); });
+    }
     steps.push_back([this, multi] {
         if (multi)
             thumbnails->picPanelView_Resize();
         else
             singleView->picPanelView_Resize();
-        ui::yieldOnce();
     });
+    steps.push_back([] { ui::yieldOnce(); });
     if (multi) {
         steps.push_back([this] { main_.FileCommandDisable(); });
         steps.push_back([this] { thumbnails->ThumbnailArrange(); });
-        steps.push_back([this] {
-            commands_.menu(QStringLiteral("mnuRunClick"))->setEnabled(true);
-            for (Cmd c : {Cmd::RunFulldisp, Cmd::RunExec, Cmd::RunStack})
-                commands_.action(c)->setEnabled(false);
-        });
+        steps.push_back([runMenu] { runMenu(true); });
         steps.push_back([this] {
             // The page starts with the selected entry.
-            if (singleView->fileList->lvwFileName->ListCount() < 1)
+            const FileListView& list = *singleView->fileList->lvwFileName;
+            if (list.ListCount() < 1)
                 return;
             thumbnails->ScrollLockFlg = true;
-            const auto unlock = qScopeGuard([this] { thumbnails->ScrollLockFlg = false; });
-            const int selectedIndex = singleView->fileList->lvwFileName->SelectedPosition() - 1;
-            thumbnails->vsbMultiView->setValue(std::max(0, selectedIndex));
+            thumbnails->vsbMultiView->setValue(std::max(list.SelectedPosition() - 1, 0));
             thumbnails->ScrollLockFlg = false;
-            thumbnails->ThumbnailDisp(thumbnails->vsbMultiView->value());
+            main_.ThumbnailDisp(thumbnails->vsbMultiView->value());
         });
     } else {
-        steps.push_back([this] {
-            commands_.menu(QStringLiteral("mnuRunClick"))->setEnabled(false);
-            for (Cmd c : {Cmd::RunFulldisp, Cmd::RunExec, Cmd::RunStack})
-                commands_.action(c)->setEnabled(true);
-        });
+        steps.push_back([runMenu] { runMenu(false); });
     }
     steps.push_back([this] { main_.Refresh(); });
     ui::runSteps(steps, main_.mainWindow());

@@ -19,8 +19,8 @@ public:
     FileViewPane(MainWindowApi& main, const CommandTable& commands, bool& splitterMoveFlg,
                  QWidget* parent);
 
-    // The view tabs' click handling: the page of the selected tab shown; the thumbnail page
-    // laid out and filled from the page that starts at the selected entry.
+    // The view tabs' click handling: the chosen page shown; the thumbnail page starts at the
+    // selected entry and the single view is cleared; the Run menu's items follow the page.
     void tabViewType_Click();
 
     TabStrip* tabViewType = nullptr;

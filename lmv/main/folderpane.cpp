@@ -10,12 +10,14 @@
 #include "lmv/widgets/formparts.h"
 #include "lmv/widgets/tabstrip.h"
 #include "lmv/widgets/twplace.h"
+#include "lmv/windows/frmAbout.h"
 #include "platform/ui/steprunner.h"
 #include "platform/ui/twips.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 
@@ -23,23 +25,32 @@ namespace lmv {
 
 namespace {
 
-// The title picture: the program's banner over the folder pane.
+// The title picture: the program's banner over the folder pane; a click on it is reported.
 class TitleBanner : public QWidget {
 public:
-    using QWidget::QWidget;
+    TitleBanner(QWidget* parent, std::function<void()> click)
+        : QWidget(parent), click_(std::move(click)) {}
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.drawPixmap(0, 0, TitlePicture(width(), height()));
     }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            click_();
+    }
+
+private:
+    std::function<void()> click_;
 };
 
 } // namespace
 
 FolderPane::FolderPane(MainWindowApi& main, QWidget* parent) : QWidget(parent), main_(main) {
     setObjectName(QStringLiteral("picPanelDirSelect"));
-    picTitle = named(new TitleBanner(this), QStringLiteral("picTitle"));
+    picTitle =
+        named(new TitleBanner(this, [this] { picTitle_Click(); }), QStringLiteral("picTitle"));
     picTitle->resize(ui::twipsToPixelsX(3000), ui::twipsToPixelsY(540));
     picTitle->setCursor(Qt::PointingHandCursor);
 
@@ -162,6 +173,11 @@ void FolderPane::picPanelTabDirSelect_Resize(int Index) {
         place(cmdSearchStart, out.startButton);
         place(cmdSearchStop, out.stopButton);
     }
+}
+
+void FolderPane::picTitle_Click() {
+    frmAbout box(main_.mainWindow());
+    box.exec();
 }
 
 // --- the tabs ---

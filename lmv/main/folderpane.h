@@ -44,6 +44,8 @@ public:
     // the Folder tab is next chosen.
     void noteJump(const QString& folder);
 
+    // A click on the title picture: the version box, modally.
+    void picTitle_Click();
     // The tab strip's click handling: the chosen page shown, the others hidden.
     void tabDirSelect_Click();
     // The layout of the pane (picPanelDirSelect.Resize), also run when the title picture is

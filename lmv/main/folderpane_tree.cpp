@@ -86,7 +86,7 @@ void FolderPane::Foldra_BeforeLabelEdit(qint16& Cancel) {
 
 void FolderPane::Foldra_AfterLabelEdit(qint16& Cancel, QString& NewString) {
     try {
-        // (the player is stopped and closed here once the player is hosted)
+        main_.PlayerStopClose();
         if (!ValidItemName(NewString)) {
             ui::WarningBox(QStringLiteral("「%1」はフォルダ名に使えません。").arg(NewString),
                            main_.mainWindow());

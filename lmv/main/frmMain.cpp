@@ -3,18 +3,22 @@
 #include "common/filetype.h"
 #include "common/fileutil.h"
 #include "common/pathutil.h"
+#include "lmv/main/commandhost.h"
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/fileviewpane.h"
 #include "lmv/main/folderpane.h"
 #include "lmv/main/folderwalks.h"
+#include "lmv/main/historynavigator.h"
 #include "lmv/main/program.h"
 #include "lmv/main/quicklist.h"
 #include "lmv/main/singleviewpage.h"
 #include "lmv/main/splitterdrag.h"
 #include "lmv/main/startup.h"
 #include "lmv/main/thumbnailpage.h"
+#include "lmv/main/windowlinks.h"
 #include "lmv/services/inidata.h"
 #include "lmv/widgets/filelistview.h"
+#include "lmv/windows/fulldispwindow.h"
 #include "platform/ui/steprunner.h"
 #include "platform/ui/twips.h"
 
@@ -41,6 +45,11 @@ frmMain::frmMain(const QString& commandLine, QWidget* parent)
     buildCommonToolbar();
     buildStatusBar();
     buildPanes();
+    historyNav_ = std::make_unique<HistoryNavigator>(history_, action(Cmd::Back), action(Cmd::Next),
+                                                     *folderPane_, *this);
+    historyNav_->attach(tlbCommon);
+    links_ = std::make_unique<WindowLinks>(*this);
+    buildSelection();
     commands_->fillMenuBar(menuBar());
     wireCommands();
     wireGridAndWalks();
@@ -70,7 +79,11 @@ bool frmMain::Form_Load() {
                          },
                          [&] {
                              // A hosted control that could not be created is reported once.
-                             if (const std::optional<RtError> e = folderPane_->takeControlError())
+                             std::optional<RtError> e = folderPane_->takeControlError();
+                             const std::optional<RtError> single = singleView()->takeControlError();
+                             if (!e)
+                                 e = single;
+                             if (e)
                                  throw *e;
                          },
                          [&] {
@@ -89,7 +102,7 @@ bool frmMain::Form_Load() {
                          // the first listing list.
                          [&] { StartUpFlg = false; },
                          [&] { FileNameLoad(IniData.CurrentDirectory, true, 0); },
-                         [&] { /* the stack window is loaded, hidden, with its issue */ },
+                         [&] { links_->stack().Load(); },
                          [&] { fileList()->StartFileSelect(StartFileName); },
                          [&] {
                              action(Cmd::Back)->setEnabled(false);
@@ -179,7 +192,9 @@ void frmMain::mnuFileExit_Click() {
     if (exitRunning_)
         return; // the exit path runs once, however often it is entered
     exitRunning_ = true;
-    // The full-size view and the stack window are unloaded here with their issues.
+    // Both store their places in the settings before these are written.
+    UnloadFullDisp();
+    links_->stack().Unload();
     CacheTableSave();
     folderPane_->quickList().QuickListSave();
     FileTypeSave(DataFilePath(QStringLiteral("LMV.EXT")));

@@ -21,13 +21,22 @@ class QToolBar;
 
 namespace lmv {
 
+class CommandDialogs;
+class FileCommands;
 class FileListPane;
 class FileViewPane;
+class FullDispHost;
+class MainCommandDialogs;
+class MainCommandHost;
+class MainFullDispHost;
+class Selection;
 class FolderPane;
 class FolderWalks;
+class HistoryNavigator;
 class SingleViewPage;
 class SplitterDrag;
 class ThumbnailPage;
+class WindowLinks;
 
 class frmMain : public QMainWindow, public MainWindowApi {
     Q_OBJECT
@@ -54,6 +63,10 @@ public:
     QAction* action(Cmd c) const { return commands_->action(c); }
     const CommandTable& commands() const { return *commands_; }
     const BrowseHistory& history() const { return history_; }
+    // Back and Next with their drop-down lists.
+    HistoryNavigator& historyNavigator() const { return *historyNav_; }
+    // The stack window, the modal windows of the menus and their commands.
+    WindowLinks& links() const { return *links_; }
     SplitterDrag& mainSplitter() const { return *mainSplitter_; }
     // The search and the batch catalog.
     FolderWalks& walks() const { return *walks_; }
@@ -73,12 +86,22 @@ public:
     void mnuViewListviewMode_Click(int Index);
     void mnuRunClickMode_Click(int Index);
 
+    // --- the selection and the file commands (frmMain_selection.cpp) ---
+    Selection& selection() const { return *selection_; }
+    FileCommands& fileCommands() const { return *fileCommands_; }
+    FullDispHost& fullDispHost() const;
+    // The command dialogs of a test in place of the modal ones (nullptr: the modal ones).
+    void useCommandDialogs(CommandDialogs* dialogs);
+
     // --- history (frmMain_navigation.cpp) ---
     // Empties both histories.
     void HistoryTableInit();
     // Records an ordinary change of folder: the folder left goes onto the Back history and
     // the Next history is emptied; Back is enabled, Next disabled.
     void HistoryPush(const QString& folder);
+    // StepCount folders back or forward (1: the nearest).
+    void HistoryGoBack(int StepCount);
+    void HistoryGoNext(int StepCount);
 
     // --- MainWindowApi ---
     QWidget* mainWindow() override { return this; }
@@ -94,6 +117,9 @@ public:
     void FileCommandDisable() override;
     void FileSelect(const QString& text) override;
     void PlayStop() override;
+    void PlayerStopClose() override;
+    void mdrThumbnail_MouseUp(int Index, qint16 Button, const QString& Filename) override;
+    void FileDropCopy(const QStringList& files) override;
     void ThumbnailDisp(int StartIndex) override;
     void MakeCacheDir() override;
     void CacheTableLoad() override;
@@ -135,13 +161,15 @@ private:
     void btnCheckBox_Click();
     void btnCacheAutoMode_Click();
 
+    // the selection, the file commands and the drops (frmMain_selection.cpp)
+    void buildSelection();
+    void wireFileCommands();
+
     // the thumbnail grid's commands and the folder walks (frmMain_grid.cpp)
     void wireGridAndWalks();
     // a walk runs: the folder and the list stay as they are
     bool walkActive() const;
     void cmdSearchStart_Click();
-    // a shown thumbnail page drawn again (frmMain_navigation.cpp)
-    void refreshThumbnailPage();
 
     std::unique_ptr<CommandTable> commands_;
     FolderPane* folderPane_ = nullptr;
@@ -149,6 +177,13 @@ private:
     SplitterDrag* mainSplitter_ = nullptr; // imgSplitterMain, picSplitterMain
     BrowseHistory history_;
     std::unique_ptr<FolderWalks> walks_;
+    std::unique_ptr<HistoryNavigator> historyNav_;
+    std::unique_ptr<WindowLinks> links_;
+    Selection* selection_ = nullptr; // belongs to the single-view page
+    std::unique_ptr<MainCommandDialogs> dialogs_;
+    std::unique_ptr<MainCommandHost> commandHost_;
+    std::unique_ptr<MainFullDispHost> fullDispHost_;
+    std::unique_ptr<FileCommands> fileCommands_;
 
     QString commandLine_;
     bool exitRunning_ = false;

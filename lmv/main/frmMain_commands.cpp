@@ -5,8 +5,10 @@
 
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/folderpane.h"
+#include "lmv/main/historynavigator.h"
 #include "lmv/main/singleviewpage.h"
 #include "lmv/main/thumbnailpage.h"
+#include "lmv/main/windowlinks.h"
 #include "lmv/services/inidata.h"
 #include "lmv/widgets/filelistview.h"
 
@@ -33,8 +35,11 @@ void frmMain::wireCommands() {
     c.onTriggered(Cmd::Stretch, [this] { singleView()->btnStretch_Click(); });
     c.onTriggered(Cmd::ThumbnailMode, [this] { thumbnails()->btnThumbnailMode_Click(); });
     c.onTriggered(Cmd::CacheMode, [this] { thumbnails()->btnCacheMode_Click(); });
-    // Not built yet: the file and folder commands, Back and Next, the Run and Tool menus'
-    // commands, the wallpaper, the catalog update and the arrangement with the stack window.
+    c.onTriggered(Cmd::Back, [this] { HistoryGoBack(1); });
+    c.onTriggered(Cmd::Next, [this] { HistoryGoNext(1); });
+    links_->commands().wire(c);
+    wireFileCommands();
+    // Not built yet: the catalog update.
 
     // Checked at design time; the paint step makes them follow the settings.
     for (Cmd toggle : {Cmd::ViewToolbar, Cmd::ViewStatusbar, Cmd::ViewTitle})
@@ -42,9 +47,9 @@ void frmMain::wireCommands() {
 }
 
 void frmMain::mnuViewListviewMode_Click(int Index) {
-    // A value edited by hand outside the four views changes nothing.
+    // A value edited by hand outside the four views gives the default view.
     if (Index < 0 || Index >= ListViewModeCount)
-        return;
+        Index = DefaultListViewMode;
     fileList()->lvwFileName->setView(Index);
     action(listViewModeCommand(Index))->setChecked(true);
     IniData.ListViewMode = static_cast<qint16>(Index);
@@ -52,8 +57,9 @@ void frmMain::mnuViewListviewMode_Click(int Index) {
 }
 
 void frmMain::mnuRunClickMode_Click(int Index) {
+    // A value edited by hand outside the three modes gives the default mode.
     if (Index < 0 || Index >= ClickModeCount)
-        return;
+        Index = DefaultSingleClickMode;
     IniData.SingleClickMode = static_cast<qint16>(Index);
     action(clickModeCommand(Index))->setChecked(true);
 }

@@ -1,9 +1,13 @@
-// Changing the shown folder, the browse history's recording, and the refresh of the view.
+// Changing the shown folder, the browse history, and the refresh of the view.
 #include "lmv/main/frmMain.h"
 
+#include "lmv/core/commandtargets.h"
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/folderpane.h"
+#include "lmv/main/historynavigator.h"
 #include "lmv/main/thumbnailpage.h"
+#include "lmv/main/viewrefresh.h"
+#include "lmv/main/windowlinks.h"
 #include "lmv/services/globals.h"
 #include "lmv/services/inidata.h"
 #include "lmv/widgets/filelistview.h"
@@ -11,6 +15,7 @@
 #include "platform/ui/steprunner.h"
 
 #include <QAction>
+#include <QPushButton>
 
 namespace lmv {
 
@@ -44,47 +49,75 @@ void frmMain::EnterFolder(const QString& folder, FolderChange how) {
 }
 
 void frmMain::HistoryTableInit() {
-    history_.clear();
+    historyNav_->HistoryTableInit();
 }
 
 void frmMain::HistoryPush(const QString& folder) {
-    ui::runSteps({
-                     [&] { action(Cmd::Back)->setEnabled(true); },
-                     [&] { history_.backAdd(folder); },
-                     [&] { action(Cmd::Next)->setEnabled(false); },
-                     [&] { history_.clearNext(); },
-                 },
-                 this);
+    historyNav_->HistoryPush(folder);
 }
+
+void frmMain::HistoryGoBack(int StepCount) {
+    historyNav_->HistoryGoBack(static_cast<qint16>(StepCount));
+}
+
+void frmMain::HistoryGoNext(int StepCount) {
+    historyNav_->HistoryGoNext(static_cast<qint16>(StepCount));
+}
+
+// --- the refresh ---
+
+namespace {
+
+// The refresh's view of the main window.
+class MainRefresh : public ViewRefreshPorts, public EntryList {
+public:
+    explicit MainRefresh(frmMain& w) : w_(w) {}
+
+    QWidget* window() override { return &w_; }
+    // The search start button is disabled while a search or batch catalog walk runs.
+    bool walkRunning() const override { return !w_.folderPane()->cmdSearchStart->isEnabled(); }
+    void searchAgain() override { w_.folderPane()->cmdSearchStart->click(); }
+    void listCurrentFolder() override { w_.FileNameLoad(IniData.CurrentDirectory, true, 0); }
+    void dropVanishedEntries() override {
+        for (int position : VanishedEntries(*this))
+            w_.fileList()->lvwFileName->ListItemRemove(position);
+        w_.FileListSummary();
+        w_.thumbnails()->scrollToTop(ListCount());
+    }
+    bool thumbnailPaneShown() const override { return w_.thumbnails()->isVisible(); }
+    void ThumbnailSizeCheck() override { w_.thumbnails()->ThumbnailSizeCheck(); }
+    void ThumbnailArrange() override { w_.thumbnails()->ThumbnailArrange(); }
+    void ThumbnailDisp(int StartIndex) override { w_.ThumbnailDisp(StartIndex); }
+
+    int ListCount() const override { return w_.fileList()->lvwFileName->ListCount(); }
+    QString ListItemText(int position) const override {
+        return w_.fileList()->lvwFileName->ListItemText(position);
+    }
+
+private:
+    frmMain& w_;
+};
+
+} // namespace
 
 void frmMain::mnuViewRefresh_Click() {
     if (walkActive())
         return;
-    if (FullPathListMode) {
-        // The list shows search results: search again, or leave the list as it is.
-        if (ui::MsgBox(QStringLiteral("再検索を実行しますか？"), ui::vbOKCancel | ui::vbQuestion,
-                       {}, this) == ui::vbOK)
-            cmdSearchStart_Click();
-    } else {
-        FileNameLoad(IniData.CurrentDirectory, true, 0);
-    }
-    refreshThumbnailPage();
+    MainRefresh ports(*this);
+    ViewRefresh(ports, FullPathListMode);
 }
 
 void frmMain::FileListRefresh() {
     if (walkActive())
         return;
-    FileNameLoad(IniData.CurrentDirectory, true, 0);
-    refreshThumbnailPage();
+    MainRefresh ports(*this);
+    ListRefresh(ports, FullPathListMode);
 }
 
-void frmMain::refreshThumbnailPage() {
-    ThumbnailPage* page = thumbnails();
-    if (page->isVisible()) {
-        page->ThumbnailSizeCheck();
-        page->ThumbnailArrange();
-        page->ThumbnailDisp(0);
-    }
+// --- the stack window ---
+
+void frmMain::StackAdd(const QString& path) {
+    links_->StackAdd(path);
 }
 
 // --- the file list, for the other windows ---

@@ -2,8 +2,8 @@
 
 #include "common/filetype.h"
 #include "lmv/core/actiontable.h"
-#include "lmv/main/drawnicons.h"
 #include "lmv/core/filelistformat.h"
+#include "lmv/main/drawnicons.h"
 #include "lmv/services/globals.h"
 
 namespace lmv {

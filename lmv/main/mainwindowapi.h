@@ -3,6 +3,7 @@
 // names the system gives them. The windows include this header, never the window class.
 
 #include <QString>
+#include <QStringList>
 
 class QProgressBar;
 class QWidget;
@@ -58,6 +59,15 @@ public:
     virtual void FileSelect(const QString& text) = 0;
     // Stops the player and hides the single view's preview.
     virtual void PlayStop() = 0;
+    // The single view's player alone stops and closes its medium (its picture stays).
+    virtual void PlayerStopClose() = 0;
+
+    // --- the file commands ---
+    // A mouse button released on thumbnail cell Index showing Filename (Button 1 left,
+    // 2 right): the left click's action as SingleClickMode says, or the action menu.
+    virtual void mdrThumbnail_MouseUp(int Index, qint16 Button, const QString& Filename) = 0;
+    // Files dropped from another program: copied into the current folder after the question.
+    virtual void FileDropCopy(const QStringList& files) = 0;
 
     // --- thumbnails and catalog ---
     virtual void ThumbnailDisp(int StartIndex) = 0;

@@ -3,15 +3,20 @@
 #include "lmv/main/commandtable.h"
 #include "lmv/main/drawnicons.h"
 #include "lmv/main/filelistpane.h"
+#include "lmv/main/formcontrols.h"
 #include "lmv/main/framelayout.h"
 #include "lmv/main/splitterdrag.h"
 #include "lmv/services/inidata.h"
+#include "lmv/services/medioraproxy.h"
+#include "lmv/services/sonitraproxy.h"
 #include "lmv/widgets/formparts.h"
 #include "lmv/widgets/twplace.h"
+#include "platform/olex/container.h"
 #include "platform/ui/toolbarkeys.h"
 
 #include <QAction>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QToolBar>
 
 namespace lmv {
@@ -40,8 +45,10 @@ SingleViewPage::SingleViewPage(MainWindowApi& main, const CommandTable& commands
         pane->setVisible(false); // nothing is previewed yet
         picPanelSingleViewData[i] = pane;
     }
-    mdrSingleView = controlSite(picPanelSingleViewData[0], QStringLiteral("mdrSingleView"));
-    SntSingleView = controlSite(picPanelSingleViewData[1], QStringLiteral("SntSingleView"));
+    mdrSite = hostControl(picPanelSingleViewData[0], QStringLiteral("mdrSingleView"));
+    mdrSingleView = new MedioraProxy(mdrSite, this);
+    sntSite = hostControl(picPanelSingleViewData[1], QStringLiteral("SntSingleView"));
+    SntSingleView = new SonitraProxy(sntSite, this);
 
     splitter = new SplitterDrag(this, QStringLiteral("imgSplitterSingleView"),
                                 QStringLiteral("picSplitterSingleView"), frame::MinSinglePane,
@@ -49,6 +56,21 @@ SingleViewPage::SingleViewPage(MainWindowApi& main, const CommandTable& commands
     splitter->setPosition(2100);
     splitter->frameWidth = [this] { return twX(width()); };
     splitter->onRelease = [this] { picPanelView_Resize(); };
+}
+
+SingleViewPage::~SingleViewPage() = default;
+
+olex::ControlContainer* SingleViewPage::hostControl(QWidget* pane, const QString& name) {
+    auto* container = new olex::ControlContainer(pane, name);
+    container->setObjectName(name);
+    try {
+        LoadFormControl(*container, QStringLiteral("frmMain"), name);
+    } catch (const RtError& e) {
+        // The load reports the first one; the window works on without that control.
+        if (!controlError_)
+            controlError_ = e;
+    }
+    return container;
 }
 
 void SingleViewPage::showStretchMode() {
@@ -64,22 +86,29 @@ void SingleViewPage::btnStretch_Click() {
     showStretchMode();
 }
 
-// The preview panel is hosted with its issue.
-void SingleViewPage::mdrSingleView_DataSize(int) {}
+void SingleViewPage::mdrSingleView_DataSize(int mode) {
+    try {
+        mdrSingleView->setDataSize(static_cast<qint16>(mode));
+    } catch (const RtError&) {
+        // a panel that could not be created has been reported by the load
+    }
+}
 
 void SingleViewPage::resizeEvent(QResizeEvent*) {
     picPanelView_Resize();
 }
 
 bool SingleViewPage::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize) {
-        // A data pane's control fills it.
-        if (watched == picPanelSingleViewData[0])
-            place(mdrSingleView, {0, 0, twX(picPanelSingleViewData[0]->width()),
-                                  twY(picPanelSingleViewData[0]->height())});
-        else if (watched == picPanelSingleViewData[1])
-            place(SntSingleView, {0, 0, twX(picPanelSingleViewData[1]->width()),
-                                  twY(picPanelSingleViewData[1]->height())});
+    const std::array<QWidget*, 2> sites{mdrSite, sntSite};
+    for (size_t i = 0; i < picPanelSingleViewData.size(); ++i) {
+        QWidget* pane = picPanelSingleViewData[i];
+        if (watched != pane)
+            continue;
+        if (event->type() == QEvent::Resize) // a data pane's control fills it
+            place(sites[i], {0, 0, twX(pane->width()), twY(pane->height())});
+        else if (event->type() == QEvent::MouseButtonRelease)
+            emit picPanelSingleViewData_MouseUp(static_cast<int>(i),
+                                                static_cast<QMouseEvent*>(event)->button());
     }
     return QWidget::eventFilter(watched, event);
 }

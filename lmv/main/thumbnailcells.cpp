@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QMimeData>
 #include <QProgressBar>
 
 namespace lmv {
@@ -96,7 +95,10 @@ void ThumbnailCellSet::add() {
                              events_.mouseUp(index, Button);
                      });
     const auto dropEffect = [](const auto& handler, QObject* Data, qint32& Effect) {
-        Effect = handler ? handler(Effect, qobject_cast<const QMimeData*>(Data)) : 0;
+        if (handler)
+            handler(Data, Effect);
+        else
+            Effect = 0;
     };
     QObject::connect(panel, &MedioraProxy::OLEDragOver, panel,
                      [this, dropEffect](QObject*& Data, qint32& Effect, qint16&, qint16&, float&,

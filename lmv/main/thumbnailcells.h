@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-class QMimeData;
+class QObject;
 class QProgressBar;
 class QWidget;
 
@@ -30,9 +30,9 @@ public:
     // What the page does with the cells' events, by cell index.
     struct Events {
         std::function<void(int Index, int Button)> mouseUp;
-        // The drop effect to allow (0 none, 1 copy) for the offered effect and data.
-        std::function<qint32(qint32 offered, const QMimeData* data)> dragOver;
-        std::function<qint32(qint32 offered, const QMimeData* data)> dragDrop;
+        // A panel's OLEDragOver and OLEDragDrop: Effect (offered) becomes the effect allowed.
+        std::function<void(QObject* Data, qint32& Effect)> dragOver;
+        std::function<void(QObject* Data, qint32& Effect)> dragDrop;
     };
 
     // Creates cell 0 on the page. A cell that cannot be created is kept as an empty site

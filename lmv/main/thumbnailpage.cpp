@@ -1,15 +1,13 @@
 #include "lmv/main/thumbnailpage.h"
 
 #include "lmv/core/catalogwalk.h"
-#include "lmv/core/droprules.h"
 #include "lmv/core/filelistmodel.h"
 #include "lmv/core/thumbnailfill.h"
 #include "lmv/core/thumbnaillayout.h"
 #include "lmv/main/commandtable.h"
 #include "lmv/main/drawnicons.h"
-#include "lmv/main/filecommands.h"
+#include "lmv/main/filedroptarget.h"
 #include "lmv/main/framelayout.h"
-#include "lmv/main/frmRightMenu.h"
 #include "lmv/main/mainwindowapi.h"
 #include "lmv/main/thumbnailcells.h"
 #include "lmv/services/globals.h"
@@ -91,11 +89,11 @@ ThumbnailPage::ThumbnailPage(MainWindowApi& main, const CommandTable& commands, 
 
     ThumbnailCellSet::Events events;
     events.mouseUp = [this](int Index, int Button) { mdrThumbnail_MouseUp(Index, Button); };
-    events.dragOver = [this](qint32 offered, const QMimeData* data) {
-        return mdrThumbnail_OLEDragOver(offered, data);
+    events.dragOver = [this](QObject* Data, qint32& Effect) {
+        mdrThumbnail_OLEDragOver(Data, Effect);
     };
-    events.dragDrop = [this](qint32 offered, const QMimeData* data) {
-        return mdrThumbnail_OLEDragDrop(offered, data);
+    events.dragDrop = [this](QObject* Data, qint32& Effect) {
+        mdrThumbnail_OLEDragDrop(Data, Effect);
     };
     cells_ = std::make_unique<ThumbnailCellSet>(
         this, [this] { return main_.progressBar(); }, std::move(events));
@@ -265,17 +263,7 @@ void ThumbnailPage::vsbMultiView_Change() {
     ThumbnailDisp(vsbMultiView->value());
 }
 
-int ThumbnailPage::ThumbnailScrollValue() const {
-    return vsbMultiView->value();
-}
-
-void ThumbnailPage::ThumbnailRebuild() {
-    ThumbnailSizeCheck();
-    ThumbnailArrange();
-    ThumbnailDisp(vsbMultiView->value());
-}
-
-void ThumbnailPage::ClipCopy(int Index) {
+void ThumbnailPage::CellClipCopy(int Index) {
     if (Index < 0 || Index >= cells_->count())
         return;
     try {
@@ -295,38 +283,32 @@ void ThumbnailPage::mdrThumbnail_MouseUp(int Index, int Button) {
         return;
     }
     // Carried out once the cell's own event has returned: the action may fill the cell
-    // again, or open a modal window.
+    // again, or open a modal window. The action menu is refused while a walk runs.
     QTimer::singleShot(0, this, [this, Index, Button, path] {
-        if (!fileCommands_)
+        if (Button == 2 && busy())
             return;
-        if (Button == 1) {
-            fileCommands_->ThumbnailClickAction(path, Index);
-        } else if (Button == 2 && !busy()) {
-            frmRightMenu::Show();
-            fileCommands_->RightMenuClick(path, 1, Index);
-        }
+        main_.mdrThumbnail_MouseUp(Index, static_cast<qint16>(Button), path);
     });
 }
 
-qint32 ThumbnailPage::mdrThumbnail_OLEDragOver(qint32 offered, const QMimeData* data) const {
-    if (busy() || !data)
-        return 0;
-    const Qt::DropActions actions = (offered & 1 ? Qt::CopyAction : Qt::IgnoreAction) |
-                                    (offered & 2 ? Qt::MoveAction : Qt::IgnoreAction);
-    return DropEffect(data, actions) == Qt::CopyAction ? (offered & 1) : 0;
+void ThumbnailPage::mdrThumbnail_OLEDragOver(QObject* Data, qint32& Effect) const {
+    if (busy())
+        Effect = 0;
+    else
+        PanelDragOver(Data, Effect);
 }
 
-qint32 ThumbnailPage::mdrThumbnail_OLEDragDrop(qint32 offered, const QMimeData* data) {
-    const qint32 effect = mdrThumbnail_OLEDragOver(offered, data);
-    if (effect == 0)
-        return 0;
+void ThumbnailPage::mdrThumbnail_OLEDragDrop(QObject* Data, qint32& Effect) {
+    if (busy()) {
+        Effect = 0;
+        return;
+    }
     // The files are copied once the drop has ended, so that the question never keeps the
-    // other program waiting.
-    QTimer::singleShot(0, this, [this, files = DroppedFiles(data)] {
-        if (fileCommands_ && !busy())
-            fileCommands_->FileDropCopy(files);
+    // other program waiting; a walk started meanwhile refuses them.
+    PanelDragDrop(this, Data, Effect, [this](const QStringList& files) {
+        if (!busy())
+            main_.FileDropCopy(files);
     });
-    return effect;
 }
 
 // --- layout ---

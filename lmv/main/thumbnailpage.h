@@ -15,7 +15,6 @@
 #include <vector>
 
 class QLineEdit;
-class QMimeData;
 class QScrollBar;
 class QToolBar;
 
@@ -23,7 +22,6 @@ namespace lmv {
 
 class CommandTable;
 class EntryList;
-class FileCommands;
 class MainWindowApi;
 class MedioraProxy;
 class ThumbnailCellSet;
@@ -63,20 +61,14 @@ public:
     void ThumbnailDisp(int StartIndex);
     // Rewrites the catalog images of the page that starts at StartIndex.
     void CachePageSave(int StartIndex);
+    // The image shown by cell Index to the clipboard (its result is not looked at).
+    void CellClipCopy(int Index);
 
     // While the batch catalog goes through the folder just listed, the pictures whose
     // catalog images it will write are decoded ahead; forgetDecodeAhead() ends that.
     void expectCatalogPictures();
     void forgetDecodeAhead();
 
-    // For the file commands: the scroll position, the page built again after the list
-    // changed, and the picture of a cell to the clipboard.
-    int ThumbnailScrollValue() const;
-    void ThumbnailRebuild();
-    void ClipCopy(int Index);
-
-    // Where a click, the action menu and a drop on a cell go; nothing happens without them.
-    void setFileCommands(FileCommands* commands) { fileCommands_ = commands; }
     // While this answers true (a folder walk runs), the action menu and drops on cells are
     // refused.
     void setBusyCheck(std::function<bool()> busy) { busy_ = std::move(busy); }
@@ -116,8 +108,8 @@ private:
     // The page fill with the pictures it shows from their files decoded ahead.
     void fillWithDecodeAhead(int StartIndex, bool allFromFiles, const std::function<void()>& fill);
     void mdrThumbnail_MouseUp(int Index, int Button);
-    qint32 mdrThumbnail_OLEDragOver(qint32 offered, const QMimeData* data) const;
-    qint32 mdrThumbnail_OLEDragDrop(qint32 offered, const QMimeData* data);
+    void mdrThumbnail_OLEDragOver(QObject* Data, qint32& Effect) const;
+    void mdrThumbnail_OLEDragDrop(QObject* Data, qint32& Effect);
     bool busy() const { return busy_ && busy_(); }
 
     MainWindowApi& main_;
@@ -125,7 +117,6 @@ private:
     std::unique_ptr<ListEntries> entries_;
     std::unique_ptr<ThumbnailCellSet> cells_;
     std::unique_ptr<imaging::DecodeAheadPool> decodeAhead_;
-    FileCommands* fileCommands_ = nullptr;
     std::function<bool()> busy_;
     bool arranging_ = false; // the layout yields after every cell: no second one meanwhile
 };

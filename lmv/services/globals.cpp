@@ -5,6 +5,8 @@ namespace lmv {
 bool FullPathListMode = false;
 qint16 ThumbnailLoadMaxIndex = 0;
 qint16 ThumbnailPageMaxIndex = 0;
+bool FileSelected = false;
+bool ImageSelected = false;
 
 QString DestDirResult;
 bool DestDirSelected = false;

@@ -227,8 +227,8 @@ void iniDataInit(const TextFontDefault& textFont) {
     IniData.DirQuickMode = false;
     IniData.CurrentMode = 8;
     IniData.DustBoxMode = true;
-    IniData.SingleClickMode = 0;
-    IniData.ListViewMode = 3;
+    IniData.SingleClickMode = DefaultSingleClickMode;
+    IniData.ListViewMode = DefaultListViewMode;
     IniData.TitleDispMode = true;
     IniData.TBDispMode = true;
     IniData.SBDispMode = true;

@@ -76,6 +76,10 @@ struct IniDataRecord {
 // The one settings record of the process.
 extern IniDataRecord IniData;
 
+// The defaults of the two view modes, also taken for a value outside their range.
+constexpr qint16 DefaultSingleClickMode = 0; // full-size view
+constexpr qint16 DefaultListViewMode = 3;    // report with columns
+
 // The font of the plain-text preview that the defaults take (the single-view panel's font).
 struct TextFontDefault {
     QString name;

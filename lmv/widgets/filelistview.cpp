@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QListView>
+#include <QMouseEvent>
+#include <QScopeGuard>
 #include <QStackedLayout>
 #include <QTreeView>
 #include <vector>
@@ -36,6 +38,10 @@ private:
     std::vector<float> cache_;
 };
 
+// A click on the selected entry or F2 edits its name.
+constexpr QAbstractItemView::EditTriggers kLabelEditTriggers =
+    QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed;
+
 } // namespace
 
 FileListView::FileListView(QWidget* parent)
@@ -51,7 +57,7 @@ FileListView::FileListView(QWidget* parent)
     report_->setAllColumnsShowFocus(true);
     report_->setSelectionMode(QAbstractItemView::SingleSelection);
     report_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    report_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    report_->setEditTriggers(kLabelEditTriggers);
     report_->setIconSize(QSize(16, 16));
     report_->setTextElideMode(Qt::ElideRight);
     QHeaderView* header = report_->header();
@@ -65,7 +71,7 @@ FileListView::FileListView(QWidget* parent)
     icons_->setModel(model_);
     icons_->setSelectionModel(selection_);
     icons_->setSelectionMode(QAbstractItemView::SingleSelection);
-    icons_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    icons_->setEditTriggers(kLabelEditTriggers);
     icons_->setMovement(QListView::Static);
     icons_->setResizeMode(QListView::Adjust);
     icons_->setLayoutMode(QListView::Batched);
@@ -79,10 +85,35 @@ FileListView::FileListView(QWidget* parent)
     connect(header, &QHeaderView::sectionClicked, this,
             [this](int logical) { emit ColumnClick(logical + 1); });
     connect(model_, &FileListModel::itemChecked, this, &FileListView::ItemCheck);
+    model_->setLabelEdit(true);
+    connect(model_, &FileListModel::labelEdited, this, &FileListView::labelEdited);
     for (QAbstractItemView* v :
-         {static_cast<QAbstractItemView*>(report_), static_cast<QAbstractItemView*>(icons_)})
+         {static_cast<QAbstractItemView*>(report_), static_cast<QAbstractItemView*>(icons_)}) {
         connect(v, &QAbstractItemView::clicked, this,
                 [this](const QModelIndex& i) { emit ItemClick(i.row() + 1); });
+        v->viewport()->installEventFilter(this);
+    }
+}
+
+bool FileListView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        (watched == report_->viewport() || watched == icons_->viewport()))
+        emit MouseUp(static_cast<QMouseEvent*>(event)->button());
+    return QWidget::eventFilter(watched, event);
+}
+
+void FileListView::labelEdited(int n, const QString& text) {
+    // A box shown by a handler takes the focus from the editor, which would hand in the
+    // same edit again: that one is passed over.
+    if (labelEditRunning_)
+        return;
+    labelEditRunning_ = true;
+    const auto lower = qScopeGuard([this] { labelEditRunning_ = false; });
+    qint16 Cancel = 0;
+    QString NewString = text;
+    emit AfterLabelEdit(n, Cancel, NewString);
+    if (!Cancel && n >= 1 && n <= model_->count())
+        model_->setText(n - 1, NewString);
 }
 
 int FileListView::ListCount() const {
@@ -128,6 +159,11 @@ void FileListView::ListItemRemove(int n) {
     model_->removeAt(n - 1);
 }
 
+void FileListView::setListItemText(int n, const QString& text) {
+    checkPosition(n);
+    model_->setText(n - 1, text);
+}
+
 void FileListView::setView(int mode) {
     // How the icon view shows each of the three views that are not the report.
     struct IconLayout {
@@ -155,7 +191,9 @@ void FileListView::setView(int mode) {
         icons_->setWrapping(true);
         icons_->setTextElideMode(Qt::ElideMiddle);
     }
-    stack_->setCurrentWidget(view_ == Report ? static_cast<QWidget*>(report_) : icons_);
+    QWidget* shown = view_ == Report ? static_cast<QWidget*>(report_) : icons_;
+    stack_->setCurrentWidget(shown);
+    setFocusProxy(shown); // the list's focus is its shown view's
 }
 
 bool FileListView::CheckBoxes() const {

@@ -38,6 +38,8 @@ public:
     void setSelectedPosition(int n);
     // Removes the entry at position n.
     void ListItemRemove(int n);
+    // Gives the entry at position n a new text.
+    void setListItemText(int n, const QString& text);
     // Removes every entry and builds the columns anew, each as wide as the list.
     void ListClear();
 
@@ -65,10 +67,20 @@ signals:
     void ItemCheck(int n);
     // The user clicked the entry at position n.
     void ItemClick(int n);
+    // The user finished editing the name of the entry at position n (a click on the
+    // selected entry or F2 starts an edit; Escape ends it without this). The entry takes
+    // NewString as its text unless a handler sets Cancel.
+    void AfterLabelEdit(int n, qint16& Cancel, QString& NewString);
+    // A mouse button was released over the entries.
+    void MouseUp(Qt::MouseButton button);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int widestRow(int column) const;
     void checkPosition(int n) const;
+    void labelEdited(int n, const QString& text);
 
     FileListModel* model_;
     QItemSelectionModel* selection_;
@@ -76,6 +88,7 @@ private:
     QTreeView* report_;
     QListView* icons_;
     int view_ = Report;
+    bool labelEditRunning_ = false;
 };
 
 } // namespace lmv

@@ -32,6 +32,11 @@ TabStrip::TabStrip(QWidget* parent)
     bar_->setExpanding(false);
     bar_->setUsesScrollButtons(true);
     connect(bar_, &QTabBar::currentChanged, this, [this] { emit Click(); });
+    // A click on the tab that is selected already changes nothing, but is a click too.
+    connect(bar_, &QTabBar::tabBarClicked, this, [this](int i) {
+        if (i >= 0 && i == bar_->currentIndex())
+            emit Click();
+    });
 }
 
 void TabStrip::addTab(const QString& caption, const QString& key, const QString& toolTip) {
@@ -51,7 +56,11 @@ int TabStrip::selectedIndex() const {
 }
 
 void TabStrip::setSelectedIndex(int index) {
-    bar_->setCurrentIndex(index - 1);
+    // Selecting the selected tab raises Click as well, as choosing any tab does.
+    if (index == selectedIndex())
+        emit Click();
+    else
+        bar_->setCurrentIndex(index - 1);
 }
 
 QString TabStrip::keyOf(int index) const {

@@ -18,7 +18,8 @@ public:
 
     void addTab(const QString& caption, const QString& key, const QString& toolTip);
     int count() const;
-    // The selected tab, 1-based as the strip counts; selecting another tab raises Click.
+    // The selected tab, 1-based as the strip counts. Selecting a tab raises Click, also when
+    // it is the selected one already (by the program or by a click on it).
     int selectedIndex() const;
     void setSelectedIndex(int index);
     QString keyOf(int index) const;

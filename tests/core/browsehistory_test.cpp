@@ -34,6 +34,34 @@ TEST(BrowseHistory, NewestFirstTenAtMostAndAPushEmptiesNext) {
     EXPECT_TRUE(h.BackTable[1].isEmpty());
 }
 
+TEST(BrowseHistory, RemovingTheNewestEntriesMovesTheRestUp) {
+    const struct {
+        qint16 remove;
+        QStringList left;
+    } cases[] = {
+        {0, {"/c/", "/b/", "/a/"}},
+        {1, {"/b/", "/a/"}},
+        {2, {"/a/"}},
+        {3, {}},
+        {5, {}}, // more than there are: all of them
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.remove);
+        BrowseHistory h;
+        for (const char* f : {"/a/", "/b/", "/c/"}) {
+            h.backAdd(QLatin1String(f));
+            h.nextAdd(QLatin1String(f));
+        }
+        h.backRemove(c.remove);
+        h.nextRemove(c.remove);
+        EXPECT_EQ(backEntries(h), c.left);
+        EXPECT_EQ(h.NextCount, c.left.size());
+        if (!c.left.isEmpty()) {
+            EXPECT_EQ(h.NextTable[1], c.left.front());
+        }
+    }
+}
+
 TEST(FileListModel, AnEntrysFullPathComesFromTheFolderItsNameIsIn) {
     FileListModel model;
     std::vector<FileEntry> plain(1);

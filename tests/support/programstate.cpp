@@ -6,14 +6,21 @@
 #include "lmv/main/startup.h"
 #include "lmv/services/globals.h"
 #include "lmv/services/inidata.h"
+#include "lmv/windows/fulldispindex.h"
+#include "lmv/windows/fulldispwindow.h"
 #include "tests/support/processstate.h"
 
 namespace {
 
 void resetProgramState() {
+    // The full-size view first: it holds on to the main window that showed it.
+    lmv::FullDispUnload();
+    lmv::FullDispIndex = 0;
     lmv::DestroyWindows();
     lmv::iniDataInit(lmv::DefaultTextFont()); // also FullPathListMode, ThumbnailLoadMaxIndex
     lmv::ThumbnailPageMaxIndex = 0;
+    lmv::FileSelected = false;
+    lmv::ImageSelected = false;
     lmv::StartUpFlg = false;
     lmv::StartFileName.clear();
     lmv::CacheTable.assign(lmv::CacheTableRows, lmv::CacheEntry{});

@@ -1,0 +1,197 @@
+#include "lmv/main/commandhost.h"
+
+#include "lmv/main/filelistpane.h"
+#include "lmv/main/fileviewpane.h"
+#include "lmv/main/folderpane.h"
+#include "lmv/main/frmMain.h"
+#include "lmv/main/selection.h"
+#include "lmv/main/thumbnailpage.h"
+#include "lmv/services/foldraproxy.h"
+#include "lmv/services/globals.h"
+#include "lmv/widgets/filelistview.h"
+#include "lmv/widgets/tabstrip.h"
+#include "lmv/windows/frmExec.h"
+#include "lmv/windows/fulldispindex.h"
+#include "lmv/windows/fulldispwindow.h"
+#include "lmv/windows/handover.h"
+
+#include <QProgressBar>
+#include <QScrollBar>
+
+namespace lmv {
+
+namespace {
+
+FileListView& listOf(const frmMain& window) {
+    return *window.fileList()->lvwFileName;
+}
+
+} // namespace
+
+MainCommandHost::MainCommandHost(frmMain& window) : window_(window) {}
+
+QWidget* MainCommandHost::window() {
+    return &window_;
+}
+
+// --- the file list ---
+
+int MainCommandHost::ListCount() const {
+    return listOf(window_).ListCount();
+}
+
+QString MainCommandHost::ListItemText(int position) const {
+    return listOf(window_).ListItemText(position);
+}
+
+bool MainCommandHost::ListItemChecked(int position) const {
+    return listOf(window_).ListItemChecked(position);
+}
+
+void MainCommandHost::setListItemChecked(int position, bool checked) {
+    listOf(window_).setListItemChecked(position, checked);
+}
+
+void MainCommandHost::setListItemText(int position, const QString& text) {
+    listOf(window_).setListItemText(position, text);
+}
+
+void MainCommandHost::ListItemRemove(int position) {
+    listOf(window_).ListItemRemove(position);
+}
+
+int MainCommandHost::SelectedPosition() const {
+    return listOf(window_).SelectedPosition();
+}
+
+bool MainCommandHost::ExistCheck() const {
+    return window_.ExistCheck();
+}
+
+void MainCommandHost::FileListSummary() {
+    window_.FileListSummary();
+}
+
+void MainCommandHost::FileListRefresh() {
+    window_.FileListRefresh();
+}
+
+void MainCommandHost::mnuViewRefresh_Click() {
+    window_.mnuViewRefresh_Click();
+}
+
+// --- the selection and the single view ---
+
+bool MainCommandHost::FileSelected() const {
+    return lmv::FileSelected;
+}
+
+void MainCommandHost::FileCommandEnable() {
+    window_.FileCommandEnable();
+}
+
+void MainCommandHost::FileCommandDisable() {
+    window_.FileCommandDisable();
+}
+
+bool MainCommandHost::SingleViewTabSelected() const {
+    const TabStrip& tabs = *window_.fileView()->tabViewType;
+    return tabs.keyOf(tabs.selectedIndex()) == QStringLiteral("SingleView");
+}
+
+void MainCommandHost::PlayerStopClose() {
+    window_.selection().PlayerStopClose();
+}
+
+void MainCommandHost::PlayerPlay(int code, const QString& path) {
+    window_.selection().PlayerPlay(code, path);
+}
+
+void MainCommandHost::ClipCopy(int FromMode, int Index) {
+    if (FromMode == 1)
+        window_.thumbnails()->CellClipCopy(Index);
+    else
+        window_.selection().ClipCopy();
+}
+
+// --- the thumbnail grid ---
+
+int MainCommandHost::ThumbnailScrollValue() const {
+    return window_.thumbnails()->vsbMultiView->value();
+}
+
+void MainCommandHost::ThumbnailRebuild() {
+    ThumbnailPage& page = *window_.thumbnails();
+    page.ThumbnailSizeCheck();
+    page.ThumbnailArrange();
+    window_.ThumbnailDisp(page.vsbMultiView->value());
+}
+
+// --- the other windows ---
+
+void MainCommandHost::FullDispShow(int position) {
+    FullDispIndex = static_cast<qint16>(position);
+    lmv::FullDispShow(window_.fullDispHost());
+}
+
+void MainCommandHost::ExecShow(const QString& entryText) {
+    ExecFileName = entryText;
+    frmExec launcher(&window_);
+    launcher.exec();
+}
+
+void MainCommandHost::StackAdd(const QString& path) {
+    window_.StackAdd(path);
+}
+
+// --- the folder tree ---
+
+void MainCommandHost::FolderTreeSetDirectory(const QString& folder) {
+    window_.folderPane()->FoldraSetDirectory(folder);
+}
+
+void MainCommandHost::FolderTreeApInit() {
+    window_.folderPane()->folderTree()->ApInit();
+}
+
+// --- the progress bar ---
+
+void MainCommandHost::progressShow(int maximum) {
+    QProgressBar* bar = window_.pbGeneral;
+    bar->setMaximum(maximum);
+    bar->show();
+}
+
+void MainCommandHost::progressValue(int value) {
+    window_.pbGeneral->setValue(value);
+}
+
+void MainCommandHost::progressHide() {
+    window_.pbGeneral->hide();
+}
+
+// --- the full-size view's link ---
+
+MainFullDispHost::MainFullDispHost(frmMain& window) : window_(window) {}
+
+MainFullDispHost::~MainFullDispHost() {
+    FullDispUnload();
+}
+
+int MainFullDispHost::ListCount() const {
+    return listOf(window_).ListCount();
+}
+
+QString MainFullDispHost::ListItemText(int position) const {
+    return listOf(window_).ListItemText(position);
+}
+
+FileTypeCode MainFullDispHost::FileTypeOf(const QString& path) const {
+    return FileTypeGet(path);
+}
+
+void MainFullDispHost::SingleViewStop() {
+    window_.selection().PlayerStopClose();
+}
+
+} // namespace lmv
