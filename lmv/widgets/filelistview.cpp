@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QScopeGuard>
 #include <QStackedLayout>
+#include <QTimer>
 #include <QTreeView>
 #include <vector>
 
@@ -92,10 +93,24 @@ FileListView::FileListView(QWidget* parent)
         connect(v, &QAbstractItemView::clicked, this,
                 [this](const QModelIndex& i) { emit ItemClick(i.row() + 1); });
         v->viewport()->installEventFilter(this);
+        v->installEventFilter(this);
     }
+    // Moving to another entry with the keyboard chooses it as a click does; a selection
+    // made by the program itself raises nothing.
+    connect(selection_, &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (keyMoving_ && current.isValid())
+                    emit ItemClick(current.row() + 1);
+            });
 }
 
 bool FileListView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && (watched == report_ || watched == icons_)) {
+        // The view handles the key right after this filter; the entry it moves to, if any,
+        // is reported by the selection model within that handling.
+        keyMoving_ = true;
+        QTimer::singleShot(0, this, [this] { keyMoving_ = false; });
+    }
     if (event->type() == QEvent::MouseButtonRelease &&
         (watched == report_->viewport() || watched == icons_->viewport()))
         emit MouseUp(static_cast<QMouseEvent*>(event)->button());

@@ -65,7 +65,7 @@ signals:
     void ColumnClick(int column);
     // The user checked or unchecked the entry at position n.
     void ItemCheck(int n);
-    // The user clicked the entry at position n.
+    // The user clicked the entry at position n, or moved to it with the keyboard.
     void ItemClick(int n);
     // The user finished editing the name of the entry at position n (a click on the
     // selected entry or F2 starts an edit; Escape ends it without this). The entry takes
@@ -89,6 +89,7 @@ private:
     QListView* icons_;
     int view_ = Report;
     bool labelEditRunning_ = false;
+    bool keyMoving_ = false; // a key press is being handled by a view
 };
 
 } // namespace lmv

@@ -202,3 +202,23 @@ TEST_F(Preview, AClickGivesTheListTheFocusAndANewListingClearsTheView) {
     EXPECT_FALSE(ImageSelected);
     EXPECT_EQ(commandStates(), QStringLiteral("0000 000"));
 }
+
+TEST_F(Preview, MovingInTheListWithTheKeyboardPreviewsAsAClickDoes) {
+    writeQt(path(QStringLiteral("a.png")), photo(64, 48), "png");
+    put(QStringLiteral("b.txt"), "second");
+    put(QStringLiteral("c.txt"), "third");
+    load();
+    click(QStringLiteral("a.png"));
+    takeControlCalls();
+    QTest::keyClick(listView(), Qt::Key_Down);
+    EXPECT_EQ(panelText(), QStringLiteral("second"));
+    QTest::keyClick(listView(), Qt::Key_End);
+    EXPECT_EQ(panelText(), QStringLiteral("third"));
+    // A key that moves nowhere previews nothing again.
+    takeControlCalls();
+    QTest::keyClick(listView(), Qt::Key_End);
+    EXPECT_TRUE(takeControlCalls().isEmpty());
+    // The program's own selection (a new listing) previews nothing.
+    w->mnuViewRefresh_Click();
+    EXPECT_FALSE(FileSelected);
+}
