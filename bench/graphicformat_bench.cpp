@@ -118,8 +118,11 @@ MEDIAN_OF_3(BM_ToolConverts80);
 } // namespace
 
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir work;
-    lmv::bench::useProgramFolder(work.path());
+    qputenv("LMV_HOME", QFile::encodeName(work.path()));
+    qputenv("LMV_REGISTRY", QFile::encodeName(work.path() + QStringLiteral("/registry")));
     QApplication app(argc, argv);
     g_dir = work.path();
     lmv::iniDataInit(lmv::DefaultTextFont());

@@ -10,6 +10,7 @@
 // The cells exist before the clock starts (made when the grid is first laid out, as when
 // the thumbnail tab was opened once); the catalog folder and index are emptied before each
 // first visit.
+#include "bench/benchwindow.h"
 #include "bench/medians.h"
 #include "bench/photos.h"
 #include "common/filetype.h"
@@ -17,13 +18,11 @@
 #include "lmv/main/fileviewpane.h"
 #include "lmv/main/frmMain.h"
 #include "lmv/main/thumbnailpage.h"
-#include "lmv/services/controlsetup.h"
 #include "lmv/services/globals.h"
 #include "lmv/services/inidata.h"
 #include "lmv/services/medioraproxy.h"
 #include "lmv/widgets/tabstrip.h"
 #include "platform/olex/container.h"
-#include "platform/olex/server.h"
 
 #include <QApplication>
 #include <QDir>
@@ -121,15 +120,14 @@ MEDIAN_OF_5(BM_GridCatalogVisit80)->UseRealTime();
 
 int main(int argc, char** argv) {
     QTemporaryDir work;
-    lmv::bench::useProgramFolder(work.path());
+    if (!lmv::bench::useBenchScreen(work.path()))
+        return 1;
     QApplication app(argc, argv);
     g_dir = work.path();
     g_folder = g_dir + QStringLiteral("/photos/");
     g_photos = lmv::bench::makePhotos(g_dir + QStringLiteral("/photos"), kPhotos, kDistinctPhotos,
                                       kPhotoSize);
-    lmv::olex::repairRegistrations(QCoreApplication::applicationDirPath() +
-                                       QStringLiteral("/../bin"),
-                                   lmv::ControlLibraryNames());
+    lmv::bench::registerBuiltControls();
     lmv::iniDataInit(lmv::DefaultTextFont());
     lmv::FileTypeDefault();
     lmv::IniData.CurrentDirectory = g_folder;

@@ -58,13 +58,6 @@ QStringList makePhotos(const QString& folder, int count, int distinct, const QSi
     return photos;
 }
 
-void useProgramFolder(const QString& folder) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("LMV_HOME", QFile::encodeName(folder));
-    qputenv("LMV_REGISTRY", QFile::encodeName(folder + QStringLiteral("/registry")));
-}
-
 namespace {
 
 // One run of vipsthumbnail: an empty text when it ran, else why it did not.

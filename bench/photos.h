@@ -15,10 +15,6 @@ void writePhoto(const QString& path, const QSize& size, quint32 seed);
 // pictures; returns their paths in order.
 QStringList makePhotos(const QString& folder, int count, int distinct, const QSize& size);
 
-// The benchmark's own program folder and registry store under folder, and the offscreen
-// platform unless another one is asked for; called before the application object is made.
-void useProgramFolder(const QString& folder);
-
 // The floor of the thumbnail benchmarks: each run of state runs vipsthumbnail with one
 // thread, making thumbnails of photos that fit size in outFolder (created); the benchmark
 // is skipped with the reason when it cannot run.

@@ -4,18 +4,31 @@
 // %p\n'`, which also reads each file's size and time, as the search must for its list. The search
 // is timed whole: the walk with its yield to the event loop at every folder, each folder's listing
 // with its filter, and the result list model filled with every file under its full path.
+// Beside it the search as the user starts it: the Start button of the search page of the main
+// window (shown, 1280 x 1024) clicked, the list view filled folder by folder, the completion
+// box answered and the window's events processed.
+#include "bench/benchwindow.h"
 #include "common/filetype.h"
 #include "lmv/core/filelistmodel.h"
 #include "lmv/core/searchwalk.h"
+#include "lmv/main/filelistpane.h"
+#include "lmv/main/folderpane.h"
+#include "lmv/main/frmMain.h"
+#include "lmv/services/globals.h"
+#include "lmv/services/inidata.h"
+#include "lmv/widgets/filelistview.h"
+#include "platform/ui/msgbox.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <fcntl.h>
 #include <map>
+#include <memory>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,6 +40,13 @@ namespace {
 
 constexpr int kFiles = 100000;
 QString g_tree;
+lmv::frmMain* g_window = nullptr;
+
+// The completion box of the search, answered at once.
+class Answer : public lmv::ui::MessageBoxService {
+public:
+    int show(QWidget*, const QString&, int, const QString&) override { return lmv::ui::vbOK; }
+};
 
 // 10 x 10 x 10 leaf folders below 111 inner ones; 100 files in each leaf folder.
 void makeTree() {
@@ -95,6 +115,15 @@ void BM_Search(benchmark::State& state) {
     }
 }
 
+void BM_SearchInWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        g_window->folderPane()->cmdSearchStart->click();
+        QCoreApplication::processEvents();
+        if (g_window->fileList()->lvwFileName->ListCount() != kFiles)
+            state.SkipWithError("the search did not list every file");
+    }
+}
+
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -115,14 +144,30 @@ BENCHMARK(BM_FindSizesAndTimes)
     ->MinTime(0.5)
     ->Repetitions(5);
 BENCHMARK(BM_Search)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5)->Repetitions(5);
+BENCHMARK(BM_SearchInWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(0.5)
+    ->Repetitions(5);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     QTemporaryDir root;
+    if (!lmv::bench::useBenchScreen(root.path()))
+        return 1;
+    QApplication app(argc, argv);
     g_tree = root.path() + QStringLiteral("/tree");
     makeTree();
+    lmv::bench::registerBuiltControls();
+    lmv::iniDataInit(lmv::DefaultTextFont());
     lmv::FileTypeDefault();
+    lmv::IniData.CurrentDirectory = g_tree + u'/';
+    lmv::IniData.CurrentMode = 9; // every file
+    lmv::ui::setMessageBoxService(std::make_unique<Answer>());
+    auto window = std::make_unique<lmv::frmMain>(QString());
+    g_window = window.get();
+    window->resize(1280, 1024);
+    window->show();
+    QCoreApplication::processEvents();
 
     // Medians of five runs each, the runs of the three taken in random turns, so that a
     // change in the machine's load meets all three alike.
@@ -137,6 +182,7 @@ int main(int argc, char** argv) {
     const double names = reporter.times["BM_FindNames"];
     const double stats = reporter.times["BM_FindSizesAndTimes"];
     const double search = reporter.times["BM_Search"];
+    const double inWindow = reporter.times["BM_SearchInWindow"];
     if (names > 0 && stats > 0 && search > 0) {
         std::printf("\nSearch of %d files: %.1f ms (target: at most 1.5x find)\n", kFiles, search);
         std::printf("  beside find -type f:                 %7.1f ms  %5.2fx\n", names,
@@ -144,6 +190,11 @@ int main(int argc, char** argv) {
         std::printf("  beside find -type f -printf size+time: %5.1f ms  %5.2fx\n", stats,
                     search / stats);
     }
+    if (names > 0 && stats > 0 && inWindow > 0)
+        std::printf("The search in the main window: %.1f ms = %.2fx find -type f, %.2fx find "
+                    "-printf size+time (target: at most 1.5x find)\n",
+                    inWindow, inWindow / names, inWindow / stats);
+    window.reset();
     benchmark::Shutdown();
     return 0;
 }

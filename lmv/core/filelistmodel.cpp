@@ -156,7 +156,11 @@ void FileListModel::append(std::vector<FileEntry>&& batch) {
         return;
     beginResetModel();
     const auto mid = static_cast<std::ptrdiff_t>(entries_.size());
-    entries_.reserve(entries_.size() + batch.size());
+    // The room grows by doubling: a search appends one folder's files at a time, and an
+    // exact reserve would copy the whole list at every folder.
+    const size_t needed = entries_.size() + batch.size();
+    if (needed > entries_.capacity())
+        entries_.reserve(std::max(needed, entries_.capacity() * 2));
     std::move(batch.begin(), batch.end(), std::back_inserter(entries_));
     if (sorted_) {
         const auto less = [this](const FileEntry& a, const FileEntry& b) { return before(a, b); };

@@ -124,12 +124,13 @@ void FolderWalks::DirSearchStart(int SearchMode) {
                          if (!QFileInfo(start).isDir())
                              throw RtError(err::PathNotFound);
                      },
-                     [&] { parts_.view.tabViewType->setSelectedIndex(SearchMode == 0 ? 2 : 1); },
+                     // The refusals stand before the tab switch, which yields.
                      [&] {
                          refuseChanges(true);
                          startButton->setEnabled(false);
                          stopButton->setEnabled(true);
                      },
+                     [&] { parts_.view.tabViewType->setSelectedIndex(SearchMode == 0 ? 2 : 1); },
                      [&] {
                          if (SearchMode == 1) {
                              listingAhead_->expect({start}, true, IniData.CurrentMode);

@@ -23,7 +23,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -82,10 +81,11 @@ int main(int argc, char* argv[]) {
         w.folderPane()->cmdSearchStart->click();
     } else {
         lmv::ThumbnailPage& page = *w.thumbnails();
+        // The settings, not the fields: every paint of the window writes them into the fields.
         lmv::IniData.ThumbnailMode = mode == QLatin1String("count") ? 0 : 1;
+        lmv::IniData.ThumbnailFixCountTate = 4;
+        lmv::IniData.ThumbnailFixCountYoko = 5;
         page.applySettings();
-        page.txtTate->setText(QStringLiteral("4"));
-        page.txtYoko->setText(QStringLiteral("5"));
         w.fileView()->tabViewType->setSelectedIndex(2);
         page.ThumbnailSizeCheck();
         w.mnuViewRefresh_Click();

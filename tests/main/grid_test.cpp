@@ -1,0 +1,330 @@
+// The thumbnail grid and the two folder walks in the real main window: pages filled from the
+// pictures and then from the catalog, the cells' clicks, the search and the batch catalog with
+// what they refuse while they run, Stop, and the start state put back however they end.
+#include "lmv/core/cachetable.h"
+#include "lmv/main/filelistpane.h"
+#include "lmv/main/fileviewpane.h"
+#include "lmv/main/folderpane.h"
+#include "lmv/main/folderwalks.h"
+#include "lmv/main/frmMain.h"
+#include "lmv/main/program.h"
+#include "lmv/main/thumbnailpage.h"
+#include "lmv/services/globals.h"
+#include "lmv/services/inidata.h"
+#include "lmv/services/medioraproxy.h"
+#include "lmv/widgets/filelistview.h"
+#include "lmv/widgets/tabstrip.h"
+#include "lmv/windows/fulldispindex.h"
+#include "lmv/windows/fulldispwindow.h"
+#include "tests/support/testenv.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace test = lmv::test;
+namespace ui = lmv::ui;
+using lmv::Cmd;
+using lmv::FullPathListMode;
+using lmv::IniData;
+
+namespace {
+
+void picture(const QString& path) {
+    QDir().mkpath(QFileInfo(path).path());
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    ASSERT_TRUE(image.save(path, "JPEG")) << path.toStdString();
+}
+
+class GridAndWalks : public ::testing::Test {
+protected:
+    void SetUp() override {
+        lmv::setEndProgramHook([] {});
+        for (const char* f : {"LMV.INI", "LMV.CTB"})
+            QFile::remove(lmv::DataFilePath(QLatin1String(f)));
+        test::boxes().clear();
+        root = test::makeDir(QStringLiteral("grid"));
+        catalog = test::makeDir(QStringLiteral("catalog")) + u'/';
+    }
+    void TearDown() override { lmv::FullDispUnload(); }
+
+    // The window started on folder (below root) with a grid of 2 x 2 cells.
+    void load(const QString& folder = {}, const QByteArray& settings = {}) {
+        test::writeFile(lmv::DataFilePath(QStringLiteral("LMV.INI")),
+                        "CurrentDirectory=" + (root + u'/' + folder).toUtf8() +
+                            "\r\nCurrentMode=9\r\nCachePath=" + catalog.toUtf8() +
+                            "\r\nThumbnailMode=0\r\nThumbnailFixCountTate=2\r\n"
+                            "ThumbnailFixCountYoko=2\r\n" +
+                            settings);
+        w = std::make_unique<lmv::frmMain>(QString());
+        ASSERT_TRUE(w->Form_Load());
+        w->resize(1000, 700);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    }
+
+    lmv::ThumbnailPage& page() const { return *w->thumbnails(); }
+    // Cell i as the user sees it: hidden, or its tool tip, the file and whether the panel
+    // shows the catalog image.
+    QString cell(int i) const {
+        if (!page().mdrThumbnail.at(static_cast<size_t>(i))->isVisible())
+            return QStringLiteral("hidden:") +
+                   page().mdrThumbnail[static_cast<size_t>(i)]->toolTip();
+        lmv::MedioraProxy* p = page().panel(i);
+        return page().mdrThumbnail[static_cast<size_t>(i)]->toolTip() + u' ' +
+               QFileInfo(p->Filename()).fileName() + (p->CacheMode() ? u'*' : u' ');
+    }
+    QStringList cells(int count) const {
+        QStringList out;
+        for (int i = 0; i < count; ++i)
+            out << cell(i);
+        return out;
+    }
+    QStringList listed() const {
+        QStringList out;
+        for (int n = 1; n <= w->fileList()->lvwFileName->ListCount(); ++n)
+            out << w->fileList()->lvwFileName->ListItemText(n);
+        out.sort();
+        return out;
+    }
+    QStringList catalogImages() const {
+        QStringList names = QDir(catalog).entryList(QDir::Files);
+        names.sort();
+        return names;
+    }
+    // The prompts of the boxes shown so far.
+    QStringList prompts() const {
+        QStringList out;
+        for (const auto& b : test::boxes().shown())
+            out << b.prompt;
+        return out;
+    }
+    // What a walk leaves behind: the start folder, the buttons, the refused controls and the
+    // status panel back as they were.
+    void expectStartStateBack(const QString& start) {
+        EXPECT_EQ(IniData.CurrentDirectory, start);
+        EXPECT_TRUE(w->folderPane()->cmdSearchStart->isEnabled());
+        EXPECT_FALSE(w->folderPane()->cmdSearchStop->isEnabled());
+        EXPECT_TRUE(w->folderPane()->Foldra->isEnabled());
+        EXPECT_TRUE(w->fileList()->cboFileType->isEnabled());
+        EXPECT_TRUE(w->stbPanel(QStringLiteral("pbgeneral"))->text().isEmpty());
+        EXPECT_FALSE(w->walks().Active());
+        EXPECT_FALSE(w->walks().SearchRunFlg());
+    }
+
+    QString root;
+    QString catalog;
+    std::unique_ptr<lmv::frmMain> w;
+};
+
+} // namespace
+
+TEST_F(GridAndWalks, PagesShowTheFilesFirstThenTheirCatalogImages) {
+    for (const char* f : {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"})
+        picture(root + u'/' + QLatin1String(f));
+    test::writeFile(root + QStringLiteral("/notes.txt"), "text");
+    load({}, "CacheMode=True\r\nCacheAutoMode=True\r\n");
+    w->fileView()->tabViewType->setSelectedIndex(2);
+    EXPECT_EQ(cells(4),
+              QStringList({"a.jpg a.jpg ", "b.jpg b.jpg ", "c.jpg c.jpg ", "d.jpg d.jpg "}));
+    // The folder's entry is made by the first cell; each picture of the page gets its image.
+    const int entry = lmv::CacheTableFind(root + u'/');
+    ASSERT_GE(entry, 0);
+    const QString prefix = lmv::CacheTable[static_cast<size_t>(entry)].Prefix;
+    QStringList written;
+    for (const char* f : {"a.jpg", "b.jpg", "c.jpg", "d.jpg"})
+        written << prefix + QLatin1String(f) + QStringLiteral(".cch");
+    EXPECT_EQ(catalogImages(), written);
+    EXPECT_FALSE(w->progressBar()->isVisible());
+
+    // The last page: the cells past the list are hidden with empty tool tips.
+    page().vsbMultiView->setValue(4);
+    EXPECT_EQ(cells(4),
+              QStringList({"e.jpg e.jpg ", "notes.txt notes.txt ", "hidden:", "hidden:"}));
+    EXPECT_EQ(catalogImages().size(), 5);
+
+    // Back on the first page the cells show the catalog images.
+    page().vsbMultiView->setValue(0);
+    EXPECT_EQ(cells(4),
+              QStringList({"a.jpg a.jpg*", "b.jpg b.jpg*", "c.jpg c.jpg*", "d.jpg d.jpg*"}));
+}
+
+TEST_F(GridAndWalks, AResizedPaneRearrangesTheGridOnlyWithAutoPanelMove) {
+    picture(root + QStringLiteral("/a.jpg"));
+    for (bool autoMove : {false, true}) {
+        SCOPED_TRACE(autoMove);
+        load({}, autoMove ? "AutoPanelMove=True\r\n" : "AutoPanelMove=False\r\n");
+        w->fileView()->tabViewType->setSelectedIndex(2);
+        const int before = page().mdrThumbnail[0]->width();
+        w->resize(1200, 700);
+        QCoreApplication::processEvents();
+        // Two columns share the wider area.
+        EXPECT_EQ(page().mdrThumbnail[0]->width() > before, autoMove);
+        EXPECT_TRUE(cell(0).startsWith(QStringLiteral("a.jpg a.jpg"))) << cell(0).toStdString();
+        w.reset();
+    }
+}
+
+TEST_F(GridAndWalks, ALeftClickOnACellOpensItsPictureFullSize) {
+    for (const char* f : {"a.jpg", "b.jpg"})
+        picture(root + u'/' + QLatin1String(f));
+    load();
+    w->fileView()->tabViewType->setSelectedIndex(2);
+    QWidget* shown = page().mdrThumbnail[1]->findChild<QWidget*>(QStringLiteral("leadData"));
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(shown->isVisible());
+    QTest::mouseClick(shown, Qt::LeftButton, {}, shown->rect().center());
+    EXPECT_TRUE(QTest::qWaitFor([] { return lmv::FullDispLoaded() != nullptr; }, 3000));
+    EXPECT_EQ(lmv::FullDispIndex, 2);
+}
+
+TEST_F(GridAndWalks, SearchResultsRefuseTheCatalogCommands) {
+    const struct {
+        Cmd command;
+        const char* prompt;
+    } cases[] = {
+        {Cmd::ForceCache, "検索結果はキャッシングできません"},
+        {Cmd::ToolCatMake, "検索結果表示中はカタログ作成できません"},
+    };
+    picture(root + QStringLiteral("/a.jpg"));
+    load({}, "CacheMode=True\r\nCacheAutoMode=True\r\n");
+    w->folderPane()->cmdSearchStart->click();
+    ASSERT_TRUE(FullPathListMode);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prompt);
+        test::boxes().clear();
+        w->action(c.command)->trigger();
+        ASSERT_EQ(prompts(), QStringList{QString::fromUtf8(c.prompt)});
+        EXPECT_EQ(test::boxes().shown()[0].style, ui::vbOKOnly);
+        EXPECT_TRUE(catalogImages().isEmpty());
+    }
+}
+
+TEST_F(GridAndWalks, SearchListsTheTreeUnderFullPathsAndPutsTheStartStateBack) {
+    for (const char* f : {"top.jpg", "A/a.jpg", "A/A1/a1.txt", "B/b.png"})
+        test::writeFile(root + u'/' + QLatin1String(f), "x");
+    load();
+    const QString start = root + u'/';
+    w->folderPane()->cmdSearchStart->click();
+    EXPECT_TRUE(FullPathListMode);
+    EXPECT_EQ(listed(), QStringList({root + "/A/A1/a1.txt", root + "/A/a.jpg", root + "/B/b.png",
+                                     root + "/top.jpg"}));
+    ASSERT_EQ(prompts(), QStringList{QStringLiteral("検索完了!")});
+    EXPECT_EQ(test::boxes().shown()[0].style, ui::vbOKOnly | ui::vbInformation);
+    EXPECT_EQ(w->fileView()->tabViewType->selectedIndex(), 1);
+    expectStartStateBack(start);
+}
+
+TEST_F(GridAndWalks, BatchCatalogWritesTheTreesPicturesWithoutABoxForAPictureItCannotRead) {
+    picture(root + QStringLiteral("/top.jpg"));
+    picture(root + QStringLiteral("/A/a.jpg"));
+    test::writeFile(root + QStringLiteral("/A/broken.jpg"), "not a picture");
+    test::writeFile(root + QStringLiteral("/A/notes.txt"), "text");
+    // The catalog settings play no part in the batch catalog.
+    load({}, "CacheMode=False\r\nCacheAutoMode=False\r\n");
+    const QString start = root + u'/';
+    w->action(Cmd::ToolCatMake)->trigger();
+    EXPECT_EQ(prompts(), QStringList{QStringLiteral("検索完了!")});
+    const int top = lmv::CacheTableFind(start);
+    const int a = lmv::CacheTableFind(root + QStringLiteral("/A/"));
+    ASSERT_GE(top, 0);
+    ASSERT_GE(a, 0);
+    const QStringList images = catalogImages();
+    EXPECT_TRUE(images.contains(lmv::CacheTable[static_cast<size_t>(top)].Prefix +
+                                QStringLiteral("top.jpg.cch")));
+    EXPECT_TRUE(images.contains(lmv::CacheTable[static_cast<size_t>(a)].Prefix +
+                                QStringLiteral("a.jpg.cch")));
+    // The start folder is listed again under its names, in the grid.
+    EXPECT_FALSE(FullPathListMode);
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("top.jpg")});
+    EXPECT_EQ(w->fileView()->tabViewType->selectedIndex(), 2);
+    expectStartStateBack(start);
+}
+
+TEST_F(GridAndWalks, WhileAWalkRunsOnlyStopAndHarmlessCommandsWork) {
+    const struct {
+        const char* walk;
+        std::function<void(lmv::frmMain&)> start;
+        std::function<void(lmv::frmMain&)> stop;
+    } cases[] = {
+        {"search", [](lmv::frmMain& m) { m.folderPane()->cmdSearchStart->click(); },
+         [](lmv::frmMain& m) { m.folderPane()->cmdSearchStop->click(); }},
+        {"batch catalog", [](lmv::frmMain& m) { m.action(Cmd::ToolCatMake)->trigger(); },
+         [](lmv::frmMain& m) { m.action(Cmd::ToolCatStop)->trigger(); }},
+        // The search page's Stop ends a batch catalog too.
+        {"batch catalog, search stop",
+         [](lmv::frmMain& m) { m.action(Cmd::ToolCatMake)->trigger(); },
+         [](lmv::frmMain& m) { m.folderPane()->cmdSearchStop->click(); }},
+    };
+    picture(root + QStringLiteral("/top.jpg"));
+    picture(root + QStringLiteral("/A/a.jpg"));
+    QDir().mkpath(root + QStringLiteral("/Other"));
+    // The grid filled again after a batch catalog writes nothing of its own.
+    load({}, "CacheAutoMode=False\r\n");
+    const QString start = root + u'/';
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.walk);
+        test::boxes().clear();
+        QDir(catalog).removeRecursively();
+        QDir().mkpath(catalog);
+        bool probed = false;
+        // At the walk's first yield with the walk running: everything that would change the
+        // folder, the list or start a second walk is refused; then Stop.
+        std::function<void()> probe = [&] {
+            if (!w->walks().SearchRunFlg()) {
+                QTimer::singleShot(0, w.get(), probe);
+                return;
+            }
+            probed = true;
+            EXPECT_FALSE(w->folderPane()->cmdSearchStart->isEnabled());
+            EXPECT_TRUE(w->folderPane()->cmdSearchStop->isEnabled());
+            EXPECT_FALSE(w->folderPane()->Foldra->isEnabled());
+            EXPECT_FALSE(w->fileList()->cboFileType->isEnabled());
+            const QStringList before = listed();
+            w->action(Cmd::ToolCatMake)->trigger();
+            w->action(Cmd::ViewRefresh)->trigger();
+            w->action(Cmd::FileFolderCreate)->trigger();
+            w->EnterFolder(root + QStringLiteral("/Other/"), lmv::FolderChange::Jump);
+            EXPECT_EQ(IniData.CurrentDirectory, start);
+            EXPECT_EQ(listed(), before);
+            EXPECT_TRUE(test::boxes().shown().empty());
+            c.stop(*w);
+        };
+        QTimer::singleShot(0, w.get(), probe);
+        c.start(*w);
+        EXPECT_TRUE(probed);
+        // Stopped as the top folder's level started: no folder step ran.
+        EXPECT_TRUE(catalogImages().isEmpty());
+        EXPECT_EQ(prompts(), QStringList{QStringLiteral("検索完了!")});
+        expectStartStateBack(start);
+        if (FullPathListMode) {
+            EXPECT_TRUE(listed().isEmpty());
+            // Back to the folder for the next walk.
+            w->folderPane()->tabDirSelect->setSelectedIndex(1);
+            FullPathListMode = false;
+        }
+    }
+}
+
+TEST_F(GridAndWalks, AWalkThatCannotStartPutsTheStartStateBack) {
+    // The start folder vanished after the window listed it: the walk's error box is answered
+    // with Abort.
+    QDir().mkpath(root + QStringLiteral("/gone"));
+    load(QStringLiteral("gone/"));
+    const QString start = root + QStringLiteral("/gone/");
+    ASSERT_TRUE(QDir(start).removeRecursively());
+    test::boxes().answer(ui::vbAbort);
+    w->folderPane()->cmdSearchStart->click();
+    ASSERT_EQ(test::boxes().shown().size(), 1u);
+    EXPECT_NE(test::boxes().shown()[0].prompt, QStringLiteral("検索完了!"));
+    expectStartStateBack(start);
+}
