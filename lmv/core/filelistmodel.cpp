@@ -146,6 +146,7 @@ bool FileListModel::setData(const QModelIndex& index, const QVariant& value, int
 }
 
 void FileListModel::clear() {
+    ++revision_;
     beginResetModel();
     entries_.clear();
     endResetModel();
@@ -163,6 +164,7 @@ void FileListModel::append(std::vector<FileEntry>&& batch) {
         entries_.reserve(std::max(needed, entries_.capacity() * 2));
     std::move(batch.begin(), batch.end(), std::back_inserter(entries_));
     if (sorted_) {
+        ++revision_; // the new rows are merged in among the others
         const auto less = [this](const FileEntry& a, const FileEntry& b) { return before(a, b); };
         std::stable_sort(entries_.begin() + mid, entries_.end(), less);
         std::inplace_merge(entries_.begin(), entries_.begin() + mid, entries_.end(), less);
@@ -173,6 +175,7 @@ void FileListModel::append(std::vector<FileEntry>&& batch) {
 void FileListModel::removeAt(int row) {
     if (row < 0 || row >= count())
         return;
+    ++revision_;
     beginRemoveRows({}, row, row);
     entries_.erase(entries_.begin() + row);
     endRemoveRows();
@@ -181,6 +184,7 @@ void FileListModel::removeAt(int row) {
 void FileListModel::setText(int row, const QString& text) {
     if (row < 0 || row >= count())
         return;
+    ++revision_;
     entries_[static_cast<size_t>(row)].text = text;
     emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
 }
@@ -225,6 +229,7 @@ void FileListModel::setSorting(int key, bool sorted, Qt::SortOrder order) {
 }
 
 void FileListModel::resort() {
+    ++revision_;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<int> order(entries_.size());
     std::iota(order.begin(), order.end(), 0);

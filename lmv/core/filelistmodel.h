@@ -45,6 +45,9 @@ public:
     void setLabelEdit(bool on) { labelEdit_ = on; }
 
     const FileEntry& at(int row) const { return entries_[static_cast<size_t>(row)]; }
+    // Changes with every change of the entries but rows appended at the end: while it stays
+    // the same, the rows a reader has looked at are as they were.
+    quint64 revision() const { return revision_; }
     int count() const { return static_cast<int>(entries_.size()); }
 
     // The folder the entries' names are in (ending in "/"); empty while the entries' texts
@@ -89,6 +92,7 @@ private:
     bool sorted_ = false;
     Qt::SortOrder order_ = Qt::AscendingOrder;
     std::array<QIcon, 10> icons_;
+    quint64 revision_ = 0;
 };
 
 // Folder order, as a file system that keeps its names sorted gives them: by name, letter

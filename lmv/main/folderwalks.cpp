@@ -18,6 +18,7 @@
 #include "platform/ui/steprunner.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -26,6 +27,13 @@
 #include <QThread>
 
 namespace lmv {
+
+namespace {
+
+// How often the window is painted while a search runs (milliseconds).
+constexpr qint64 kSearchPaintMs = 40;
+
+} // namespace
 
 // The listings of the search, made ahead by one worker per core while the walk goes on.
 class FolderWalks::ListingAhead : public lmv::ListingAhead {
@@ -93,7 +101,9 @@ void FolderWalks::DirSearchStart(int SearchMode) {
     // However the walk ends (completed, stopped, or aborted in its trap), the starting folder,
     // the buttons, the status panel and the refused controls are put back, and after a batch
     // catalog the starting folder is listed again.
+    QWidget* window = main_.mainWindow();
     const auto restore = qScopeGuard([&] {
+        window->setUpdatesEnabled(true);
         listingAhead_->clear();
         parts_.list.setLister({});
         ui::setBusyPointer(false);
@@ -109,7 +119,24 @@ void FolderWalks::DirSearchStart(int SearchMode) {
     });
     FolderWalkHooks hooks;
     hooks.yield = [](const QString&) { ui::yieldOnce(); };
+    QElapsedTimer sincePaint;
     if (SearchMode == 1) {
+        // The search yields at every folder, but the window (the growing list, the folder in
+        // the status bar) is painted at most once a frame: through many small folders the
+        // search would otherwise spend most of its time painting. Every event but the paint
+        // is handled at each yield, a Stop too.
+        sincePaint.start();
+        window->setUpdatesEnabled(false);
+        hooks.yield = [&](const QString&) {
+            const bool paint = sincePaint.elapsed() >= kSearchPaintMs;
+            if (paint)
+                window->setUpdatesEnabled(true);
+            ui::yieldOnce();
+            if (paint) {
+                sincePaint.restart();
+                window->setUpdatesEnabled(false);
+            }
+        };
         hooks.folderStep = [this](const QString& folder) { searchStep(folder); };
         // Each level's subfolders are listed ahead while the walk goes down their trees.
         hooks.entered = [this](const QString&, const std::vector<QString>& subfolders) {

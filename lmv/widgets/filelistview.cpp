@@ -235,35 +235,44 @@ int FileListView::columnWidth(int column) const {
 
 int FileListView::widestRow(int column) const {
     const int n = model_->count();
-    int best = -1;
+    Widest& found = widest_.at(static_cast<size_t>(column));
+    // Rows only appended since the last look: only the new ones are looked at.
+    const bool textColumn = column != FileListModel::ColSize &&
+                            column != FileListModel::ColSizeDmy && column != FileListModel::ColDate;
+    if (found.revision != model_->revision() || found.scanned > n ||
+        (textColumn && found.font != report_->font()))
+        found = Widest{model_->revision(), 0, -1, -1, report_->font()};
+    int best = found.row;
     switch (column) {
     case FileListModel::ColSize:
     case FileListModel::ColSizeDmy:
         // every digit is as wide as the others: the largest number is the widest text
-        for (int r = 0; r < n; ++r)
+        for (int r = found.scanned; r < n; ++r)
             if (best < 0 || model_->at(r).size > model_->at(best).size)
                 best = r;
-        return best;
+        break;
     case FileListModel::ColDate:
-        for (int r = 0; r < n; ++r)
+        for (int r = found.scanned; r < n; ++r)
             if (best < 0 || model_->at(r).dateKey > model_->at(best).dateKey)
                 best = r;
-        return best;
+        break;
     default: {
-        CharWidths widths(report_->font());
-        double widest = -1;
-        for (int r = 0; r < n; ++r) {
+        CharWidths widths(found.font);
+        for (int r = found.scanned; r < n; ++r) {
             const FileEntry& e = model_->at(r);
             const double w = column == FileListModel::ColExt ? widths.width(FileListModel::extOf(e))
                                                              : widths.width(e.text);
-            if (w > widest) {
-                widest = w;
+            if (w > found.width) {
+                found.width = w;
                 best = r;
             }
         }
-        return best;
+        break;
     }
     }
+    found.scanned = n;
+    found.row = best;
+    return best;
 }
 
 void FileListView::fitColumn(int column) {

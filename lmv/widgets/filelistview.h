@@ -6,7 +6,9 @@
 
 #include "lmv/core/filelistmodel.h"
 
+#include <QFont>
 #include <QWidget>
+#include <array>
 
 class QItemSelectionModel;
 class QListView;
@@ -79,6 +81,15 @@ protected:
 
 private:
     int widestRow(int column) const;
+    // The widest row of a column found so far, kept while only rows are appended (a search
+    // adds folder after folder, and each folder fits the columns again).
+    struct Widest {
+        quint64 revision = 0;
+        int scanned = 0; // the rows looked at
+        int row = -1;
+        double width = -1;
+        QFont font;
+    };
     void checkPosition(int n) const;
     void labelEdited(int n, const QString& text);
 
@@ -90,6 +101,7 @@ private:
     int view_ = Report;
     bool labelEditRunning_ = false;
     bool keyMoving_ = false; // a key press is being handled by a view
+    mutable std::array<Widest, FileListModel::ColumnCount> widest_{};
 };
 
 } // namespace lmv

@@ -427,6 +427,31 @@ TEST_F(FileList, ReportColumnsFitTheirWidestEntry) {
     EXPECT_EQ(list->columnWidth(FileListModel::ColSizeDmy), 0);
 }
 
+TEST_F(FileList, ColumnsFitAgainAsFoldersAreAddedAndAfterEntriesChange) {
+    // As a search adds folder after folder; then the widest entry renamed or removed.
+    w->resize(900, 600);
+    w->show();
+    const auto adjust = [&] {
+        w->fileList()->ColumnWidthAdjust();
+        return std::pair{list->columnWidth(FileListModel::ColFileName),
+                         list->columnWidth(FileListModel::ColSize)};
+    };
+    FileListModel& entries = list->entries();
+    entries.append({FileEntry{QStringLiteral("/a/x.jpg"), 5}});
+    const auto narrow = adjust();
+    entries.append({FileEntry{QStringLiteral("/a/b/a much longer name of a picture.jpg"), 1}});
+    entries.append({FileEntry{QStringLiteral("/c.jpg"), 123456789012ULL}});
+    const auto wide = adjust();
+    EXPECT_GT(wide.first, narrow.first);
+    EXPECT_GT(wide.second, narrow.second);
+    entries.setText(1, QStringLiteral("/a/x.jpg"));
+    EXPECT_EQ(adjust().first, narrow.first);
+    entries.setText(0, QStringLiteral("/a/b/an even longer name than the long one had.jpg"));
+    EXPECT_GT(adjust().first, wide.first);
+    entries.removeAt(2);
+    EXPECT_EQ(adjust().second, narrow.second);
+}
+
 TEST_F(FileList, StartUpSelectsTheFileOfTheCommandLine) {
     const QString dir = test::makeDir(QStringLiteral("startfile"));
     for (const char* n : {"a.jpg", "Photo.JPG", "z.jpg"})

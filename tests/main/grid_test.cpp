@@ -119,6 +119,7 @@ protected:
         EXPECT_TRUE(w->stbPanel(QStringLiteral("pbgeneral"))->text().isEmpty());
         EXPECT_FALSE(w->walks().Active());
         EXPECT_FALSE(w->walks().SearchRunFlg());
+        EXPECT_TRUE(w->updatesEnabled()); // the window paints again at once
     }
 
     QString root;
