@@ -17,6 +17,7 @@
 #include "platform/ui/msgbox.h"
 #include "platform/ui/steprunner.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -236,8 +237,15 @@ void FolderWalks::refuseChanges(bool refuse) {
     if (!refuse) {
         for (const auto& [widget, enabled] : refused_)
             widget->setEnabled(enabled);
+        for (const auto& [action, enabled] : refusedActions_)
+            action->setEnabled(enabled);
         refused_.clear();
+        refusedActions_.clear();
         return;
+    }
+    for (QAction* a : parts_.history) {
+        refusedActions_.emplace_back(a, a->isEnabled());
+        a->setEnabled(false);
     }
     FolderPane& f = parts_.folders;
     for (QWidget* w : std::initializer_list<QWidget*>{f.Foldra, f.cmdQuickListAdd, f.cmdImageMode,

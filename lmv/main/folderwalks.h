@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+class QAction;
 class QLabel;
 class QWidget;
 
@@ -34,6 +35,8 @@ public:
         FileListPane& list;
         ThumbnailPage& thumbnails;
         QLabel* status; // the status-bar panel "pbgeneral"
+        // Back and Next: their buttons and drop-down lists move through the history.
+        std::vector<QAction*> history = {};
     };
     FolderWalks(MainWindowApi& main, Parts parts);
     ~FolderWalks();
@@ -67,6 +70,7 @@ private:
     std::unique_ptr<ListingAhead> listingAhead_;
     bool active_ = false;
     std::vector<std::pair<QWidget*, bool>> refused_; // the controls disabled, with their state
+    std::vector<std::pair<QAction*, bool>> refusedActions_;
 };
 
 } // namespace lmv

@@ -24,8 +24,12 @@ constexpr Cmd kDuringWalk[] = {
 
 void frmMain::wireGridAndWalks() {
     walks_ = std::make_unique<FolderWalks>(
-        *this, FolderWalks::Parts{*folderPane_, *fileView_, *fileList(), *thumbnails(),
-                                  stbPanel(QStringLiteral("pbgeneral"))});
+        *this, FolderWalks::Parts{*folderPane_,
+                                  *fileView_,
+                                  *fileList(),
+                                  *thumbnails(),
+                                  stbPanel(QStringLiteral("pbgeneral")),
+                                  {action(Cmd::Back), action(Cmd::Next)}});
     CommandTable& c = *commands_;
     c.onTriggered(Cmd::ForceCache, [this] { thumbnails()->btnForceCache_Click(); });
     c.onTriggered(Cmd::ToolCatMake, [this] { walks_->mnuToolCatMake_Click(); });

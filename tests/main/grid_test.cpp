@@ -272,6 +272,11 @@ TEST_F(GridAndWalks, WhileAWalkRunsOnlyStopAndHarmlessCommandsWork) {
     // The grid filled again after a batch catalog writes nothing of its own.
     load({}, "CacheAutoMode=False\r\n");
     const QString start = root + u'/';
+    // A folder visited before: Back is available, Next is not.
+    w->EnterFolder(root + QStringLiteral("/Other/"), lmv::FolderChange::Tree);
+    w->EnterFolder(start, lmv::FolderChange::Tree);
+    ASSERT_TRUE(w->action(Cmd::Back)->isEnabled());
+    ASSERT_FALSE(w->action(Cmd::Next)->isEnabled());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.walk);
         test::boxes().clear();
@@ -290,6 +295,7 @@ TEST_F(GridAndWalks, WhileAWalkRunsOnlyStopAndHarmlessCommandsWork) {
             EXPECT_TRUE(w->folderPane()->cmdSearchStop->isEnabled());
             EXPECT_FALSE(w->folderPane()->Foldra->isEnabled());
             EXPECT_FALSE(w->fileList()->cboFileType->isEnabled());
+            EXPECT_FALSE(w->action(Cmd::Back)->isEnabled());
             const QStringList before = listed();
             w->action(Cmd::ToolCatMake)->trigger();
             w->action(Cmd::ViewRefresh)->trigger();
@@ -307,6 +313,8 @@ TEST_F(GridAndWalks, WhileAWalkRunsOnlyStopAndHarmlessCommandsWork) {
         EXPECT_TRUE(catalogImages().isEmpty());
         EXPECT_EQ(prompts(), QStringList{QStringLiteral("検索完了!")});
         expectStartStateBack(start);
+        EXPECT_TRUE(w->action(Cmd::Back)->isEnabled());
+        EXPECT_FALSE(w->action(Cmd::Next)->isEnabled());
         if (FullPathListMode) {
             EXPECT_TRUE(listed().isEmpty());
             // Back to the folder for the next walk.
