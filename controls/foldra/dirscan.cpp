@@ -7,13 +7,25 @@
 #include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
+#include <sys/vfs.h>
+#include <unistd.h>
 
 namespace lmv::foldra {
 
 namespace {
+
+LinkCountCheck& linkCountCheck() {
+    static LinkCountCheck check;
+    return check;
+}
+
+bool isDotOrDotDot(const char* n) {
+    return n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0));
+}
 
 // Calls fn(name) with the bytes of every subfolder's name until fn returns false.
 template <class Fn> void forEachSubfolder(const QString& folder, Fn&& fn) {
@@ -23,7 +35,7 @@ template <class Fn> void forEachSubfolder(const QString& folder, Fn&& fn) {
     const int fd = ::dirfd(dir);
     while (const dirent* e = ::readdir(dir)) {
         const char* n = e->d_name;
-        if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))
+        if (isDotOrDotDot(n))
             continue;
         bool isFolder = e->d_type == DT_DIR;
         if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
@@ -126,12 +138,60 @@ std::vector<QString> subfolderNames(const QString& folder) {
     return result;
 }
 
-std::optional<QString> firstSubfolder(const QString& folder) {
-    std::optional<QString> first;
-    forEachSubfolder(folder, [&](std::string_view name) {
-        first = nameText(name);
+void setLinkCountCheck(LinkCountCheck check) {
+    linkCountCheck() = std::move(check);
+}
+
+bool countsSubfoldersInLinks(long fileSystemType) {
+    // ext2, ext3 and ext4 share their number; btrfs and most others always say 1.
+    switch (static_cast<unsigned long>(fileSystemType)) {
+    case EXT4_SUPER_MAGIC:
+    case XFS_SUPER_MAGIC:
+    case TMPFS_MAGIC:
+        return true;
+    default:
         return false;
-    });
+    }
+}
+
+std::optional<QString> firstSubfolder(const QString& folder) {
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    // A link count of 2 is the folder's own entry and its "." alone: no subfolder, and a
+    // folder of many files is not read to its end for nothing.
+    struct stat st {};
+    struct statfs fs {};
+    if (::fstat(fd, &st) == 0 && st.st_nlink == 2 && ::fstatfs(fd, &fs) == 0 &&
+        (linkCountCheck() ? linkCountCheck()
+                          : countsSubfoldersInLinks)(static_cast<long>(fs.f_type))) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::optional<QString> first;
+    while (const dirent* e = ::readdir(dir)) {
+        const char* n = e->d_name;
+        if (isDotOrDotDot(n))
+            continue;
+        bool isFolder = e->d_type == DT_DIR;
+        if (e->d_type == DT_UNKNOWN) {
+            // a file system that leaves the type field empty: the entry itself, not a link's
+            // target
+            struct stat entry {};
+            isFolder = ::fstatat(fd, n, &entry, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(entry.st_mode);
+        }
+        if (isFolder && QByteArrayView(n).isValidUtf8()) {
+            first = nameText(n);
+            break;
+        }
+    }
+    ::closedir(dir);
     return first;
 }
 
