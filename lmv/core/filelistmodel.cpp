@@ -1,9 +1,9 @@
 #include "lmv/core/filelistmodel.h"
 
 #include "lmv/core/filelistformat.h"
+#include "lmv/core/filelistsort.h"
 
-#include <algorithm>
-#include <numeric>
+#include <iterator>
 
 namespace lmv {
 
@@ -45,9 +45,7 @@ int compareBy(int key, const FileEntry& a, const FileEntry& b) {
 } // namespace
 
 void sortByName(std::vector<FileEntry>& entries) {
-    std::stable_sort(entries.begin(), entries.end(), [](const FileEntry& a, const FileEntry& b) {
-        return compareText(a.text, b.text) < 0;
-    });
+    ApplyRowOrder(entries, SortedRows(entries, FileListModel::ColFileName, Qt::AscendingOrder));
 }
 
 FileListModel::FileListModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -137,6 +135,7 @@ bool FileListModel::setData(const QModelIndex& index, const QVariant& value, int
 void FileListModel::clear() {
     beginResetModel();
     entries_.clear();
+    ++revision_;
     endResetModel();
 }
 
@@ -144,14 +143,12 @@ void FileListModel::append(std::vector<FileEntry>&& batch) {
     if (batch.empty())
         return;
     beginResetModel();
+    ++revision_;
     const auto mid = static_cast<std::ptrdiff_t>(entries_.size());
     entries_.reserve(entries_.size() + batch.size());
     std::move(batch.begin(), batch.end(), std::back_inserter(entries_));
-    if (sorted_) {
-        const auto less = [this](const FileEntry& a, const FileEntry& b) { return before(a, b); };
-        std::stable_sort(entries_.begin() + mid, entries_.end(), less);
-        std::inplace_merge(entries_.begin(), entries_.begin() + mid, entries_.end(), less);
-    }
+    if (sorted_)
+        ApplyRowOrder(entries_, SortedRows(entries_, sortKey_, order_, static_cast<size_t>(mid)));
     endResetModel();
 }
 
@@ -160,6 +157,7 @@ void FileListModel::removeAt(int row) {
         return;
     beginRemoveRows({}, row, row);
     entries_.erase(entries_.begin() + row);
+    ++revision_;
     endRemoveRows();
 }
 
@@ -204,24 +202,17 @@ void FileListModel::setSorting(int key, bool sorted, Qt::SortOrder order) {
 
 void FileListModel::resort() {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::vector<int> order(entries_.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
-        return before(entries_[static_cast<size_t>(a)], entries_[static_cast<size_t>(b)]);
-    });
+    const std::vector<int> order = SortedRows(entries_, sortKey_, order_);
     std::vector<int> newRow(entries_.size());
-    std::vector<FileEntry> sortedEntries;
-    sortedEntries.reserve(entries_.size());
-    for (size_t i = 0; i < order.size(); ++i) {
+    for (size_t i = 0; i < order.size(); ++i)
         newRow[static_cast<size_t>(order[i])] = static_cast<int>(i);
-        sortedEntries.push_back(std::move(entries_[static_cast<size_t>(order[i])]));
-    }
-    entries_ = std::move(sortedEntries);
     const QModelIndexList from = persistentIndexList();
     QModelIndexList to;
     to.reserve(from.size());
     for (const QModelIndex& i : from)
         to.append(index(newRow[static_cast<size_t>(i.row())], i.column()));
+    ApplyRowOrder(entries_, order);
+    ++revision_;
     changePersistentIndexList(from, to);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }

@@ -41,6 +41,8 @@ public:
 
     const FileEntry& at(int row) const { return entries_[static_cast<size_t>(row)]; }
     int count() const { return static_cast<int>(entries_.size()); }
+    // Changes whenever entries come, go or move to other rows (not when one is checked).
+    quint64 revision() const { return revision_; }
 
     // The folder the entries' names are in (ending in "/"); empty while the entries' texts
     // are full paths (search results).
@@ -75,6 +77,7 @@ private:
     void resort();
 
     std::vector<FileEntry> entries_;
+    quint64 revision_ = 0;
     QString baseFolder_;
     bool checkBoxes_ = false;
     int sortKey_ = ColFileName;

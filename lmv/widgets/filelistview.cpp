@@ -181,6 +181,16 @@ int FileListView::columnWidth(int column) const {
 }
 
 int FileListView::widestRow(int column) const {
+    if (column < 0 || column >= FileListModel::ColumnCount)
+        return -1;
+    Widest& known = widest_[static_cast<size_t>(column)];
+    if (known.known && known.revision == model_->revision() && known.font == report_->font())
+        return known.row;
+    known = {model_->revision(), report_->font(), measureWidestRow(column), true};
+    return known.row;
+}
+
+int FileListView::measureWidestRow(int column) const {
     const int n = model_->count();
     int best = -1;
     switch (column) {

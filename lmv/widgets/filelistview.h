@@ -6,7 +6,9 @@
 
 #include "lmv/core/filelistmodel.h"
 
+#include <QFont>
 #include <QWidget>
+#include <array>
 
 class QItemSelectionModel;
 class QListView;
@@ -68,7 +70,18 @@ signals:
 
 private:
     int widestRow(int column) const;
+    int measureWidestRow(int column) const;
     void checkPosition(int n) const;
+
+    // The widest row of each column, kept while the entries and the font stay the same: the
+    // window's paint handling fits the columns again and again.
+    struct Widest {
+        quint64 revision = 0;
+        QFont font;
+        int row = -1;
+        bool known = false;
+    };
+    mutable std::array<Widest, FileListModel::ColumnCount> widest_;
 
     FileListModel* model_;
     QItemSelectionModel* selection_;
