@@ -145,8 +145,12 @@ void FileListModel::append(std::vector<FileEntry>&& batch) {
     beginResetModel();
     ++revision_;
     const auto mid = static_cast<std::ptrdiff_t>(entries_.size());
-    entries_.reserve(entries_.size() + batch.size());
-    std::move(batch.begin(), batch.end(), std::back_inserter(entries_));
+    if (entries_.empty()) {
+        entries_ = std::move(batch); // taken as it is: no second copy of a large listing
+    } else {
+        entries_.reserve(entries_.size() + batch.size());
+        std::move(batch.begin(), batch.end(), std::back_inserter(entries_));
+    }
     if (sorted_)
         ApplyRowOrder(entries_, SortedRows(entries_, sortKey_, order_, static_cast<size_t>(mid)));
     endResetModel();

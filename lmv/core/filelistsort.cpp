@@ -53,6 +53,10 @@ template <class Unit, class Sort>
 bool sortByText(const std::vector<FileEntry>& entries, int key, const std::vector<int>& rows,
                 const Sort& sort) {
     std::basic_string<Unit> folded;
+    size_t units = 0;
+    for (const int row : rows)
+        units += static_cast<size_t>(keyText(entries[static_cast<size_t>(row)], key).size());
+    folded.reserve(units);
     std::vector<std::pair<quint32, quint32>> spans(entries.size()); // by row: start, length
     for (const int row : rows) {
         const QStringView text = keyText(entries[static_cast<size_t>(row)], key);

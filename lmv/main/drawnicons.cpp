@@ -1,10 +1,12 @@
 #include "lmv/main/drawnicons.h"
 
 #include <QHash>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <functional>
+#include <vector>
 
 namespace lmv {
 
@@ -30,11 +32,56 @@ QPixmap render(int size, const Draw& draw) {
     return pm;
 }
 
-QIcon iconOf(const Draw& draw, std::initializer_list<int> sizes) {
+QIcon drawnAtOnce(const Draw& draw, const std::vector<int>& sizes) {
     QIcon icon;
     for (int s : sizes)
         icon.addPixmap(render(s, draw));
     return icon;
+}
+
+// An icon drawn at its sizes when it is first shown, not when it is made: the buttons of
+// menus and hidden pages cost nothing until they appear. Once drawn it is the icon that
+// drawing every size at once would have given.
+class DrawnIconEngine : public QIconEngine {
+public:
+    DrawnIconEngine(Draw draw, std::vector<int> sizes)
+        : draw_(std::move(draw)), sizes_(std::move(sizes)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        return icon().pixmap(size / scale, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("DrawnIconEngine"); }
+    QIconEngine* clone() const override { return new DrawnIconEngine(*this); }
+
+private:
+    const QIcon& icon() {
+        if (drawn_.isNull())
+            drawn_ = drawnAtOnce(draw_, sizes_);
+        return drawn_;
+    }
+
+    Draw draw_;
+    std::vector<int> sizes_;
+    QIcon drawn_;
+};
+
+QIcon iconOf(const Draw& draw, std::initializer_list<int> sizes) {
+    return QIcon(new DrawnIconEngine(draw, sizes));
 }
 
 QPen pen(const QColor& c, double w = 0.8) {
@@ -572,9 +619,9 @@ QPixmap TitlePicture(int width, int height) {
     p.drawEllipse(QPointF(9, 10), 3.5, 3.5);
     p.drawLine(QPointF(11.5, 12.5), QPointF(14, 15));
     p.restore();
+    // The face the window's Japanese texts use: no font file is opened for the title alone.
     QFont f(QStringLiteral("Noto Sans CJK JP"));
     f.setPixelSize(std::max(8, pm.height() * 9 / 16));
-    f.setBold(true);
     p.setFont(f);
     p.setPen(Qt::white);
     p.drawText(QRectF(s * 18, 0, pm.width() - s * 18, pm.height()),

@@ -23,16 +23,25 @@ namespace lmv {
 
 namespace {
 
-// The title picture: the program's banner over the folder pane.
+// The title picture: the program's banner over the folder pane, drawn again only when its
+// size changes.
 class TitleBanner : public QWidget {
 public:
     using QWidget::QWidget;
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        if (drawnFor_ != size() || picture_.isNull()) {
+            picture_ = TitlePicture(width(), height());
+            drawnFor_ = size();
+        }
         QPainter p(this);
-        p.drawPixmap(0, 0, TitlePicture(width(), height()));
+        p.drawPixmap(0, 0, picture_);
     }
+
+private:
+    QPixmap picture_;
+    QSize drawnFor_;
 };
 
 } // namespace
