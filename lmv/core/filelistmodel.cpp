@@ -16,11 +16,16 @@ int compareText(QStringView a, QStringView b) {
 }
 
 QStringView extView(const QString& text) {
-    const qsizetype slash = text.lastIndexOf(u'/');
-    const qsizetype dot = text.lastIndexOf(u'.');
-    if (dot < 0 || dot < slash)
-        return {};
-    return QStringView(text).mid(dot + 1);
+    // From the end back to the last dot: a slash first means the dot, if any, is a folder's.
+    const QChar* const begin = text.constData();
+    for (const QChar* p = begin + text.size(); p != begin;) {
+        const char16_t c = (--p)->unicode();
+        if (c == u'.')
+            return QStringView(p + 1, begin + text.size());
+        if (c == u'/')
+            break;
+    }
+    return {};
 }
 
 template <typename T> int compareNumber(T a, T b) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <numeric>
 #include <string>
+#include <string_view>
 
 namespace lmv {
 
@@ -47,34 +48,82 @@ template <class Unit> int compareUnits(const Unit* a, size_t an, const Unit* b, 
     return an < bn ? -1 : (an > bn ? 1 : 0);
 }
 
-// Sorts rows by their texts: the folded texts of all rows in one buffer, made once; texts
-// equal when folded compare exactly.
-template <class Unit, class Sort>
-bool sortByText(const std::vector<FileEntry>& entries, int key, const std::vector<int>& rows,
-                const Sort& sort) {
-    std::basic_string<Unit> folded;
-    size_t units = 0;
-    for (const int row : rows)
-        units += static_cast<size_t>(keyText(entries[static_cast<size_t>(row)], key).size());
-    folded.reserve(units);
-    std::vector<std::pair<quint32, quint32>> spans(entries.size()); // by row: start, length
-    for (const int row : rows) {
-        const QStringView text = keyText(entries[static_cast<size_t>(row)], key);
-        const auto at = static_cast<quint32>(folded.size());
-        if (!appendFolded(text, folded))
-            return false;
-        spans[static_cast<size_t>(row)] = {at, static_cast<quint32>(text.size())};
+// The first units of a text after the part all texts share, packed into a number that
+// orders as the units do (a text that ends sorts before any unit: no unit is 0).
+template <class Unit> quint64 headOf(std::basic_string_view<Unit> units, size_t shared) {
+    constexpr size_t kUnits = sizeof(quint64) / sizeof(Unit);
+    quint64 head = 0;
+    for (size_t i = 0; i < kUnits; ++i) {
+        const size_t at = shared + i;
+        head = (head << (8 * sizeof(Unit))) | (at < units.size() ? quint64(units[at]) : 0);
     }
-    sort([&](int a, int b) {
-        const auto& sa = spans[static_cast<size_t>(a)];
-        const auto& sb = spans[static_cast<size_t>(b)];
-        const int c =
-            compareUnits(folded.data() + sa.first, sa.second, folded.data() + sb.first, sb.second);
+    return head;
+}
+
+// Orders rows (given in their present order, the first sortedPrefix of them in order
+// already) by their texts: the folded texts of all rows in one buffer, made once, each with
+// its first distinguishing units as a number, so that most comparisons compare two numbers;
+// texts equal when folded compare exactly; equal texts keep their order. Returns false,
+// leaving rows as they were, when a folded unit does not fit Unit.
+template <class Unit>
+bool sortByText(const std::vector<FileEntry>& entries, int key, Qt::SortOrder order,
+                size_t sortedPrefix, std::vector<int>& rows) {
+    const size_t n = rows.size();
+    const auto textAt = [&](size_t pos) {
+        return keyText(entries[static_cast<size_t>(rows[pos])], key);
+    };
+    size_t total = 0;
+    for (size_t pos = 0; pos < n; ++pos)
+        total += static_cast<size_t>(textAt(pos).size());
+    std::basic_string<Unit> folded;
+    folded.reserve(total);
+    std::vector<quint32> start(n + 1); // by position: where the folded text begins
+    for (size_t pos = 0; pos < n; ++pos) {
+        start[pos] = static_cast<quint32>(folded.size());
+        if (!appendFolded(textAt(pos), folded))
+            return false;
+    }
+    start[n] = static_cast<quint32>(folded.size());
+    const auto unitsAt = [&](size_t pos) {
+        return std::basic_string_view<Unit>(folded.data() + start[pos],
+                                            start[pos + 1] - start[pos]);
+    };
+    size_t shared = n > 0 ? unitsAt(0).size() : 0;
+    for (size_t pos = 1; pos < n && shared > 0; ++pos) {
+        const auto first = unitsAt(0), other = unitsAt(pos);
+        const size_t limit = std::min(shared, other.size());
+        size_t k = 0;
+        while (k < limit && first[k] == other[k])
+            ++k;
+        shared = k;
+    }
+    struct Item {
+        quint64 head;
+        quint32 pos;
+    };
+    std::vector<Item> items(n);
+    for (size_t pos = 0; pos < n; ++pos)
+        items[pos] = {headOf(unitsAt(pos), shared), static_cast<quint32>(pos)};
+    const auto compare = [&](const Item& a, const Item& b) {
+        if (a.head != b.head)
+            return a.head < b.head ? -1 : 1;
+        const auto x = unitsAt(a.pos), y = unitsAt(b.pos);
+        const int c = compareUnits(x.data(), x.size(), y.data(), y.size());
+        return c != 0 ? c : textAt(a.pos).compare(textAt(b.pos), Qt::CaseSensitive);
+    };
+    const auto less = [&](const Item& a, const Item& b) {
+        const int c = compare(a, b);
         if (c != 0)
-            return c;
-        return keyText(entries[static_cast<size_t>(a)], key)
-            .compare(keyText(entries[static_cast<size_t>(b)], key), Qt::CaseSensitive);
-    });
+            return order == Qt::AscendingOrder ? c < 0 : c > 0;
+        return a.pos < b.pos;
+    };
+    const auto mid = items.begin() + static_cast<std::ptrdiff_t>(std::min(sortedPrefix, n));
+    std::sort(mid, items.end(), less);
+    std::inplace_merge(items.begin(), mid, items.end(), less);
+    std::vector<int> sorted(n);
+    for (size_t i = 0; i < n; ++i)
+        sorted[i] = rows[items[i].pos];
+    rows = std::move(sorted);
     return true;
 }
 
@@ -136,11 +185,8 @@ std::vector<int> SortedRows(const std::vector<FileEntry>& entries, int key, Qt::
             firstRow.push_back(row);
         }
         std::vector<int> byExt = firstRow;
-        const auto ascending = [&](const auto& compare) {
-            std::sort(byExt.begin(), byExt.end(), [&](int a, int b) { return compare(a, b) < 0; });
-        };
-        if (!sortByText<char16_t>(entries, key, firstRow, ascending))
-            sortByText<char32_t>(entries, key, firstRow, ascending);
+        if (!sortByText<char16_t>(entries, key, Qt::AscendingOrder, 0, byExt))
+            sortByText<char32_t>(entries, key, Qt::AscendingOrder, 0, byExt);
         std::vector<int> rank(firstRow.size());
         for (size_t r = 0; r < byExt.size(); ++r)
             rank[static_cast<size_t>(idOfRow[static_cast<size_t>(byExt[r])])] = static_cast<int>(r);
@@ -152,8 +198,8 @@ std::vector<int> SortedRows(const std::vector<FileEntry>& entries, int key, Qt::
         break;
     }
     default:
-        if (!sortByText<char16_t>(entries, key, rows, sort))
-            sortByText<char32_t>(entries, key, rows, sort);
+        if (!sortByText<char16_t>(entries, key, order, sortedPrefix, rows))
+            sortByText<char32_t>(entries, key, order, sortedPrefix, rows);
         break;
     }
     return rows;

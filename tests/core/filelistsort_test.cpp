@@ -103,15 +103,53 @@ const QStringList kTricky = {
     QStringLiteral("/a/b.png"),
 };
 
+// Names that share a long beginning and end within a few characters of it: a camera's.
+const QStringList kSharedStart = {
+    QStringLiteral("IMG_0001.jpg"),       QStringLiteral("img_0001.JPG"),
+    QStringLiteral("IMG_0001"),           QStringLiteral("IMG_000"),
+    QStringLiteral("IMG_0001.jpg"),       QStringLiteral("IMG_00010.jpg"),
+    QStringLiteral("IMG_0001.jpeg"),      QStringLiteral("IMG_0002.jpg"),
+    QStringLiteral("IMG_0001.Jpg"),       QStringLiteral("IMG_00"),
+    QStringLiteral("IMG_0001ä"),          QStringLiteral("IMG_0001Ä"),
+    QStringLiteral("IMG_0001\U00010400"),
+};
+
+// Sorting turned on, and a second batch merged into the sorted entries (the search adds one
+// folder at a time): the order a plain comparison gives to all of them.
+void mergeAsAPlainComparisonWould(const std::vector<FileEntry>& all) {
+    const auto half = static_cast<std::ptrdiff_t>(all.size() / 2);
+    for (int key : {FileListModel::ColFileName, FileListModel::ColExt, FileListModel::ColSize}) {
+        for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            FileListModel model;
+            model.append(std::vector<FileEntry>(all.begin(), all.begin() + half));
+            model.setSorting(key, true, order);
+            model.append(std::vector<FileEntry>(all.begin() + half, all.end()));
+            // the reference: the first batch sorted, then the second merged after its equals
+            std::vector<FileEntry> first(all.begin(), all.begin() + half);
+            ApplyRowOrder(first, referenceRows(first, key, order));
+            std::vector<FileEntry> second(all.begin() + half, all.end());
+            ApplyRowOrder(second, referenceRows(second, key, order));
+            first.insert(first.end(), second.begin(), second.end());
+            ApplyRowOrder(first, referenceRows(first, key, order));
+            QStringList shown;
+            for (int r = 0; r < model.count(); ++r)
+                shown << model.at(r).text;
+            EXPECT_EQ(shown, textsOf(first)) << "key " << key << " order " << order;
+        }
+    }
+}
+
 } // namespace
 
 TEST(FileListSort, EveryColumnAndOrderAsAPlainComparisonWouldSort) {
-    const std::vector<FileEntry> entries = entriesOf(kTricky);
-    for (int key : {FileListModel::ColFileName, FileListModel::ColSize, FileListModel::ColDate,
-                    FileListModel::ColSizeDmy, FileListModel::ColExt})
-        for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder})
-            EXPECT_EQ(SortedRows(entries, key, order), referenceRows(entries, key, order))
-                << "key " << key << " order " << order;
+    for (const QStringList& texts : {kTricky, kSharedStart}) {
+        const std::vector<FileEntry> entries = entriesOf(texts);
+        for (int key : {FileListModel::ColFileName, FileListModel::ColSize, FileListModel::ColDate,
+                        FileListModel::ColSizeDmy, FileListModel::ColExt})
+            for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder})
+                EXPECT_EQ(SortedRows(entries, key, order), referenceRows(entries, key, order))
+                    << "key " << key << " order " << order << " " << texts.first().toStdString();
+    }
 }
 
 TEST(FileListSort, ExtensionsByCaseThenExactlyWithTiesInListOrder) {
@@ -146,29 +184,8 @@ TEST(FileListSort, ExtensionsByCaseThenExactlyWithTiesInListOrder) {
 }
 
 TEST(FileListSort, TheModelSortsAndMergesNewEntriesInTheSameOrder) {
-    // Sorting turned on, and a second batch merged into the sorted entries (the search adds
-    // one folder at a time): the order a plain comparison gives to all of them.
-    const std::vector<FileEntry> all = entriesOf(kTricky);
-    const auto half = static_cast<std::ptrdiff_t>(all.size() / 2);
-    for (int key : {FileListModel::ColFileName, FileListModel::ColExt, FileListModel::ColSize}) {
-        for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
-            FileListModel model;
-            model.append(std::vector<FileEntry>(all.begin(), all.begin() + half));
-            model.setSorting(key, true, order);
-            model.append(std::vector<FileEntry>(all.begin() + half, all.end()));
-            // the reference: the first batch sorted, then the second merged after its equals
-            std::vector<FileEntry> first(all.begin(), all.begin() + half);
-            ApplyRowOrder(first, referenceRows(first, key, order));
-            std::vector<FileEntry> second(all.begin() + half, all.end());
-            ApplyRowOrder(second, referenceRows(second, key, order));
-            first.insert(first.end(), second.begin(), second.end());
-            ApplyRowOrder(first, referenceRows(first, key, order));
-            QStringList shown;
-            for (int r = 0; r < model.count(); ++r)
-                shown << model.at(r).text;
-            EXPECT_EQ(shown, textsOf(first)) << "key " << key << " order " << order;
-        }
-    }
+    for (const QStringList& texts : {kTricky, kSharedStart})
+        mergeAsAPlainComparisonWould(entriesOf(texts));
 }
 
 TEST(FileListSort, ApplyRowOrderMovesEveryEntryOnce) {
