@@ -127,3 +127,21 @@ TEST(FoldraProbe, AFolderThatCannotBeOpenedHasNoFirstSubfolder) {
     writeFile(file, "x");
     EXPECT_EQ(foldra::firstSubfolder(file + u'/'), std::nullopt);
 }
+
+TEST(FoldraProbe, SubfoldersInTheTreesOrderWhenTheyShareALongBeginning) {
+    // Latin capitals count as small letters, names equal so in their exact order, other
+    // bytes by their value, a name that ends before another first.
+    const QString base = makeDir(QStringLiteral("order"));
+    const QStringList names = {QStringLiteral("IMG_0002"),  QStringLiteral("img_0001"),
+                               QStringLiteral("IMG_0001é"), QStringLiteral("IMG_00010"),
+                               QStringLiteral("Img_0001x"), QStringLiteral("IMG_000"),
+                               QStringLiteral("IMG_0001")};
+    makeFolders(base, names);
+    writeFile(base + QStringLiteral("/IMG_0001.jpg"), "x"); // a file: not a subfolder
+    const std::vector<QString> got = foldra::subfolderNames(base + u'/');
+    EXPECT_EQ(QStringList(got.begin(), got.end()),
+              (QStringList{QStringLiteral("IMG_000"), QStringLiteral("IMG_0001"),
+                           QStringLiteral("img_0001"), QStringLiteral("IMG_00010"),
+                           QStringLiteral("Img_0001x"), QStringLiteral("IMG_0001é"),
+                           QStringLiteral("IMG_0002")}));
+}
