@@ -5,6 +5,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -32,16 +33,11 @@ QPixmap render(int size, const Draw& draw) {
     return pm;
 }
 
-QIcon drawnAtOnce(const Draw& draw, const std::vector<int>& sizes) {
-    QIcon icon;
-    for (int s : sizes)
-        icon.addPixmap(render(s, draw));
-    return icon;
-}
-
-// An icon drawn at its sizes when it is first shown, not when it is made: the buttons of
-// menus and hidden pages cost nothing until they appear. Once drawn it is the icon that
-// drawing every size at once would have given.
+// An icon drawn at one of its sizes when that size is first asked for, not when it is made:
+// the buttons of menus and hidden pages cost nothing until they appear, and a button draws
+// only the size it shows. An icon serves a size from the smallest of its sizes that covers
+// it, else from its largest; each request draws that size first, so the icon answers as one
+// that holds all its sizes.
 class DrawnIconEngine : public QIconEngine {
 public:
     DrawnIconEngine(Draw draw, std::vector<int> sizes)
@@ -49,34 +45,54 @@ public:
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
-        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+        icon(rect.size()).paint(painter, rect, Qt::AlignCenter, mode, state);
     }
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return icon().actualSize(size, mode, state);
+        return icon(size).actualSize(size, mode, state);
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return icon().pixmap(size, mode, state);
+        return icon(size).pixmap(size, mode, state);
     }
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override {
-        return icon().pixmap(size / scale, scale, mode, state);
+        return icon(size).pixmap(size / scale, scale, mode, state);
     }
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-        return icon().availableSizes(mode, state);
+        QList<QSize> out;
+        if (mode == QIcon::Normal && state == QIcon::Off)
+            for (int s : sizes_)
+                out.append(QSize(s, s));
+        return out;
     }
     bool isNull() override { return false; }
     QString key() const override { return QStringLiteral("DrawnIconEngine"); }
     QIconEngine* clone() const override { return new DrawnIconEngine(*this); }
 
 private:
-    const QIcon& icon() {
-        if (drawn_.isNull())
-            drawn_ = drawnAtOnce(draw_, sizes_);
+    // The icon with the size that serves a request for size drawn.
+    const QIcon& icon(const QSize& size) {
+        const qint64 wanted = qint64(size.width()) * size.height();
+        int chosen = -1;
+        for (int s : sizes_) {
+            const qint64 area = qint64(s) * s;
+            if (chosen < 0)
+                chosen = s;
+            else if (const qint64 best = qint64(chosen) * chosen; std::min(best, area) >= wanted)
+                chosen = std::min(chosen, s);
+            else
+                chosen = std::max(chosen, s);
+        }
+        if (chosen > 0 &&
+            std::find(drawnSizes_.begin(), drawnSizes_.end(), chosen) == drawnSizes_.end()) {
+            drawn_.addPixmap(render(chosen, draw_));
+            drawnSizes_.push_back(chosen);
+        }
         return drawn_;
     }
 
     Draw draw_;
     std::vector<int> sizes_;
+    std::vector<int> drawnSizes_;
     QIcon drawn_;
 };
 

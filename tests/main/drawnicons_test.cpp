@@ -50,6 +50,21 @@ TEST(DrawnIcons, SizesModesAndPicturesOfTheDrawnIcons) {
         const QIcon copy = c.icon;
         EXPECT_EQ(copy.pixmap(c.sizes.first()).toImage(), c.icon.pixmap(c.sizes.first()).toImage());
     }
+    // Whatever order the sizes are first asked in, every size gives the same picture (a size
+    // is drawn when first asked for).
+    const auto fresh = [] { return ToolIcon(QStringLiteral("btnExit")); };
+    const QList<QSize> asked = {QSize(12, 12), QSize(16, 16), QSize(18, 18), QSize(20, 20),
+                                QSize(22, 22), QSize(24, 24), QSize(40, 40)};
+    QIcon upward = fresh(), downward = fresh();
+    for (const QSize& s : asked)
+        upward.pixmap(s);
+    for (auto it = asked.rbegin(); it != asked.rend(); ++it)
+        downward.pixmap(*it);
+    for (const QSize& s : asked) {
+        EXPECT_EQ(upward.pixmap(s).toImage(), downward.pixmap(s).toImage()) << s.width();
+        EXPECT_EQ(upward.pixmap(s).toImage(), fresh().pixmap(s).toImage()) << s.width();
+        EXPECT_EQ(upward.actualSize(s), fresh().actualSize(s)) << s.width();
+    }
     EXPECT_TRUE(ToolIcon(QStringLiteral("no such key")).isNull());
     EXPECT_TRUE(ActionIcon(99).isNull());
 }
