@@ -3,11 +3,11 @@
 // run: a bare readdir of the folder, and a bare readdir of the folder and of each subfolder
 // up to its first entry. Each subfolder holds one folder, so the probe finds one everywhere.
 // The first expansion is timed on a freshly built tree each time; expanding the same folder
-// again (which reads it again and replaces the children) is timed too. The time is the
-// expansion as the control does it: the Expand handler and the view's update and layout;
-// the repaint of the window that follows costs the same for a folder of any size and is
-// timed on its own.
+// again (which reads it again and replaces the children) is timed too. The time is the whole
+// expansion a user waits for: the Expand handler, and the event processing that follows it
+// (the view's layout and the repaint of the window).
 #include "bench/medians.h"
+#include "bench/settle.h"
 #include "controls/foldra/foldraids.h"
 #include "platform/olex/container.h"
 #include "platform/olex/server.h"
@@ -103,24 +103,26 @@ void expand(benchmark::State& state, bool quickMode, bool again) {
     }
     for (auto _ : state) {
         if (again) {
+            state.PauseTiming();
             tree->collapse(big);
+            lmv::bench::settle();
+            state.ResumeTiming();
         } else {
             state.PauseTiming();
             big = bigFolder(*host, &tree);
+            lmv::bench::settle();
             state.ResumeTiming();
         }
-        tree->expand(big); // the Expand handler reads the 5,000 children; the view lays out
-        state.PauseTiming();
-        QCoreApplication::processEvents(); // the repaint, timed on its own below
-        state.ResumeTiming();
+        tree->expand(big);    // the Expand handler reads the 5,000 children
+        lmv::bench::settle(); // the view lays them out and repaints
     }
     if (tree->model()->rowCount(big) != kFolders)
         state.SkipWithError("wrong number of children");
     state.counters["children"] = tree->model()->rowCount(big);
 }
 
-// One repaint of the tree window showing the 5,000 expanded children: a cost per screen,
-// the same whatever the folder holds.
+// One repaint of the tree window showing the 5,000 expanded children (part of each expansion
+// above): a cost per screen, the same whatever the folder holds.
 void BM_RepaintExpandedTree(benchmark::State& state) {
     const auto host = makeTree(true);
     QTreeView* tree = nullptr;
@@ -146,10 +148,6 @@ void BM_ExpandQuickModeOff(benchmark::State& state) {
 void BM_ExpandAgainQuickModeOn(benchmark::State& state) {
     expand(state, true, true);
 }
-
-// Each benchmark runs five times; its median is the figure.
-#define MEDIAN_OF_5(fn)                                                                            \
-    BENCHMARK(fn)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)
 
 MEDIAN_OF_5(BM_ReaddirFloor);
 MEDIAN_OF_5(BM_ReaddirProbeFloor);
@@ -190,7 +188,7 @@ int main(int argc, char** argv) {
     const double paint = recorder.times["BM_RepaintExpandedTree"];
     if (floor > 0 && on > 0)
         std::printf("\nFirst expansion of a folder of %d subfolders, QuickMode on (no probe): "
-                    "%.2f ms = %.2fx bare readdir (%.2f ms); target at most 3x\n",
+                    "%.2f ms = %.2fx bare readdir (%.2f ms); goal at most 3x\n",
                     kFolders, on / 1e6, on / floor, floor / 1e6);
     if (probeFloor > 0 && off > 0)
         std::printf("First expansion of a folder of %d subfolders, QuickMode off (probe): "
@@ -198,8 +196,8 @@ int main(int argc, char** argv) {
                     "(%.2f ms)\n",
                     kFolders, off / 1e6, off / probeFloor, probeFloor / 1e6);
     if (paint > 0)
-        std::printf("The repaint of the tree window that follows (timed apart; the same for any "
-                    "folder): %.2f ms\n",
+        std::printf("Of which the repaint of the tree window (the same for any folder): "
+                    "%.2f ms\n",
                     paint / 1e6);
     if (floor > 0 && again > 0)
         std::printf("Expand again (children read again, the old ones removed), QuickMode on: "

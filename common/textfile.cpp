@@ -57,7 +57,9 @@ std::optional<RtError> readAll(const QString& path, qint64 maxBytes, QByteArray*
         return openError(path, file);
     if (!file.isSequential() && file.size() > maxBytes)
         return RtError(err::OutOfMemory);
-    *data = file.read(maxBytes + 1);
+    // A file of known size is read as it is (asking for the largest size allowed would take
+    // that much memory for every small file); a pipe or device up to one byte past the limit.
+    *data = file.isSequential() ? file.read(maxBytes + 1) : file.readAll();
     if (file.error() != QFileDevice::NoError)
         return RtError(err::DeviceIo);
     if (data->size() > maxBytes)

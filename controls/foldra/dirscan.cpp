@@ -7,13 +7,25 @@
 #include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
+#include <sys/vfs.h>
+#include <unistd.h>
 
 namespace lmv::foldra {
 
 namespace {
+
+LinkCountCheck& linkCountCheck() {
+    static LinkCountCheck check;
+    return check;
+}
+
+bool isDotOrDotDot(const char* n) {
+    return n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0));
+}
 
 // Calls fn(name) with the bytes of every subfolder's name until fn returns false.
 template <class Fn> void forEachSubfolder(const QString& folder, Fn&& fn) {
@@ -23,7 +35,7 @@ template <class Fn> void forEachSubfolder(const QString& folder, Fn&& fn) {
     const int fd = ::dirfd(dir);
     while (const dirent* e = ::readdir(dir)) {
         const char* n = e->d_name;
-        if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))
+        if (isDotOrDotDot(n))
             continue;
         bool isFolder = e->d_type == DT_DIR;
         if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
@@ -43,48 +55,22 @@ QString nameText(std::string_view bytes) {
     return StrNullCut(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
-// A name's place in the buffer of names.
+// A name's place in the buffer of names, with the first bytes of its folded name after the
+// part all names share, packed as a number that orders as those bytes do (a name that ends
+// sorts before any byte: no name holds a 0).
 struct Span {
+    quint64 head;
     quint32 at;
     quint32 size;
 };
 
-// The byte of a name at depth d, -1 past its end.
-int byteAt(const std::string& s, const Span& sp, quint32 d) {
-    return d < sp.size ? static_cast<unsigned char>(s[sp.at + d]) : -1;
-}
-
-// Sorts names by their bytes from depth d on (multikey quicksort: each byte of a shared
-// prefix is looked at once per partition, not once per comparison).
-void sortSpans(const std::string& s, Span* a, size_t n, quint32 d) {
-    while (n > 1) {
-        if (n < 12) {
-            const auto rest = [&](const Span& sp) {
-                const quint32 k = std::min(d, sp.size);
-                return std::string_view(s.data() + sp.at + k, sp.size - k);
-            };
-            std::sort(a, a + n, [&](const Span& x, const Span& y) { return rest(x) < rest(y); });
-            return;
-        }
-        const int pivot = byteAt(s, a[n / 2], d);
-        size_t lt = 0, gt = n, i = 0;
-        while (i < gt) {
-            const int c = byteAt(s, a[i], d);
-            if (c < pivot)
-                std::swap(a[lt++], a[i++]);
-            else if (c > pivot)
-                std::swap(a[i], a[--gt]);
-            else
-                ++i;
-        }
-        sortSpans(s, a, lt, d);
-        sortSpans(s, a + gt, n - gt, d);
-        if (pivot < 0)
-            return; // the names in the middle have all ended: they are equal
-        a += lt;
-        n = gt - lt;
-        ++d;
+quint64 headOf(std::string_view folded, size_t shared) {
+    quint64 head = 0;
+    for (size_t i = 0; i < sizeof head; ++i) {
+        const size_t at = shared + i;
+        head = (head << 8) | (at < folded.size() ? static_cast<unsigned char>(folded[at]) : 0u);
     }
+    return head;
 }
 
 } // namespace
@@ -95,7 +81,7 @@ std::vector<QString> subfolderNames(const QString& folder) {
     std::string names;
     std::vector<Span> spans;
     forEachSubfolder(folder, [&](std::string_view name) {
-        spans.push_back({static_cast<quint32>(names.size()), static_cast<quint32>(name.size())});
+        spans.push_back({0, static_cast<quint32>(names.size()), static_cast<quint32>(name.size())});
         names.append(name);
         return true;
     });
@@ -103,22 +89,30 @@ std::vector<QString> subfolderNames(const QString& folder) {
     for (char& c : folded)
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c + ('a' - 'A'));
-    sortSpans(folded, spans.data(), spans.size(), 0);
-    // Names that differ only in the case of their letters: in their exact order.
     const auto text = [](const std::string& s, const Span& sp) {
         return std::string_view(s.data() + sp.at, sp.size);
     };
-    for (size_t i = 0; i < spans.size();) {
-        size_t j = i + 1;
-        while (j < spans.size() && text(folded, spans[j]) == text(folded, spans[i]))
-            ++j;
-        if (j - i > 1)
-            std::sort(
-                spans.begin() + static_cast<std::ptrdiff_t>(i),
-                spans.begin() + static_cast<std::ptrdiff_t>(j),
-                [&](const Span& a, const Span& b) { return text(names, a) < text(names, b); });
-        i = j;
+    // Most names are told apart by a few bytes after the part they all share: a comparison
+    // compares two numbers, and only names whose heads are equal compare further.
+    size_t shared = spans.empty() ? 0 : spans.front().size;
+    for (const Span& sp : spans) {
+        const std::string_view first = text(folded, spans.front()), name = text(folded, sp);
+        const size_t limit = std::min(shared, name.size());
+        size_t k = 0;
+        while (k < limit && first[k] == name[k])
+            ++k;
+        shared = k;
     }
+    for (Span& sp : spans)
+        sp.head = headOf(text(folded, sp), shared);
+    // By the folded bytes; names that differ only in the case of their letters in their
+    // exact order.
+    std::sort(spans.begin(), spans.end(), [&](const Span& a, const Span& b) {
+        if (a.head != b.head)
+            return a.head < b.head;
+        const int c = text(folded, a).compare(text(folded, b));
+        return c != 0 ? c < 0 : text(names, a) < text(names, b);
+    });
     std::vector<QString> result;
     result.reserve(spans.size());
     for (const Span& span : spans)
@@ -126,12 +120,60 @@ std::vector<QString> subfolderNames(const QString& folder) {
     return result;
 }
 
-std::optional<QString> firstSubfolder(const QString& folder) {
-    std::optional<QString> first;
-    forEachSubfolder(folder, [&](std::string_view name) {
-        first = nameText(name);
+void setLinkCountCheck(LinkCountCheck check) {
+    linkCountCheck() = std::move(check);
+}
+
+bool countsSubfoldersInLinks(long fileSystemType) {
+    // ext2, ext3 and ext4 share their number; btrfs and most others always say 1.
+    switch (static_cast<unsigned long>(fileSystemType)) {
+    case EXT4_SUPER_MAGIC:
+    case XFS_SUPER_MAGIC:
+    case TMPFS_MAGIC:
+        return true;
+    default:
         return false;
-    });
+    }
+}
+
+std::optional<QString> firstSubfolder(const QString& folder) {
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    // A link count of 2 is the folder's own entry and its "." alone: no subfolder, and a
+    // folder of many files is not read to its end for nothing.
+    struct stat st {};
+    struct statfs fs {};
+    if (::fstat(fd, &st) == 0 && st.st_nlink == 2 && ::fstatfs(fd, &fs) == 0 &&
+        (linkCountCheck() ? linkCountCheck()
+                          : countsSubfoldersInLinks)(static_cast<long>(fs.f_type))) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::optional<QString> first;
+    while (const dirent* e = ::readdir(dir)) {
+        const char* n = e->d_name;
+        if (isDotOrDotDot(n))
+            continue;
+        bool isFolder = e->d_type == DT_DIR;
+        if (e->d_type == DT_UNKNOWN) {
+            // a file system that leaves the type field empty: the entry itself, not a link's
+            // target
+            struct stat entry {};
+            isFolder = ::fstatat(fd, n, &entry, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(entry.st_mode);
+        }
+        if (isFolder && QByteArrayView(n).isValidUtf8()) {
+            first = nameText(n);
+            break;
+        }
+    }
+    ::closedir(dir);
     return first;
 }
 

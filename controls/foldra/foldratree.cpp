@@ -77,6 +77,25 @@ FolderNode* FoldraTree::find(const NodeRef& ref) const {
     return n && n->serial == ref.serial ? n : nullptr;
 }
 
+bool FoldraTree::sameNode(const NodeRef& a, const NodeRef& b) {
+    return a.serial != 0 && a.serial == b.serial && a.key == b.key;
+}
+
+FolderNode* FoldraTree::openNode(FolderNode* n) {
+    const NodeRef ref = refOf(n);
+    readByClick_ = {};
+    TreeView1_NodeClick(n);
+    if (!(n = find(ref)))
+        return nullptr;
+    expandingAfterRead_ = readByClick_;
+    const auto done = qScopeGuard([this] { readByClick_ = expandingAfterRead_ = {}; });
+    TreeView1->expand(model->indexOf(n));
+    if (!(n = find(ref)))
+        return nullptr;
+    TreeView1->setCurrentIndex(model->indexOf(n));
+    return n;
+}
+
 QColor FoldraTree::color(quint32 ole) const {
     return olex::oleColor(ole, surface_.palette());
 }
@@ -158,13 +177,8 @@ void FoldraTree::DriveTreeInit() {
         n->image = driveImageKey(drives::driveType(root));
         n->selectedImage = n->image == ImageKey::Closed ? ImageKey::Open : ImageKey::None;
         colour(n.get());
-        const NodeRef ref = refOf(n.get());
         model->setRoot(std::move(n));
-        TreeView1_NodeClick(model->root());
-        if (FolderNode* again = find(ref))
-            TreeView1->expand(model->indexOf(again));
-        if (FolderNode* again = find(ref))
-            TreeView1->setCurrentIndex(model->indexOf(again));
+        openNode(model->root());
     } catch (...) {
         // ends quietly
     }
@@ -185,15 +199,8 @@ void FoldraTree::CurrentDirectoryShow() {
             FolderNode* n = childByName(current, part);
             if (!n)
                 return; // the tree stands on the last node found
-            const NodeRef ref = refOf(n);
-            TreeView1_NodeClick(n);
-            if (!(n = find(ref)))
+            if (!(current = openNode(n)))
                 return;
-            TreeView1->expand(model->indexOf(n));
-            if (!(n = find(ref)))
-                return;
-            TreeView1->setCurrentIndex(model->indexOf(n));
-            current = n;
         }
     } catch (...) {
         // ends quietly
@@ -276,8 +283,10 @@ void FoldraTree::TreeView1_NodeClick(FolderNode* n) {
             raiseChangeDirectory();
         // The host's handler may have rebuilt the tree: go on only with the same node.
         FolderNode* again = find(ref);
-        if (again && again->children.empty())
+        if (again && again->children.empty()) {
             SubDirLoad(again);
+            readByClick_ = ref;
+        }
     } catch (...) {
         // ends quietly
     }
@@ -288,7 +297,10 @@ void FoldraTree::TreeView1_Expand(FolderNode* n) {
         if (!n)
             return;
         const NodeRef ref = refOf(n);
-        SubDirLoad(n);
+        // An expansion that follows the click which has just read the folder, with nothing
+        // run in between, does not read it a second time.
+        if (!sameNode(expandingAfterRead_, ref))
+            SubDirLoad(n);
         FolderNode* again = find(ref);
         if (!again)
             return;

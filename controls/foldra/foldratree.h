@@ -82,6 +82,10 @@ private:
     };
     NodeRef refOf(const FolderNode* node) const;
     FolderNode* find(const NodeRef& ref) const;
+    static bool sameNode(const NodeRef& a, const NodeRef& b);
+    // Clicks a node, then expands and selects it, as DriveTreeInit does with the root and the
+    // walk with each level; the node as it stands afterwards, nullptr when the tree lost it.
+    FolderNode* openNode(FolderNode* node);
 
     void colour(FolderNode* node) const;
     FolderNode* childByName(FolderNode* parent, const QString& name) const;
@@ -92,6 +96,9 @@ private:
 
     ctl::ControlSurface& surface_;
     NodeRef editing_;
+    // The node the last click read, and the node whose expansion follows that read at once.
+    NodeRef readByClick_;
+    NodeRef expandingAfterRead_;
 };
 
 } // namespace lmv::foldra

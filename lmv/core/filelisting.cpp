@@ -5,10 +5,13 @@
 #include "lmv/core/folderscan.h"
 
 #include <QHash>
+#include <malloc.h>
 
 namespace lmv {
 
 namespace {
+
+constexpr size_t kTrimAfter = 4096; // entries
 
 // File-type codes by extension for one listing: the table is looked up once per extension.
 class TypeMemo {
@@ -51,6 +54,11 @@ FolderListing ListFolder(const QString& folder, bool pathMode, int filter) {
         out.entries.push_back(std::move(e));
     });
     sortByName(out.entries);
+    // The scratch memory of reading and sorting a large folder goes back to the system: it
+    // would otherwise stay the process's own for as long as it runs. (Small folders, as a
+    // search lists them one after the other, leave too little to be worth it.)
+    if (out.entries.size() >= kTrimAfter)
+        ::malloc_trim(0);
     return out;
 }
 

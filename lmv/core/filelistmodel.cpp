@@ -1,9 +1,10 @@
 #include "lmv/core/filelistmodel.h"
 
 #include "lmv/core/filelistformat.h"
+#include "lmv/core/filelistsort.h"
 
 #include <algorithm>
-#include <numeric>
+#include <iterator>
 
 namespace lmv {
 
@@ -16,11 +17,16 @@ int compareText(QStringView a, QStringView b) {
 }
 
 QStringView extView(const QString& text) {
-    const qsizetype slash = text.lastIndexOf(u'/');
-    const qsizetype dot = text.lastIndexOf(u'.');
-    if (dot < 0 || dot < slash)
-        return {};
-    return QStringView(text).mid(dot + 1);
+    // From the end back to the last dot: a slash first means the dot, if any, is a folder's.
+    const QChar* const begin = text.constData();
+    for (const QChar* p = begin + text.size(); p != begin;) {
+        const char16_t c = (--p)->unicode();
+        if (c == u'.')
+            return QStringView(p + 1, begin + text.size());
+        if (c == u'/')
+            break;
+    }
+    return {};
 }
 
 template <typename T> int compareNumber(T a, T b) {
@@ -45,9 +51,7 @@ int compareBy(int key, const FileEntry& a, const FileEntry& b) {
 } // namespace
 
 void sortByName(std::vector<FileEntry>& entries) {
-    std::stable_sort(entries.begin(), entries.end(), [](const FileEntry& a, const FileEntry& b) {
-        return compareText(a.text, b.text) < 0;
-    });
+    ApplyRowOrder(entries, SortedRows(entries, FileListModel::ColFileName, Qt::AscendingOrder));
 }
 
 FileListModel::FileListModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -157,17 +161,19 @@ void FileListModel::append(std::vector<FileEntry>&& batch) {
         return;
     beginResetModel();
     const auto mid = static_cast<std::ptrdiff_t>(entries_.size());
-    // The room grows by doubling: a search appends one folder's files at a time, and an
-    // exact reserve would copy the whole list at every folder.
-    const size_t needed = entries_.size() + batch.size();
-    if (needed > entries_.capacity())
-        entries_.reserve(std::max(needed, entries_.capacity() * 2));
-    std::move(batch.begin(), batch.end(), std::back_inserter(entries_));
+    if (entries_.empty()) {
+        entries_ = std::move(batch); // taken as it is: no second copy of a large listing
+    } else {
+        // The room grows by doubling: a search appends one folder's files at a time, and an
+        // exact reserve would copy the whole list at every folder.
+        const size_t needed = entries_.size() + batch.size();
+        if (needed > entries_.capacity())
+            entries_.reserve(std::max(needed, entries_.capacity() * 2));
+        std::move(batch.begin(), batch.end(), std::back_inserter(entries_));
+    }
     if (sorted_) {
         ++revision_; // the new rows are merged in among the others
-        const auto less = [this](const FileEntry& a, const FileEntry& b) { return before(a, b); };
-        std::stable_sort(entries_.begin() + mid, entries_.end(), less);
-        std::inplace_merge(entries_.begin(), entries_.begin() + mid, entries_.end(), less);
+        ApplyRowOrder(entries_, SortedRows(entries_, sortKey_, order_, static_cast<size_t>(mid)));
     }
     endResetModel();
 }
@@ -231,24 +237,16 @@ void FileListModel::setSorting(int key, bool sorted, Qt::SortOrder order) {
 void FileListModel::resort() {
     ++revision_;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::vector<int> order(entries_.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
-        return before(entries_[static_cast<size_t>(a)], entries_[static_cast<size_t>(b)]);
-    });
+    const std::vector<int> order = SortedRows(entries_, sortKey_, order_);
     std::vector<int> newRow(entries_.size());
-    std::vector<FileEntry> sortedEntries;
-    sortedEntries.reserve(entries_.size());
-    for (size_t i = 0; i < order.size(); ++i) {
+    for (size_t i = 0; i < order.size(); ++i)
         newRow[static_cast<size_t>(order[i])] = static_cast<int>(i);
-        sortedEntries.push_back(std::move(entries_[static_cast<size_t>(order[i])]));
-    }
-    entries_ = std::move(sortedEntries);
     const QModelIndexList from = persistentIndexList();
     QModelIndexList to;
     to.reserve(from.size());
     for (const QModelIndex& i : from)
         to.append(index(newRow[static_cast<size_t>(i.row())], i.column()));
+    ApplyRowOrder(entries_, order);
     changePersistentIndexList(from, to);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }

@@ -85,6 +85,7 @@ private:
     void resort();
 
     std::vector<FileEntry> entries_;
+    quint64 revision_ = 0;
     QString baseFolder_;
     bool checkBoxes_ = false;
     bool labelEdit_ = false;
@@ -92,7 +93,6 @@ private:
     bool sorted_ = false;
     Qt::SortOrder order_ = Qt::AscendingOrder;
     std::array<QIcon, 10> icons_;
-    quint64 revision_ = 0;
 };
 
 // Folder order, as a file system that keeps its names sorted gives them: by name, letter

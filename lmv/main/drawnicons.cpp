@@ -1,10 +1,13 @@
 #include "lmv/main/drawnicons.h"
 
 #include <QHash>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace lmv {
 
@@ -30,11 +33,71 @@ QPixmap render(int size, const Draw& draw) {
     return pm;
 }
 
+// An icon drawn at one of its sizes when that size is first asked for, not when it is made:
+// the buttons of menus and hidden pages cost nothing until they appear, and a button draws
+// only the size it shows. An icon serves a size from the smallest of its sizes that covers
+// it, else from its largest; each request draws that size first, so the icon answers as one
+// that holds all its sizes.
+class DrawnIconEngine : public QIconEngine {
+public:
+    DrawnIconEngine(Draw draw, std::vector<int> sizes)
+        : draw_(std::move(draw)), sizes_(std::move(sizes)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        icon(rect.size()).paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon(size).actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon(size).pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        return icon(size).pixmap(size / scale, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        QList<QSize> out;
+        if (mode == QIcon::Normal && state == QIcon::Off)
+            for (int s : sizes_)
+                out.append(QSize(s, s));
+        return out;
+    }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("DrawnIconEngine"); }
+    QIconEngine* clone() const override { return new DrawnIconEngine(*this); }
+
+private:
+    // The icon with the size that serves a request for size drawn.
+    const QIcon& icon(const QSize& size) {
+        const qint64 wanted = qint64(size.width()) * size.height();
+        int chosen = -1;
+        for (int s : sizes_) {
+            const qint64 area = qint64(s) * s;
+            if (chosen < 0)
+                chosen = s;
+            else if (const qint64 best = qint64(chosen) * chosen; std::min(best, area) >= wanted)
+                chosen = std::min(chosen, s);
+            else
+                chosen = std::max(chosen, s);
+        }
+        if (chosen > 0 &&
+            std::find(drawnSizes_.begin(), drawnSizes_.end(), chosen) == drawnSizes_.end()) {
+            drawn_.addPixmap(render(chosen, draw_));
+            drawnSizes_.push_back(chosen);
+        }
+        return drawn_;
+    }
+
+    Draw draw_;
+    std::vector<int> sizes_;
+    std::vector<int> drawnSizes_;
+    QIcon drawn_;
+};
+
 QIcon iconOf(const Draw& draw, std::initializer_list<int> sizes) {
-    QIcon icon;
-    for (int s : sizes)
-        icon.addPixmap(render(s, draw));
-    return icon;
+    return QIcon(new DrawnIconEngine(draw, sizes));
 }
 
 QPen pen(const QColor& c, double w = 0.8) {
@@ -572,9 +635,9 @@ QPixmap TitlePicture(int width, int height) {
     p.drawEllipse(QPointF(9, 10), 3.5, 3.5);
     p.drawLine(QPointF(11.5, 12.5), QPointF(14, 15));
     p.restore();
+    // The face the window's Japanese texts use: no font file is opened for the title alone.
     QFont f(QStringLiteral("Noto Sans CJK JP"));
     f.setPixelSize(std::max(8, pm.height() * 9 / 16));
-    f.setBold(true);
     p.setFont(f);
     p.setPen(Qt::white);
     p.drawText(QRectF(s * 18, 0, pm.width() - s * 18, pm.height()),

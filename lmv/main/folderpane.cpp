@@ -25,7 +25,8 @@ namespace lmv {
 
 namespace {
 
-// The title picture: the program's banner over the folder pane; a click on it is reported.
+// The title picture: the program's banner over the folder pane, drawn again only when its
+// size changes; a click on it is reported.
 class TitleBanner : public QWidget {
 public:
     TitleBanner(QWidget* parent, std::function<void()> click)
@@ -33,8 +34,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        if (drawnFor_ != size() || picture_.isNull()) {
+            picture_ = TitlePicture(width(), height());
+            drawnFor_ = size();
+        }
         QPainter p(this);
-        p.drawPixmap(0, 0, TitlePicture(width(), height()));
+        p.drawPixmap(0, 0, picture_);
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
@@ -43,6 +48,8 @@ protected:
 
 private:
     std::function<void()> click_;
+    QPixmap picture_;
+    QSize drawnFor_;
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "lmv/main/frmMain.h"
 #include "lmv/main/frmSplash.h"
 #include "lmv/services/controlsetup.h"
+#include "lmv/widgets/toolbarstyle.h"
 #include "platform/ui/ending.h"
 #include "platform/ui/steprunner.h"
 
@@ -54,6 +55,7 @@ QString CommandLineText(const QStringList& arguments) {
 
 bool Main(const QString& commandLine) {
     g_ended = false;
+    installToolbarIconStyle();
     ControlLibrariesRepair();
     const ui::StepsOutcome outcome = ui::runSteps({
         [&] {

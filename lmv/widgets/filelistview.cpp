@@ -3,6 +3,7 @@
 #include "common/rterror.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QListView>
@@ -11,7 +12,7 @@
 #include <QStackedLayout>
 #include <QTimer>
 #include <QTreeView>
-#include <vector>
+#include <array>
 
 namespace lmv {
 
@@ -21,14 +22,15 @@ namespace {
 // the texts, close enough to pick the widest of many entries.
 class CharWidths {
 public:
-    explicit CharWidths(const QFont& font) : metrics_(font), cache_(0x10000, -1.0f) {}
+    explicit CharWidths(const QFont& font) : metrics_(font) { latin_.fill(-1.0f); }
 
     double width(QStringView text) {
-        double w = 0;
+        float w = 0;
         for (const QChar c : text) {
-            float& slot = cache_[c.unicode()];
-            if (slot < 0)
-                slot = static_cast<float>(metrics_.horizontalAdvance(c));
+            const char16_t u = c.unicode();
+            float& slot = u < latin_.size() ? latin_[u] : other_[u];
+            if (slot <= 0)
+                slot = static_cast<float>(metrics_.horizontalAdvance(c)) + 1e-6f;
             w += slot;
         }
         return w;
@@ -36,7 +38,8 @@ public:
 
 private:
     QFontMetricsF metrics_;
-    std::vector<float> cache_;
+    std::array<float, 0x100> latin_; // the common case, in a small table
+    QHash<char16_t, float> other_;
 };
 
 // A click on the selected entry or F2 edits its name.

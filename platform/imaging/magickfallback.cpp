@@ -1,9 +1,12 @@
 #include "platform/imaging/magickfallback.h"
 
 #include "platform/imaging/imageerror.h"
+#include "platform/imaging/magickreader.h"
 
-#include <Magick++.h>
-#include <mutex>
+#include <QCoreApplication>
+#include <QFile>
+#include <QStringList>
+#include <dlfcn.h>
 
 namespace lmv::imaging {
 
@@ -56,30 +59,44 @@ bool isTga(const QByteArray& h) {
     return typeOk && bitsOk && mapOk && width > 0 && height > 0 && (descriptor & 0xC0) == 0;
 }
 
-void startMagick() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        Magick::InitializeMagick(nullptr);
-        Magick::ResourceLimits::thread(1); // one user-interface thread, no helpers
-    });
+// The reader module, loaded on first use: beside the program, else where the build put it.
+struct MagickModule {
+    LmvMagickPingFn ping = nullptr;
+    LmvMagickReadFn read = nullptr;
+};
+
+const MagickModule& magickModule() {
+    static const MagickModule module = [] {
+        MagickModule m;
+        const QString name = QStringLiteral("liblmvmagickreader.so");
+        QStringList places;
+        if (QCoreApplication::instance())
+            places << QCoreApplication::applicationDirPath() + u'/' + name;
+        places << QStringLiteral(LMV_MAGICK_READER);
+        for (const QString& place : places) {
+            void* lib = ::dlopen(QFile::encodeName(place).constData(), RTLD_NOW | RTLD_LOCAL);
+            if (!lib)
+                continue;
+            m.ping = reinterpret_cast<LmvMagickPingFn>(::dlsym(lib, "lmvMagickPing"));
+            m.read = reinterpret_cast<LmvMagickReadFn>(::dlsym(lib, "lmvMagickRead"));
+            if (m.ping && m.read)
+                break; // stays loaded for the rest of the run
+            m = {};
+            ::dlclose(lib);
+        }
+        return m;
+    }();
+    return module;
 }
 
-Magick::Blob blobOf(const QByteArray& bytes) {
-    return Magick::Blob(bytes.constData(), static_cast<size_t>(bytes.size()));
-}
-
-// Runs a reading step, turning ImageMagick's exceptions into the layer's errors. A warning
-// leaves a usable picture behind and is not a failure, unless it says that the picture is
-// damaged (a file cut short is read as far as it goes and reported with one).
-template <class F> void guarded(F&& step) {
-    try {
-        step();
-    } catch (const Magick::WarningCorruptImage&) {
-        throw corruptImage();
-    } catch (const Magick::Warning&) {
-    } catch (const Magick::ErrorResourceLimit&) {
+// The module's answer as the layer's error; a missing module reads no such format.
+void check(int result) {
+    switch (static_cast<MagickResult>(result)) {
+    case MagickResult::Read:
+        return;
+    case MagickResult::TooLarge:
         throw imageTooLarge();
-    } catch (const std::exception&) {
+    default:
         throw corruptImage();
     }
 }
@@ -111,36 +128,23 @@ std::optional<QByteArray> fallbackCoder(const QByteArray& head) {
 }
 
 QSize magickImageSize(const QByteArray& bytes, const QByteArray& coder) {
-    startMagick();
-    Magick::Image image;
-    guarded([&] {
-        image.magick(coder.toStdString());
-        image.ping(blobOf(bytes));
-    });
-    const QSize size(int(image.columns()), int(image.rows()));
-    if (size.isEmpty())
-        throw corruptImage();
-    return size;
+    const MagickModule& module = magickModule();
+    if (!module.ping)
+        throw unknownFormat();
+    int width = 0, height = 0;
+    check(module.ping(bytes.constData(), static_cast<std::size_t>(bytes.size()), coder.constData(),
+                      &width, &height));
+    return {width, height};
 }
 
 QImage magickDecode(const QByteArray& bytes, const QByteArray& coder) {
-    startMagick();
-    Magick::Image image;
-    guarded([&] {
-        image.magick(coder.toStdString());
-        image.read(blobOf(bytes));
-    });
-    const int w = int(image.columns()), h = int(image.rows());
-    if (w <= 0 || h <= 0)
-        throw corruptImage();
-    QImage out(w, h, QImage::Format_ARGB32);
-    if (out.isNull())
-        throw imageTooLarge();
-    guarded([&] {
-        for (int y = 0; y < h; ++y) // one row at a time: Qt's rows may be padded
-            image.write(0, y, size_t(w), 1, "BGRA", Magick::CharPixel, out.scanLine(y));
-    });
-    return out.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const MagickModule& module = magickModule();
+    if (!module.read)
+        throw unknownFormat();
+    QImage out;
+    check(module.read(bytes.constData(), static_cast<std::size_t>(bytes.size()), coder.constData(),
+                      &out));
+    return out;
 }
 
 } // namespace lmv::imaging

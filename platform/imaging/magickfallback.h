@@ -2,7 +2,8 @@
 // The ImageMagick reader behind the imaging layer, for the raster formats that Qt cannot
 // read. The coder is chosen from the file's first bytes among plain raster formats only (the
 // file's name never picks one, and no vector, script or delegate coder is ever reached), and
-// the file is handed over as bytes, so nothing in its name is interpreted.
+// the file is handed over as bytes, so nothing in its name is interpreted. ImageMagick itself
+// lives in a module of its own (magickreader.h), loaded when a picture first needs it.
 
 #include <QByteArray>
 #include <QImage>

@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <fcntl.h>
 #include <map>
+#include <mutex>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -105,6 +106,22 @@ QStringList serialise(const Hive& hive) {
     return lines;
 }
 
+// The store as last parsed: the same lines of the same store are not parsed again (a
+// control's creation reads the store several times).
+Hive parsed(const QString& path, const QStringList& lines) {
+    static std::mutex lock;
+    static QString lastPath;
+    static QStringList lastLines;
+    static Hive lastHive;
+    const std::lock_guard<std::mutex> held(lock);
+    if (path != lastPath || lines != lastLines) {
+        lastHive = parse(lines);
+        lastPath = path;
+        lastLines = lines;
+    }
+    return lastHive;
+}
+
 // Holds the store's lock for one operation and gives its content.
 class Session {
 public:
@@ -117,7 +134,7 @@ public:
             ::flock(lockFd_, writing ? LOCK_EX : LOCK_SH);
         const TextReadResult r = readTextLines(path);
         if (!r.error)
-            hive = parse(r.lines);
+            hive = parsed(path, r.lines);
         // A store that is there but cannot be read is never replaced by a nearly empty one.
         unreadable_ = existsButUnreadable(r.error);
     }

@@ -452,6 +452,44 @@ TEST_F(FileList, ColumnsFitAgainAsFoldersAreAddedAndAfterEntriesChange) {
     EXPECT_EQ(adjust().second, narrow.second);
 }
 
+TEST_F(FileList, ColumnsFittedAgainFollowTheEntriesAndTheFont) {
+    // The widths measured for one set of entries are never taken for another: every listing,
+    // removal and sort, and a new font, fits the columns to what the list shows then.
+    const QString shortDir = test::makeDir(QStringLiteral("fit-short"));
+    const QString longDir = test::makeDir(QStringLiteral("fit-long"));
+    test::writeFile(shortDir + QStringLiteral("/a.jpg"), "x");
+    test::writeFile(longDir + QStringLiteral("/a.jpg"), "x");
+    test::writeFile(
+        longDir + QStringLiteral("/a_much_longer_name_than_the_others.averylongextension"), "x");
+    w->resize(900, 600);
+    w->show();
+    load(shortDir, 9);
+    const int shortName = list->columnWidth(FileListModel::ColFileName);
+    const int shortExt = list->columnWidth(FileListModel::ColExt);
+    load(longDir, 9);
+    EXPECT_GT(list->columnWidth(FileListModel::ColFileName), shortName);
+    EXPECT_GT(list->columnWidth(FileListModel::ColExt), shortExt);
+    // the widest entry sorted to the other end, then removed
+    w->fileList()->lvwFileName->entries().setSorting(FileListModel::ColFileName, true,
+                                                     Qt::DescendingOrder);
+    w->fileList()->ColumnWidthAdjust();
+    const int longName = list->columnWidth(FileListModel::ColFileName);
+    EXPECT_GT(longName, shortName);
+    ASSERT_EQ(list->ListItemText(1),
+              QStringLiteral("a_much_longer_name_than_the_others.averylongextension"));
+    list->ListItemRemove(1);
+    w->fileList()->ColumnWidthAdjust();
+    EXPECT_EQ(list->columnWidth(FileListModel::ColFileName), shortName);
+    // a larger font
+    QFont larger = list->reportView()->font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    list->reportView()->setFont(larger);
+    w->fileList()->ColumnWidthAdjust();
+    EXPECT_GT(list->columnWidth(FileListModel::ColFileName), shortName);
+    load(shortDir, 9);
+    EXPECT_GT(list->columnWidth(FileListModel::ColFileName), shortName);
+}
+
 TEST_F(FileList, StartUpSelectsTheFileOfTheCommandLine) {
     const QString dir = test::makeDir(QStringLiteral("startfile"));
     for (const char* n : {"a.jpg", "Photo.JPG", "z.jpg"})

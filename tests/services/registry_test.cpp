@@ -105,3 +105,30 @@ TEST(Registry, AStoreThatCannotBeReadIsNotOverwritten) {
     EXPECT_EQ(QFileInfo(reg::storePath()).size(), kTooLarge);
     QFile::remove(reg::storePath());
 }
+
+TEST(Registry, EveryReadSeesTheStoreAsItIsNow) {
+    // The store parsed for one read is taken again only while its text is the same: a store
+    // changed behind the program's back, even to a text of the same length at once, and a
+    // store moved to another file read after it, give what they hold.
+    ASSERT_TRUE(RegStringWrite(HKEY_CURRENT_USER, kDesk, QStringLiteral("Wallpaper"),
+                               QStringLiteral("/pics/aaaa")));
+    EXPECT_EQ(RegStringRead(HKEY_CURRENT_USER, kDesk, QStringLiteral("Wallpaper")),
+              QStringLiteral("/pics/aaaa"));
+    QFile store(reg::storePath());
+    ASSERT_TRUE(store.open(QIODevice::ReadOnly));
+    QByteArray text = store.readAll();
+    store.close();
+    text.replace("/pics/aaaa", "/pics/bbbb");
+    ASSERT_TRUE(store.open(QIODevice::WriteOnly)); // the same file, rewritten in place
+    store.write(text);
+    store.close();
+    EXPECT_EQ(RegStringRead(HKEY_CURRENT_USER, kDesk, QStringLiteral("Wallpaper")),
+              QStringLiteral("/pics/bbbb"));
+    const QString other = test::root() + QStringLiteral("/other-registry");
+    const QByteArray before = qgetenv("LMV_REGISTRY");
+    qputenv("LMV_REGISTRY", QFile::encodeName(other));
+    EXPECT_TRUE(RegStringRead(HKEY_CURRENT_USER, kDesk, QStringLiteral("Wallpaper")).isEmpty());
+    qputenv("LMV_REGISTRY", before);
+    EXPECT_EQ(RegStringRead(HKEY_CURRENT_USER, kDesk, QStringLiteral("Wallpaper")),
+              QStringLiteral("/pics/bbbb"));
+}

@@ -1,0 +1,73 @@
+#include "lmv/widgets/toolbarstyle.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QFile>
+#include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
+#include <QProxyStyle>
+#include <QStyleOption>
+
+namespace lmv {
+
+namespace {
+
+// The sizes of one picture among Qt's own, each read as PNG without looking for another
+// reader; an empty icon when one of them cannot be read.
+QIcon pictures(const QString& pattern, std::initializer_list<int> sizes) {
+    QIcon icon;
+    for (int size : sizes) {
+        QFile file(QStringLiteral(":/qt-project.org/styles/commonstyle/images/") +
+                   pattern.arg(size));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QImageReader reader(&file, "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (image.isNull())
+            return {};
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
+
+class ToolbarIconStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        const bool rtl = (option && option->direction == Qt::RightToLeft) ||
+                         (!option && QGuiApplication::isRightToLeft());
+        if (which == SP_ToolBarHorizontalExtensionButton ||
+            which == SP_ToolBarVerticalExtensionButton) {
+            const QIcon icon = toolbarExtensionIcon(
+                which == SP_ToolBarHorizontalExtensionButton ? Qt::Horizontal : Qt::Vertical,
+                rtl ? Qt::RightToLeft : Qt::LeftToRight);
+            if (!icon.isNull())
+                return icon;
+        }
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+};
+
+} // namespace
+
+QIcon toolbarExtensionIcon(Qt::Orientation orientation, Qt::LayoutDirection direction) {
+    if (orientation == Qt::Vertical)
+        return pictures(QStringLiteral("toolbar-ext-v-%1.png"), {5, 10, 20});
+    return pictures(direction == Qt::RightToLeft ? QStringLiteral("toolbar-ext-h-rtl-%1.png")
+                                                 : QStringLiteral("toolbar-ext-h-%1.png"),
+                    {8, 16, 32});
+}
+
+void installToolbarIconStyle() {
+    QStyle* current = QApplication::style();
+    if (!current || dynamic_cast<ToolbarIconStyle*>(current))
+        return;
+    // The proxy takes the application's style as its base and answers everything else with it.
+    QApplication::setStyle(new ToolbarIconStyle(current));
+}
+
+} // namespace lmv

@@ -1,0 +1,18 @@
+#pragma once
+// The application's style, with the pictures of a toolbar's extension button read by the
+// built-in PNG reader alone. Every toolbar makes that button when it is made, and the
+// style's own reading of the pictures has every image format plugin loaded to look at them:
+// at start-up, for a button the first window does not show. The pictures are the same.
+
+#include <QIcon>
+
+namespace lmv {
+
+// The extension button's picture at every size Qt has it, read by the PNG reader alone; an
+// empty icon when one of the sizes cannot be read (the style then asks its base).
+QIcon toolbarExtensionIcon(Qt::Orientation orientation, Qt::LayoutDirection direction);
+
+// Puts the style in place of the application's own, around it; once is enough.
+void installToolbarIconStyle();
+
+} // namespace lmv
