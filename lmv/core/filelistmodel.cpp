@@ -57,7 +57,21 @@ void sortByName(std::vector<FileEntry>& entries) {
 FileListModel::FileListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 int FileListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : count();
+    return parent.isValid() ? 0 : shown_;
+}
+
+void FileListModel::holdAppended(bool hold) {
+    holdAppended_ = hold;
+    if (!hold)
+        showAppended();
+}
+
+void FileListModel::showAppended() {
+    if (shown_ >= count())
+        return;
+    beginInsertRows({}, shown_, count() - 1);
+    shown_ = count();
+    endInsertRows();
 }
 
 int FileListModel::columnCount(const QModelIndex& parent) const {
@@ -69,7 +83,7 @@ QStringView FileListModel::extOf(const FileEntry& e) {
 }
 
 QVariant FileListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= count())
+    if (!index.isValid() || index.row() >= shown_)
         return {};
     const FileEntry& e = at(index.row());
     switch (role) {
@@ -153,14 +167,21 @@ void FileListModel::clear() {
     ++revision_;
     beginResetModel();
     entries_.clear();
+    shown_ = 0;
     endResetModel();
 }
 
 void FileListModel::append(std::vector<FileEntry>&& batch) {
     if (batch.empty())
         return;
-    beginResetModel();
     const auto mid = static_cast<std::ptrdiff_t>(entries_.size());
+    // Rows added at the end of an unsorted list are announced as such, so a view lays out
+    // only the new rows; a first listing or a sorted list is taken whole.
+    const bool atEnd = mid > 0 && !sorted_;
+    if (!atEnd) {
+        showAppended();
+        beginResetModel();
+    }
     if (entries_.empty()) {
         entries_ = std::move(batch); // taken as it is: no second copy of a large listing
     } else {
@@ -171,23 +192,32 @@ void FileListModel::append(std::vector<FileEntry>&& batch) {
             entries_.reserve(std::max(needed, entries_.capacity() * 2));
         std::move(batch.begin(), batch.end(), std::back_inserter(entries_));
     }
+    if (atEnd) {
+        if (!holdAppended_)
+            showAppended();
+        return;
+    }
     if (sorted_) {
         ++revision_; // the new rows are merged in among the others
         ApplyRowOrder(entries_, SortedRows(entries_, sortKey_, order_, static_cast<size_t>(mid)));
     }
+    shown_ = count();
     endResetModel();
 }
 
 void FileListModel::removeAt(int row) {
+    showAppended();
     if (row < 0 || row >= count())
         return;
     ++revision_;
     beginRemoveRows({}, row, row);
     entries_.erase(entries_.begin() + row);
+    shown_ = count();
     endRemoveRows();
 }
 
 void FileListModel::setText(int row, const QString& text) {
+    showAppended();
     if (row < 0 || row >= count())
         return;
     ++revision_;
@@ -196,6 +226,7 @@ void FileListModel::setText(int row, const QString& text) {
 }
 
 void FileListModel::setChecked(int row, bool checked) {
+    showAppended();
     if (row < 0 || row >= count())
         return;
     entries_[static_cast<size_t>(row)].checked = checked;
@@ -204,6 +235,7 @@ void FileListModel::setChecked(int row, bool checked) {
 }
 
 void FileListModel::setAllChecked(bool checked) {
+    showAppended();
     for (FileEntry& e : entries_)
         e.checked = checked;
     if (!entries_.empty())
@@ -212,6 +244,7 @@ void FileListModel::setAllChecked(bool checked) {
 }
 
 void FileListModel::setCheckBoxes(bool shown) {
+    showAppended();
     if (shown == checkBoxes_)
         return;
     // The flags change with the boxes: the views take them again from a new layout.
@@ -235,6 +268,7 @@ void FileListModel::setSorting(int key, bool sorted, Qt::SortOrder order) {
 }
 
 void FileListModel::resort() {
+    showAppended();
     ++revision_;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const std::vector<int> order = SortedRows(entries_, sortKey_, order_);

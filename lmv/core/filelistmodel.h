@@ -36,6 +36,12 @@ public:
     // Adds a batch of entries given in folder order: at the end, or at their sorted places
     // while sorting is on.
     void append(std::vector<FileEntry>&& batch);
+    // While held, entries appended at the end of an unsorted list are in the list (count(),
+    // at()) but not yet announced to the views (rowCount()): a search appends folder after
+    // folder, and a view lays out all its rows for every announcement. showAppended()
+    // announces them; every other change, and the end of the hold, announces them first.
+    void holdAppended(bool hold);
+    void showAppended();
     // Removes the entry at row.
     void removeAt(int row);
     // Gives the entry at row a new text (its place in the list stays).
@@ -85,6 +91,8 @@ private:
     void resort();
 
     std::vector<FileEntry> entries_;
+    int shown_ = 0; // the rows the views know of
+    bool holdAppended_ = false;
     quint64 revision_ = 0;
     QString baseFolder_;
     bool checkBoxes_ = false;

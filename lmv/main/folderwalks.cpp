@@ -103,7 +103,12 @@ void FolderWalks::DirSearchStart(int SearchMode) {
     // the buttons, the status panel and the refused controls are put back, and after a batch
     // catalog the starting folder is listed again.
     QWidget* window = main_.mainWindow();
+    FileListModel& entries = parts_.list.lvwFileName->entries();
     const auto restore = qScopeGuard([&] {
+        if (SearchMode == 1) {
+            entries.holdAppended(false);
+            parts_.list.ColumnWidthAdjust();
+        }
         window->setUpdatesEnabled(true);
         listingAhead_->clear();
         parts_.list.setLister({});
@@ -126,12 +131,17 @@ void FolderWalks::DirSearchStart(int SearchMode) {
         // the status bar) is painted at most once a frame: through many small folders the
         // search would otherwise spend most of its time painting. Every event but the paint
         // is handled at each yield, a Stop too.
+        // The list's views learn of the new entries at the same pace.
         sincePaint.start();
         window->setUpdatesEnabled(false);
+        entries.holdAppended(true);
         hooks.yield = [&](const QString&) {
             const bool paint = sincePaint.elapsed() >= kSearchPaintMs;
-            if (paint)
+            if (paint) {
+                entries.showAppended();
+                parts_.list.ColumnWidthAdjust();
                 window->setUpdatesEnabled(true);
+            }
             ui::yieldOnce();
             if (paint) {
                 sincePaint.restart();
@@ -168,6 +178,10 @@ void FolderWalks::DirSearchStart(int SearchMode) {
                                  });
                          }
                          walk_.Run(start, hooks);
+                         if (SearchMode == 1) { // the list whole before the closing box
+                             entries.holdAppended(false);
+                             parts_.list.ColumnWidthAdjust();
+                         }
                      },
                      [] { ui::setBusyPointer(false); },
                      [this] {

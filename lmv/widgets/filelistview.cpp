@@ -168,6 +168,8 @@ void FileListView::setSelectedPosition(int n) {
         selection_->clearSelection();
         return;
     }
+    if (n > model_->rowCount())
+        model_->showAppended();
     const QModelIndex i = model_->index(n - 1, 0);
     selection_->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
@@ -237,7 +239,7 @@ int FileListView::columnWidth(int column) const {
 }
 
 int FileListView::widestRow(int column) const {
-    const int n = model_->count();
+    const int n = model_->rowCount(); // the rows the view shows
     Widest& found = widest_.at(static_cast<size_t>(column));
     // Rows only appended since the last look: only the new ones are looked at.
     const bool textColumn = column != FileListModel::ColSize &&

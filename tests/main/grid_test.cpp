@@ -23,11 +23,13 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace test = lmv::test;
@@ -222,6 +224,10 @@ TEST_F(GridAndWalks, SearchListsTheTreeUnderFullPathsAndPutsTheStartStateBack) {
     ASSERT_EQ(prompts(), QStringList{QStringLiteral("検索完了!")});
     EXPECT_EQ(test::boxes().shown()[0].style, ui::vbOKOnly | ui::vbInformation);
     EXPECT_EQ(w->fileView()->tabViewType->selectedIndex(), 1);
+    // The views were told of every entry found (they learn of them once a frame meanwhile).
+    const lmv::FileListView* list = w->fileList()->lvwFileName;
+    EXPECT_EQ(list->reportView()->model()->rowCount(), 4);
+    EXPECT_EQ(list->iconView()->model()->rowCount(), 4);
     expectStartStateBack(start);
 }
 
