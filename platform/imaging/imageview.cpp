@@ -223,8 +223,22 @@ void ImageView::paintEvent(QPaintEvent*) {
 }
 
 void ImageView::resizeImage(double widthTwips, double heightTwips) {
+    const QSize before = buffer_.size();
     buffer_.resize(QSize(std::max(1, int(std::lround(widthTwips / perPixelX()))),
                          std::max(1, int(std::lround(heightTwips / perPixelY())))));
+    // The source rectangles name the same part of the picture at its new size, so the view
+    // goes on showing what it showed (a catalog image is written from a shrunk copy of the
+    // picture a thumbnail shows).
+    const QSize after = buffer_.size();
+    if (!before.isEmpty() && after != before) {
+        const double sx = double(after.width()) / before.width();
+        const double sy = double(after.height()) / before.height();
+        const auto scaled = [sx, sy](const QRectF& r) {
+            return QRectF(r.x() * sx, r.y() * sy, r.width() * sx, r.height() * sy);
+        };
+        src_ = scaled(src_);
+        srcClip_ = scaled(srcClip_);
+    }
     changed();
 }
 

@@ -152,6 +152,36 @@ TEST(ImageView, TheSourcePartIsPaintedIntoTheDestinationWithinTheClips) {
     }
 }
 
+TEST(ImageView, AResizedPictureGoesOnShowingTheSamePart) {
+    // A thumbnail shrinks the picture it shows before writing its catalog image: the view
+    // must not shrink the picture on the screen with it.
+    const QString file = writeQt(makeDir(QStringLiteral("shrunk")) + QStringLiteral("/p.png"),
+                                 halves(800, 600), "png");
+    ShownView s;
+    s.view->load(file, twips(0, 0, 200, 150).size());
+    const QRectF all = twips(0, 0, 200, 150);
+    s.view->setDestinationRect(all);
+    s.view->setDestinationClip(all);
+    const struct {
+        const char* what;
+        QRectF src;         // of the 800 x 600 picture
+        QColor left, right; // at (40, 75) and (180, 75)
+    } cases[] = {
+        {"whole picture", twips(0, 0, 800, 600), Qt::red, Qt::blue},
+        {"right half", twips(400, 0, 400, 600), Qt::blue, Qt::blue},
+    };
+    for (const auto& c : cases) {
+        s.view->load(file, twips(0, 0, 200, 150).size());
+        s.view->setSourceRect(c.src);
+        s.view->setSourceClip(twips(0, 0, 800, 600));
+        s.view->resizeImage(96 * kTpp, 72 * kTpp);
+        ASSERT_EQ(s.view->buffer().size(), QSize(96, 72));
+        const QImage shot = s.shot();
+        EXPECT_EQ(shot.pixelColor(40, 75), c.left) << c.what;
+        EXPECT_EQ(shot.pixelColor(180, 75), c.right) << c.what;
+    }
+}
+
 TEST(ImageView, AutomaticRectanglesShowThePictureAtItsSizeAndScrollWhenLarger) {
     const QString dir = makeDir(QStringLiteral("auto"));
     const QString small = writeQt(dir + QStringLiteral("/small.png"), halves(40, 30), "png");
