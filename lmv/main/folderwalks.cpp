@@ -141,6 +141,7 @@ void FolderWalks::DirSearchStart(int SearchMode) {
                 entries.showAppended();
                 parts_.list.ColumnWidthAdjust();
                 window->setUpdatesEnabled(true);
+                window->repaint(); // to the screen now: the window's updates go off again below
             }
             ui::yieldOnce();
             if (paint) {
@@ -178,9 +179,11 @@ void FolderWalks::DirSearchStart(int SearchMode) {
                                  });
                          }
                          walk_.Run(start, hooks);
-                         if (SearchMode == 1) { // the list whole before the closing box
+                         if (SearchMode == 1) { // the list whole and painted under the box
                              entries.holdAppended(false);
                              parts_.list.ColumnWidthAdjust();
+                             window->setUpdatesEnabled(true);
+                             window->repaint();
                          }
                      },
                      [] { ui::setBusyPointer(false); },
