@@ -1,12 +1,8 @@
 #include "platform/imaging/magickfallback.h"
 
+#include "common/programmodule.h"
 #include "platform/imaging/imageerror.h"
 #include "platform/imaging/magickreader.h"
-
-#include <QCoreApplication>
-#include <QFile>
-#include <QStringList>
-#include <dlfcn.h>
 
 namespace lmv::imaging {
 
@@ -68,22 +64,10 @@ struct MagickModule {
 const MagickModule& magickModule() {
     static const MagickModule module = [] {
         MagickModule m;
-        const QString name = QStringLiteral("liblmvmagickreader.so");
-        QStringList places;
-        if (QCoreApplication::instance())
-            places << QCoreApplication::applicationDirPath() + u'/' + name;
-        places << QStringLiteral(LMV_MAGICK_READER);
-        for (const QString& place : places) {
-            void* lib = ::dlopen(QFile::encodeName(place).constData(), RTLD_NOW | RTLD_LOCAL);
-            if (!lib)
-                continue;
-            m.ping = reinterpret_cast<LmvMagickPingFn>(::dlsym(lib, "lmvMagickPing"));
-            m.read = reinterpret_cast<LmvMagickReadFn>(::dlsym(lib, "lmvMagickRead"));
-            if (m.ping && m.read)
-                break; // stays loaded for the rest of the run
-            m = {};
-            ::dlclose(lib);
-        }
+        void* lib = OpenProgramModule(QStringLiteral("liblmvmagickreader.so"), LMV_MAGICK_READER,
+                                      {"lmvMagickPing", "lmvMagickRead"});
+        m.ping = reinterpret_cast<LmvMagickPingFn>(ProgramModuleSymbol(lib, "lmvMagickPing"));
+        m.read = reinterpret_cast<LmvMagickReadFn>(ProgramModuleSymbol(lib, "lmvMagickRead"));
         return m;
     }();
     return module;

@@ -1,58 +1,21 @@
 #include "platform/mci/midirender.h"
 
+#include "common/programmodule.h"
+#include "platform/mci/midisynth.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QtEndian>
-#include <fluidsynth.h>
-#include <vector>
+#include <limits>
 
 namespace lmv::mci {
 
 namespace {
 
 constexpr int kRate = 44100;
-constexpr int kBlock = 256; // frames per step: the end is found to within 6 ms
 constexpr qint64 kMaxFrames = qint64(kRate) * 60 * 60;
-
-// One synthesizer with the sound font loaded, kept for the process.
-class Synth {
-public:
-    static Synth* instance() {
-        static Synth s;
-        return s.synth_ ? &s : nullptr;
-    }
-    fluid_synth_t* get() const { return synth_; }
-
-private:
-    Synth() {
-        fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
-        fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
-        fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
-        const QString font = soundFontPath();
-        if (font.isEmpty())
-            return;
-        settings_ = new_fluid_settings();
-        fluid_settings_setstr(settings_, "player.timing-source", "sample");
-        fluid_settings_setnum(settings_, "synth.sample-rate", kRate);
-        fluid_settings_setint(settings_, "synth.lock-memory", 0);
-        synth_ = new_fluid_synth(settings_);
-        if (synth_ &&
-            fluid_synth_sfload(synth_, QFile::encodeName(font).constData(), 1) == FLUID_FAILED) {
-            delete_fluid_synth(synth_);
-            synth_ = nullptr;
-        }
-    }
-    ~Synth() {
-        if (synth_)
-            delete_fluid_synth(synth_);
-        if (settings_)
-            delete_fluid_settings(settings_);
-    }
-    fluid_settings_t* settings_ = nullptr;
-    fluid_synth_t* synth_ = nullptr;
-};
 
 QByteArray wavHeader(qint64 frames) {
     const quint32 data = static_cast<quint32>(frames * 4);
@@ -74,14 +37,13 @@ QByteArray wavHeader(qint64 frames) {
     return h;
 }
 
-struct PlayerGuard {
-    fluid_player_t* p;
-    fluid_synth_t* synth;
-    ~PlayerGuard() {
-        delete_fluid_player(p);
-        fluid_synth_system_reset(synth);
-    }
-};
+// The synthesizer module's render function, loaded on first use.
+LmvMidiRenderFn midiRender() {
+    static const LmvMidiRenderFn render = reinterpret_cast<LmvMidiRenderFn>(ProgramModuleSymbol(
+        OpenProgramModule(QStringLiteral("liblmvmidisynth.so"), LMV_MIDI_SYNTH, {"lmvMidiRender"}),
+        "lmvMidiRender"));
+    return render;
+}
 
 } // namespace
 
@@ -113,38 +75,31 @@ MCIERROR renderMidi(const QString& path, RenderedMidi* out) {
     if (!file.open(QIODevice::ReadOnly))
         return MCIERR_FILE_NOT_FOUND;
     const QByteArray smf = unwrapRmi(file.readAll());
-    if (!smf.startsWith("MThd"))
+    if (!smf.startsWith("MThd") || smf.size() > std::numeric_limits<int>::max())
         return MCIERR_INVALID_FILE;
-    Synth* synth = Synth::instance();
-    if (!synth)
+    const LmvMidiRenderFn render = midiRender();
+    const QString font = soundFontPath();
+    if (!render || font.isEmpty())
         return MCIERR_CANNOT_LOAD_DRIVER;
-    fluid_synth_t* s = synth->get();
-    PlayerGuard player{new_fluid_player(s), s};
-    if (!player.p || fluid_player_add_mem(player.p, smf.constData(), smf.size()) != FLUID_OK ||
-        fluid_player_play(player.p) != FLUID_OK)
-        return MCIERR_INVALID_FILE;
-
     auto wav =
         std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/lmv-midi-XXXXXX.wav"));
     if (!wav->open() || wav->write(wavHeader(0)) != 44)
         return MCIERR_CANNOT_LOAD_DRIVER;
-    std::vector<qint16> block(kBlock * 2);
-    qint64 frames = 0;
-    // The player reads the sequence in its first step; the sequence ends at its last tick.
-    while (fluid_player_get_status(player.p) == FLUID_PLAYER_PLAYING) {
-        if (frames >= kMaxFrames)
-            return MCIERR_INVALID_FILE;
-        fluid_synth_write_s16(s, kBlock, block.data(), 0, 2, block.data(), 1, 2);
-        const auto bytes = static_cast<qint64>(block.size() * sizeof(qint16));
-        if (wav->write(reinterpret_cast<const char*>(block.data()), bytes) != bytes)
-            return MCIERR_CANNOT_LOAD_DRIVER;
-        frames += kBlock;
-        const int total = fluid_player_get_total_ticks(player.p);
-        if (total > 0 && fluid_player_get_current_tick(player.p) >= total)
-            break;
-    }
-    if (frames == 0)
+    const auto writeBlock = [](void* file, const short* frames, int count) {
+        const auto bytes = static_cast<qint64>(count) * 2 * qint64(sizeof(short));
+        return static_cast<QTemporaryFile*>(file)->write(reinterpret_cast<const char*>(frames),
+                                                         bytes) == bytes;
+    };
+    long long frames = 0;
+    switch (render(QFile::encodeName(font).constData(), smf.constData(), int(smf.size()), kRate,
+                   kMaxFrames, writeBlock, wav.get(), &frames)) {
+    case LmvMidiRendered:
+        break;
+    case LmvMidiInvalid:
         return MCIERR_INVALID_FILE;
+    default:
+        return MCIERR_CANNOT_LOAD_DRIVER;
+    }
     if (!wav->seek(0) || wav->write(wavHeader(frames)) != 44 || !wav->flush())
         return MCIERR_CANNOT_LOAD_DRIVER;
     out->wav = std::move(wav);
