@@ -88,6 +88,15 @@ FolderTreeView::FolderTreeView(FolderModel* model, QWidget* parent)
     header()->setStretchLastSection(false);
     header()->setResizeContentsPrecision(
         0); // the visible rows only: widths of thousands of names cost
+    // The column follows its content while the tree's change is laid out, before the tree is
+    // painted: the view's own handling would repaint the whole tree a second time, from a
+    // timer, after the first paint.
+    QObject::disconnect(header(), SIGNAL(sectionResized(int, int, int)), this,
+                        SLOT(columnResized(int, int, int)));
+    connect(header(), &QHeaderView::sectionResized, this, [this] {
+        updateGeometries();
+        viewport()->update();
+    });
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(this, &QTreeView::clicked, this, [this](const QModelIndex& index) {
         if (onNodeClick && index.isValid())

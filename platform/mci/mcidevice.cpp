@@ -1,95 +1,69 @@
 #include "platform/mci/mcidevice.h"
 
+#include "common/programmodule.h"
+#include "platform/mci/mediaplayback.h"
 #include "platform/mci/videoview.h"
 
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QTemporaryFile>
-#include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 namespace lmv::mci {
 
 namespace {
 
-constexpr int kLoadTimeoutMs = 15000;
-constexpr int kFirstPictureTimeoutMs = 5000;
-
-// Runs the event loop, without user input, until done() holds or the time is up.
-template <class Done> bool waitFor(Done done, int timeoutMs) {
-    if (done())
-        return true;
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    poll.start(2);
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return done();
+// A new playback from the media module, loaded on first use; nullptr when the module cannot
+// be loaded.
+std::unique_ptr<MediaPlayback> newPlayback() {
+    static const auto create = reinterpret_cast<LmvMediaPlaybackCreateFn>(
+        ProgramModuleSymbol(OpenProgramModule(QStringLiteral("liblmvmediaplayback.so"),
+                                              LMV_MEDIA_PLAYBACK, {"lmvMediaPlaybackCreate"}),
+                            "lmvMediaPlaybackCreate"));
+    return std::unique_ptr<MediaPlayback>(create ? create() : nullptr);
 }
 
 } // namespace
 
-MciDevice::MciDevice(DeviceType type, QWidget* parent) : type_(type), parent_(parent) {
-    player_.setAudioOutput(&audio_);
-    connect(&player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) {
-        if (s == QMediaPlayer::EndOfMedia)
-            ended();
-    });
-    // A medium that fails while it plays has stopped.
-    connect(&player_, &QMediaPlayer::errorOccurred, this, [this] {
-        if (ready_)
-            stop();
-    });
-}
+MciDevice::MciDevice(DeviceType type, QWidget* parent) : type_(type), parent_(parent) {}
 
 MciDevice::~MciDevice() {
-    player_.stop();
-    delete view_.data();
+    delete view_.data(); // it shows the playback's pictures
+    playback_.reset();
 }
 
 MCIERROR MciDevice::open(const QString& file) {
     const QFileInfo info(file);
     if (!info.isFile())
         return MCIERR_FILE_NOT_FOUND;
+    QString source = info.absoluteFilePath();
     if (type_ == DeviceType::Sequencer) {
         if (const MCIERROR e = renderMidi(file, &midi_))
             return e;
-        player_.setSource(QUrl::fromLocalFile(midi_.wav->fileName()));
-    } else {
-        player_.setVideoSink(&sink_);
-        player_.setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
+        source = midi_.wav->fileName();
     }
-    bool failed = false;
-    const auto watch =
-        connect(&player_, &QMediaPlayer::errorOccurred, this, [&failed] { failed = true; });
-    const auto loaded = [&] {
-        const auto s = player_.mediaStatus();
-        return failed || s == QMediaPlayer::InvalidMedia ||
-               (s != QMediaPlayer::LoadingMedia && s != QMediaPlayer::NoMedia);
+    playback_ = newPlayback();
+    if (!playback_)
+        return MCIERR_CANNOT_LOAD_DRIVER;
+    playback_->onEnded = [this] { ended(); };
+    // A medium that fails while it plays has stopped.
+    playback_->onFailed = [this] {
+        if (ready_)
+            stop();
     };
-    if (!waitFor(loaded, kLoadTimeoutMs) || failed ||
-        player_.mediaStatus() == QMediaPlayer::InvalidMedia) {
-        disconnect(watch);
+    if (!playback_->load(source, type_ == DeviceType::Media))
         return MCIERR_INVALID_FILE;
-    }
-    // Paused, the pipeline prerolls: the first picture reaches the sink.
-    player_.pause();
-    if (player_.hasVideo()) {
-        waitFor([&] { return failed || sink_.videoFrame().isValid(); }, kFirstPictureTimeoutMs);
-        sourceSize_ = sink_.videoFrame().size();
-        view_ = new VideoView(&sink_, parent_);
+    if (playback_->hasPictures()) {
+        sourceSize_ = playback_->pictureSize();
+        view_ = new VideoView([p = playback_.get()] { return p->picture(); }, parent_);
         view_->onLeaveFullScreen = [this] { stop(); };
         view_->hide();
+        playback_->onPicture = [view = view_] {
+            if (view)
+                view->update();
+        };
     }
-    waitFor([&] { return failed || player_.duration() > 0; }, kFirstPictureTimeoutMs);
-    disconnect(watch);
-    if (failed)
-        return MCIERR_INVALID_FILE;
-    length_ = type_ == DeviceType::Sequencer ? midi_.lengthMs : player_.duration();
+    length_ = type_ == DeviceType::Sequencer ? midi_.lengthMs : playback_->duration();
     ready_ = true;
     return 0;
 }
@@ -99,7 +73,7 @@ qint64 MciDevice::position() const {
         return 0;
     if (atEnd_)
         return length_;
-    return std::clamp<qint64>(player_.position(), 0, length_);
+    return std::clamp<qint64>(playback_->position(), 0, length_);
 }
 
 QString MciDevice::mode() const {
@@ -109,18 +83,22 @@ QString MciDevice::mode() const {
 }
 
 int MciDevice::volume() const {
-    return static_cast<int>(std::lround(audio_.volume() * 1000.0));
+    return ready_ ? static_cast<int>(std::lround(playback_->volume() * 1000.0)) : 0;
 }
 
 void MciDevice::setVolume(int volume) {
-    audio_.setVolume(std::clamp(volume, 0, 1000) / 1000.0f);
+    if (ready_)
+        playback_->setVolume(std::clamp(volume, 0, 1000) / 1000.0f);
 }
 
 void MciDevice::setSpeed(int speed) {
-    player_.setPlaybackRate(speed / 1000.0);
+    if (ready_)
+        playback_->setRate(speed / 1000.0);
 }
 
 void MciDevice::play(bool fullScreen) {
+    if (!ready_)
+        return;
     if (view_) {
         view_->setFullScreen(fullScreen);
         view_->show();
@@ -131,12 +109,12 @@ void MciDevice::play(bool fullScreen) {
         return;
     }
     playing_ = true;
-    player_.play();
+    playback_->play();
 }
 
 void MciDevice::stop() {
     if (playing_)
-        player_.pause();
+        playback_->pause();
     playing_ = false;
     leaveFullScreen();
 }
@@ -144,10 +122,12 @@ void MciDevice::stop() {
 MCIERROR MciDevice::seek(qint64 to) {
     if (to < 0 || to > length_)
         return MCIERR_OUTOFRANGE;
+    if (!ready_)
+        return MCIERR_DEVICE_NOT_READY;
     playing_ = false;
     atEnd_ = to == length_ && to > 0;
-    player_.pause();
-    player_.setPosition(to);
+    playback_->pause();
+    playback_->setPosition(to);
     leaveFullScreen();
     return 0;
 }

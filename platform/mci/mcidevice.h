@@ -1,32 +1,33 @@
 #pragma once
-// One open MCI device: a medium played by Qt Multimedia with an audio output always
-// attached (so that it plays, silently, where there is no sound card). Where the player of
-// Qt behaves otherwise, the device keeps to MCI: stop keeps the position; the mode reads
-// "stopped" after the end and after a seek (a seek stops playback); the position equals
-// the length at the end; the length and the picture's size are known when open returns.
+// One open MCI device: a medium played by the media module (mediaplayback.h). Where the
+// framework behaves otherwise, the device keeps to MCI: stop keeps the position; the mode
+// reads "stopped" after the end and after a seek (a seek stops playback); the position
+// equals the length at the end; the length and the picture's size are known when open
+// returns.
 
 #include "platform/mci/mcicommand.h"
 #include "platform/mci/midirender.h"
 #include "platform/mci/videoview.h"
 
-#include <QAudioOutput>
-#include <QMediaPlayer>
 #include <QPointer>
 #include <QSize>
-#include <QVideoSink>
 #include <memory>
 
 namespace lmv::mci {
 
-class MciDevice : public QObject {
-    Q_OBJECT
+class MediaPlayback;
+
+class MciDevice {
 public:
     // parent: the window that shows the picture of a video (nullptr: a window of its own).
     MciDevice(DeviceType type, QWidget* parent);
-    ~MciDevice() override;
+    ~MciDevice();
+    MciDevice(const MciDevice&) = delete;
+    MciDevice& operator=(const MciDevice&) = delete;
 
     // Loads the file and waits (running the event loop, without user input) until it is
     // ready to play, its length known and, for a video, its first picture shown.
+    // MCIERR_CANNOT_LOAD_DRIVER when the media module cannot be loaded.
     MCIERROR open(const QString& file);
     bool ready() const { return ready_; }
     DeviceType type() const { return type_; }
@@ -52,9 +53,7 @@ private:
 
     DeviceType type_;
     QPointer<QWidget> parent_;
-    QMediaPlayer player_;
-    QAudioOutput audio_;
-    QVideoSink sink_;
+    std::unique_ptr<MediaPlayback> playback_;
     QPointer<VideoView> view_;
     RenderedMidi midi_;
     qint64 length_ = 0;

@@ -3,16 +3,12 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QVideoSink>
 
 namespace lmv::mci {
 
-VideoView::VideoView(QVideoSink* sink, QWidget* parent) : QWidget(parent), home_(parent) {
+VideoView::VideoView(std::function<QImage()> picture, QWidget* parent)
+    : QWidget(parent), picture_(std::move(picture)), home_(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    connect(sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& f) {
-        frame_ = f;
-        update();
-    });
     if (parent) {
         parent->installEventFilter(this);
         fillParent();
@@ -51,8 +47,7 @@ void VideoView::setFullScreen(bool on) {
 }
 
 QImage VideoView::currentImage() const {
-    QVideoFrame f = frame_;
-    return f.isValid() ? f.toImage() : QImage();
+    return picture_ ? picture_() : QImage();
 }
 
 void VideoView::paintEvent(QPaintEvent*) {

@@ -3,20 +3,20 @@
 // widget. It fills its parent window; for a full-screen play it becomes a full-screen
 // window of its own until it is put back (a click or Escape there stops the play).
 
+#include <QImage>
 #include <QPointer>
-#include <QVideoFrame>
 #include <QWidget>
 #include <functional>
-
-class QVideoSink;
 
 namespace lmv::mci {
 
 class VideoView : public QWidget {
     Q_OBJECT
 public:
-    // parent: the window the picture is shown in; nullptr gives a window of its own.
-    VideoView(QVideoSink* sink, QWidget* parent);
+    // picture: the medium's latest picture (null before the first); the view is told of a
+    // new one by update(). parent: the window the picture is shown in; nullptr gives a
+    // window of its own.
+    VideoView(std::function<QImage()> picture, QWidget* parent);
 
     // Full screen on or off; back in its parent window (or as it was) when off.
     void setFullScreen(bool on);
@@ -35,7 +35,7 @@ protected:
 private:
     void fillParent();
 
-    QVideoFrame frame_;
+    std::function<QImage()> picture_;
     QPointer<QWidget> home_; // the parent window
     bool fullScreen_ = false;
 };

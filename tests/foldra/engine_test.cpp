@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -241,6 +242,40 @@ TEST(FoldraLayout, TheTreeSitsBelowTheDriveListAndIsNeverNegative) {
         EXPECT_EQ(host.tree()->geometry(), QRect(0, top, 300, std::abs(h - top))) << h;
         EXPECT_EQ(surface->size(), QSize(300, h));
     }
+}
+
+TEST(FoldraLayout, TheColumnTakesALongNameInTheSamePaintAsTheNewNodes) {
+    const QString root = makeDir(QStringLiteral("wide"));
+    const QString longName(150, u'w');
+    makeFolders(root, {QStringLiteral("top/") + longName});
+    FoldraHost host;
+    host.container->resize(240, 300);
+    const QModelIndex folder = openAt(host, root);
+    ASSERT_TRUE(folder.isValid());
+    const QModelIndex top = folder.model()->index(0, 0, folder);
+    ASSERT_EQ(top.data().toString(), QStringLiteral("top"));
+    QTreeView* tree = host.tree();
+    QCoreApplication::processEvents();
+    ASSERT_LT(tree->columnWidth(0), tree->fontMetrics().horizontalAdvance(longName));
+
+    // Every paint of the tree's rows from the expansion on.
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            paints += e->type() == QEvent::Paint;
+            return false;
+        }
+    } count;
+    tree->viewport()->installEventFilter(&count);
+    tree->expand(top);
+    for (int pass = 0; pass < 4; ++pass) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    tree->viewport()->removeEventFilter(&count);
+    EXPECT_GT(tree->columnWidth(0), tree->fontMetrics().horizontalAdvance(longName));
+    EXPECT_GT(tree->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(count.paints, 1);
 }
 
 TEST(FoldraSurface, TheBareSurfaceRelaysMouseAndKeys) {
