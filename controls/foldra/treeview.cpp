@@ -188,6 +188,10 @@ void FolderTreeView::showEvent(QShowEvent* e) {
     if (isExpanded(current) && rows > 0)
         scrollTo(model()->index(rows - 1, 0, current));
     scrollTo(current);
+    // Laid out now, with its scroll bars, rather than in its first paint: a layout there
+    // brings its scroll bars in after the window is on the screen, and paints the tree again.
+    executeDelayedItemsLayout();
+    updateGeometries();
 }
 
 bool FolderTreeView::viewportEvent(QEvent* e) {

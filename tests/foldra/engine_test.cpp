@@ -20,6 +20,26 @@ using namespace lmv::test;
 
 namespace {
 
+// Counts the paints a widget gets while it lives.
+struct PaintCount : QObject {
+    explicit PaintCount(QWidget* w) : widget(w) { widget->installEventFilter(this); }
+    ~PaintCount() override { widget->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        paints += e->type() == QEvent::Paint;
+        return false;
+    }
+    QWidget* widget;
+    int paints = 0;
+};
+
+// Every event that the work posted handled (a layout posts its repaint).
+void settle() {
+    for (int pass = 0; pass < 4; ++pass) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
 // Moves a new host to a folder and gives the folder's node.
 QModelIndex openAt(FoldraHost& host, const QString& folder) {
     host.foldra->setCurrentDirectory(folder + u'/');
@@ -259,20 +279,9 @@ TEST(FoldraLayout, TheColumnTakesALongNameInTheSamePaintAsTheNewNodes) {
     ASSERT_LT(tree->columnWidth(0), tree->fontMetrics().horizontalAdvance(longName));
 
     // Every paint of the tree's rows from the expansion on.
-    struct PaintCount : QObject {
-        int paints = 0;
-        bool eventFilter(QObject*, QEvent* e) override {
-            paints += e->type() == QEvent::Paint;
-            return false;
-        }
-    } count;
-    tree->viewport()->installEventFilter(&count);
+    PaintCount count(tree->viewport());
     tree->expand(top);
-    for (int pass = 0; pass < 4; ++pass) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-    tree->viewport()->removeEventFilter(&count);
+    settle();
     EXPECT_GT(tree->columnWidth(0), tree->fontMetrics().horizontalAdvance(longName));
     EXPECT_GT(tree->horizontalScrollBar()->maximum(), 0);
     EXPECT_EQ(count.paints, 1);
