@@ -225,6 +225,8 @@ void FoldraTree::ApInit() {
     }
     ApInitFlg = true;
     const auto lower = qScopeGuard([this] { ApInitFlg = false; });
+    TreeView1->beginWalk();
+    const auto laidOut = qScopeGuard([this] { TreeView1->endWalk(); });
     try {
         if (!CurrentDirectory.isEmpty()) {
             const QString remembered = CurrentDirectory;

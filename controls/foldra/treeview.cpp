@@ -194,6 +194,17 @@ void FolderTreeView::showEvent(QShowEvent* e) {
     updateGeometries();
 }
 
+void FolderTreeView::beginWalk() {
+    scheduleDelayedItemsLayout();
+}
+
+void FolderTreeView::endWalk() {
+    if (!isVisible())
+        return; // laid out when it shows
+    executeDelayedItemsLayout();
+    updateGeometries();
+}
+
 bool FolderTreeView::viewportEvent(QEvent* e) {
     const bool done = QTreeView::viewportEvent(e);
     // A selected node that was in view stays in view when the view gets smaller (a scroll

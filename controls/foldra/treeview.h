@@ -40,6 +40,11 @@ public:
     // Raises one of the control's events (Click, DblClick, OLEDragOver, OLEDragDrop).
     std::function<void(olex::DispId, olex::Args&)> raise;
 
+    // A walk that opens many nodes in a row: the view lays out its rows once, when the walk
+    // ends (at once when it is shown, else when it shows), not at every node it opens.
+    void beginWalk();
+    void endWalk();
+
     // The text the label editor has committed, kept until the editor has closed.
     void setPendingLabel(const QString& text) { pendingLabel_ = text; }
 
