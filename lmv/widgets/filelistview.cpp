@@ -26,17 +26,38 @@ public:
 
     double width(QStringView text) {
         float w = 0;
-        for (const QChar c : text) {
-            const char16_t u = c.unicode();
-            float& slot = u < latin_.size() ? latin_[u] : other_[u];
-            if (slot <= 0)
-                slot = static_cast<float>(metrics_.horizontalAdvance(c)) + 1e-6f;
-            w += slot;
-        }
+        for (const QChar c : text)
+            w += of(c);
         return w;
     }
 
+    // The widths of a name and of its extension (as FileListModel::extOf finds it), in one
+    // pass over the name.
+    std::pair<double, double> nameAndExtWidths(QStringView name) {
+        float w = 0, ext = 0;
+        bool inExt = false;
+        for (const QChar c : name) {
+            const float cw = of(c);
+            w += cw;
+            if (c == u'.' || c == u'/') {
+                inExt = c == u'.';
+                ext = 0;
+            } else if (inExt) {
+                ext += cw;
+            }
+        }
+        return {w, inExt ? ext : 0.0f};
+    }
+
 private:
+    float of(QChar c) {
+        const char16_t u = c.unicode();
+        float& slot = u < latin_.size() ? latin_[u] : other_[u];
+        if (slot <= 0)
+            slot = static_cast<float>(metrics_.horizontalAdvance(c)) + 1e-6f;
+        return slot;
+    }
+
     QFontMetricsF metrics_;
     std::array<float, 0x100> latin_; // the common case, in a small table
     QHash<char16_t, float> other_;
@@ -240,13 +261,42 @@ int FileListView::columnWidth(int column) const {
 
 int FileListView::widestRow(int column) const {
     const int n = model_->rowCount(); // the rows the view shows
-    Widest& found = widest_.at(static_cast<size_t>(column));
     // Rows only appended since the last look: only the new ones are looked at.
-    const bool textColumn = column != FileListModel::ColSize &&
-                            column != FileListModel::ColSizeDmy && column != FileListModel::ColDate;
-    if (found.revision != model_->revision() || found.scanned > n ||
-        (textColumn && found.font != report_->font()))
-        found = Widest{model_->revision(), 0, -1, -1, report_->font()};
+    const auto current = [&](int c) -> Widest& {
+        Widest& f = widest_.at(static_cast<size_t>(c));
+        const bool textColumn = c == FileListModel::ColFileName || c == FileListModel::ColExt;
+        if (f.revision != model_->revision() || f.scanned > n ||
+            (textColumn && f.font != report_->font()))
+            f = Widest{model_->revision(), 0, -1, -1, report_->font()};
+        return f;
+    };
+    Widest& found = current(column);
+    if (column == FileListModel::ColFileName || column == FileListModel::ColExt) {
+        // The name and the extension columns come up to date together: the names are read
+        // once (each is a block of memory of its own; at many entries, reading them is
+        // most of the work).
+        Widest& name = current(FileListModel::ColFileName);
+        Widest& ext = current(FileListModel::ColExt);
+        if (name.scanned == ext.scanned) {
+            CharWidths widths(name.font);
+            constexpr int kAhead = 16; // names asked of memory ahead of their turn
+            for (int r = name.scanned; r < n; ++r) {
+                if (r + kAhead < n)
+                    __builtin_prefetch(model_->at(r + kAhead).text.constData());
+                const auto [nw, ew] = widths.nameAndExtWidths(model_->at(r).text);
+                if (nw > name.width) {
+                    name.width = nw;
+                    name.row = r;
+                }
+                if (ew > ext.width) {
+                    ext.width = ew;
+                    ext.row = r;
+                }
+            }
+            name.scanned = ext.scanned = n;
+            return found.row;
+        }
+    }
     int best = found.row;
     switch (column) {
     case FileListModel::ColSize:

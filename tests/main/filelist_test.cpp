@@ -452,6 +452,26 @@ TEST_F(FileList, ColumnsFitAgainAsFoldersAreAddedAndAfterEntriesChange) {
     EXPECT_EQ(adjust().second, narrow.second);
 }
 
+TEST_F(FileList, TheExtensionColumnFitsTheWidestExtensionNotTheWidestName) {
+    // A long name with a short extension, a short name with a long one, and a dot that
+    // belongs to a folder (no extension).
+    w->resize(900, 600);
+    w->show();
+    FileListModel& entries = list->entries();
+    entries.append({FileEntry{QStringLiteral("/some.folder.with.dots/plainname")},
+                    FileEntry{QStringLiteral("/a/a_rather_long_file_name_indeed.jpg")},
+                    FileEntry{QStringLiteral("/a/s.extensionlong")}});
+    w->fileList()->ColumnWidthAdjust();
+    QTreeView* view = list->reportView();
+    const auto fitted = [&](int column, int row) {
+        return std::max(view->header()->sectionSizeHint(column),
+                        view->sizeHintForIndex(entries.index(row, column)).width());
+    };
+    EXPECT_EQ(list->columnWidth(FileListModel::ColFileName), fitted(FileListModel::ColFileName, 1));
+    EXPECT_EQ(list->columnWidth(FileListModel::ColExt), fitted(FileListModel::ColExt, 2));
+    EXPECT_EQ(entries.index(0, FileListModel::ColExt).data().toString(), QString());
+}
+
 TEST_F(FileList, ColumnsFittedAgainFollowTheEntriesAndTheFont) {
     // The widths measured for one set of entries are never taken for another: every listing,
     // removal and sort, and a new font, fits the columns to what the list shows then.
