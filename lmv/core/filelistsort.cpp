@@ -1,5 +1,7 @@
 #include "lmv/core/filelistsort.h"
 
+#include "common/prefetch.h"
+
 #include <QHash>
 #include <algorithm>
 #include <numeric>
@@ -79,6 +81,8 @@ bool sortByText(const std::vector<FileEntry>& entries, int key, Qt::SortOrder or
     folded.reserve(total);
     std::vector<quint32> start(n + 1); // by position: where the folded text begins
     for (size_t pos = 0; pos < n; ++pos) {
+        if (pos + kTextPrefetchAhead < n)
+            prefetchText(entries[static_cast<size_t>(rows[pos + kTextPrefetchAhead])].text);
         start[pos] = static_cast<quint32>(folded.size());
         if (!appendFolded(textAt(pos), folded))
             return false;
@@ -174,6 +178,8 @@ std::vector<int> SortedRows(const std::vector<FileEntry>& entries, int key, Qt::
         std::vector<int> idOfRow(entries.size());
         std::vector<int> firstRow; // a row of each distinct extension, by id
         for (const int row : rows) {
+            if (static_cast<size_t>(row) + kTextPrefetchAhead < entries.size())
+                prefetchText(entries[static_cast<size_t>(row) + kTextPrefetchAhead].text);
             const QStringView ext = keyText(entries[static_cast<size_t>(row)], key);
             const auto it = ids.constFind(ext);
             if (it != ids.constEnd()) {

@@ -1,5 +1,6 @@
 #include "lmv/widgets/filelistview.h"
 
+#include "common/prefetch.h"
 #include "common/rterror.h"
 
 #include <QFontMetricsF>
@@ -279,10 +280,10 @@ int FileListView::widestRow(int column) const {
         Widest& ext = current(FileListModel::ColExt);
         if (name.scanned == ext.scanned) {
             CharWidths widths(name.font);
-            constexpr int kAhead = 16; // names asked of memory ahead of their turn
+            constexpr int ahead = static_cast<int>(kTextPrefetchAhead);
             for (int r = name.scanned; r < n; ++r) {
-                if (r + kAhead < n)
-                    __builtin_prefetch(model_->at(r + kAhead).text.constData());
+                if (r + ahead < n)
+                    prefetchText(model_->at(r + ahead).text);
                 const auto [nw, ew] = widths.nameAndExtWidths(model_->at(r).text);
                 if (nw > name.width) {
                     name.width = nw;
