@@ -182,14 +182,18 @@ void FolderTreeView::showEvent(QShowEvent* e) {
     // A tree moved to a folder before its window was shown scrolled with the size it had
     // then: bring the selected node and its open list into view now that it has its size.
     const QModelIndex current = currentIndex();
-    if (!current.isValid())
-        return;
-    const int rows = model()->rowCount(current);
-    if (isExpanded(current) && rows > 0)
-        scrollTo(model()->index(rows - 1, 0, current));
-    scrollTo(current);
-    // Laid out now, with its scroll bars, rather than in its first paint: a layout there
-    // brings its scroll bars in after the window is on the screen, and paints the tree again.
+    if (current.isValid()) {
+        const int rows = model()->rowCount(current);
+        if (isExpanded(current) && rows > 0)
+            scrollTo(model()->index(rows - 1, 0, current));
+        scrollTo(current);
+    }
+    layOutNow();
+}
+
+void FolderTreeView::layOutNow() {
+    // The rows and the scroll bars laid out now rather than in the next paint: a layout there
+    // brings the scroll bars in after the tree is on the screen, and paints it again.
     executeDelayedItemsLayout();
     updateGeometries();
 }
@@ -199,10 +203,8 @@ void FolderTreeView::beginWalk() {
 }
 
 void FolderTreeView::endWalk() {
-    if (!isVisible())
-        return; // laid out when it shows
-    executeDelayedItemsLayout();
-    updateGeometries();
+    if (isVisible())
+        layOutNow(); // else when it shows
 }
 
 bool FolderTreeView::viewportEvent(QEvent* e) {

@@ -62,6 +62,7 @@ protected:
     void dropEvent(QDropEvent* e) override;
 
 private:
+    void layOutNow();
     void applyDragDrop();
     // Raises OLEDragOver (state 0 enter, 1 leave, 2 over) or OLEDragDrop; the effect the
     // host leaves in Effect.
