@@ -34,7 +34,7 @@ template <typename Operation> qint32 trapped(QWidget* owner, Operation operation
 
 qint32 ShFileCopy(QWidget* owner, const QString& source, const QString& dest) {
     if (source.isEmpty() || dest.isEmpty())
-        return shell::ShellRefused;
+        return 0; // nothing asked, nothing to do
     return trapped(owner, [&](const shell::Context& ctx) {
         return shell::copyItem(ctx, withoutTrailingSep(source), dest);
     });
@@ -42,7 +42,7 @@ qint32 ShFileCopy(QWidget* owner, const QString& source, const QString& dest) {
 
 qint32 ShFileMove(QWidget* owner, const QString& source, const QString& dest) {
     if (source.isEmpty() || dest.isEmpty())
-        return shell::ShellRefused;
+        return 0;
     return trapped(owner, [&](const shell::Context& ctx) {
         return shell::moveItem(ctx, withoutTrailingSep(source), dest);
     });
@@ -50,7 +50,7 @@ qint32 ShFileMove(QWidget* owner, const QString& source, const QString& dest) {
 
 qint32 ShFileDelete(QWidget* owner, const QString& path, bool recycle) {
     if (path.isEmpty())
-        return shell::ShellRefused;
+        return 0;
     return trapped(owner, [&](const shell::Context& ctx) {
         return shell::deleteItem(ctx, withoutTrailingSep(path), recycle, true);
     });
@@ -58,14 +58,15 @@ qint32 ShFileDelete(QWidget* owner, const QString& path, bool recycle) {
 
 qint32 ShFileDeleteSilent(QWidget* owner, const QString& path, bool recycle) {
     if (path.isEmpty())
-        return shell::ShellRefused;
+        return 0;
     return trapped(owner, [&](const shell::Context& ctx) {
         return shell::deleteItem(ctx, withoutTrailingSep(path), recycle, false);
     });
 }
 
 qint32 ShFileRename(QWidget* owner, const QString& oldPath, const QString& newPath) {
-    // An empty path is refused by the shell layer, with its error box.
+    // An empty path is refused by the shell layer, with its error box: a rename that did
+    // not happen is never reported as done.
     return trapped(owner, [&](const shell::Context& ctx) {
         return shell::renameItem(ctx, withoutTrailingSep(oldPath), withoutTrailingSep(newPath));
     });

@@ -4,8 +4,9 @@
 // program's own folder creation, and the opening of documents and web addresses.
 //
 // The shell wrappers give 0 when everything asked for was done, and a non-zero
-// shell::ShellResult otherwise (an empty path, a refusal, a failure the shell layer has
-// reported, a cancel or No in one of its questions). A path text that does not stand for
+// shell::ShellResult otherwise (a refusal, a failure the shell layer has reported, a cancel
+// or No in one of its questions). Copy, move and the deletes given an empty path do nothing
+// and give 0; a rename with an empty path is refused. A path text that does not stand for
 // exactly one byte path (see PathRoundTrips) is refused with the shell layer's error box.
 
 #include <QString>

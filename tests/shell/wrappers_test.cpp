@@ -16,15 +16,17 @@ namespace {
 class Wrappers : public test::ShellTest {};
 } // namespace
 
-TEST_F(Wrappers, EmptyPathsDoNothingAndAreNoSuccess) {
+TEST_F(Wrappers, EmptyPathsDoNothing) {
     write(QStringLiteral("a.jpg"), "a");
     QDir().mkpath(at(QStringLiteral("dest")));
-    EXPECT_NE(ShFileCopy(nullptr, QString(), at(QStringLiteral("dest"))), 0);
-    EXPECT_NE(ShFileCopy(nullptr, at(QStringLiteral("a.jpg")), QString()), 0);
-    EXPECT_NE(ShFileMove(nullptr, QString(), at(QStringLiteral("dest"))), 0);
-    EXPECT_NE(ShFileMove(nullptr, at(QStringLiteral("a.jpg")), QString()), 0);
-    EXPECT_NE(ShFileDelete(nullptr, QString(), false), 0);
-    EXPECT_NE(ShFileDeleteSilent(nullptr, QString(), true), 0);
+    // Copy, move and the deletes have nothing to do: that is no failure.
+    EXPECT_EQ(ShFileCopy(nullptr, QString(), at(QStringLiteral("dest"))), 0);
+    EXPECT_EQ(ShFileCopy(nullptr, at(QStringLiteral("a.jpg")), QString()), 0);
+    EXPECT_EQ(ShFileMove(nullptr, QString(), at(QStringLiteral("dest"))), 0);
+    EXPECT_EQ(ShFileMove(nullptr, at(QStringLiteral("a.jpg")), QString()), 0);
+    EXPECT_EQ(ShFileDelete(nullptr, QString(), false), 0);
+    EXPECT_EQ(ShFileDeleteSilent(nullptr, QString(), true), 0);
+    // A rename that names no file is not done, and its callers would take 0 as done.
     EXPECT_NE(ShFileRename(nullptr, at(QStringLiteral("a.jpg")), QString()), 0);
     EXPECT_NE(ShFileRename(nullptr, QString(), at(QStringLiteral("b.jpg"))), 0);
     EXPECT_EQ(read(QStringLiteral("a.jpg")), "a");

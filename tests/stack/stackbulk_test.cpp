@@ -287,3 +287,27 @@ TEST_F(StackBulk, AnUnloadWhileAnActionYieldsEndsTheWindowAfterIt) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(form.isNull());
 }
+
+TEST_F(StackBulk, AnEmptyEntryIsNothingToDoAndNoFailure) {
+    const struct {
+        const char* key;
+        bool dustBox;
+    } cases[] = {{"btnCopy", false}, {"btnMove", false}, {"btnDelete", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        write(QStringLiteral("a.jpg"), "a");
+        test::boxes().clear();
+        test::shellUi().clear();
+        host.dest = test::makeDir(QStringLiteral("empty-dest-") + QLatin1String(c.key)) + u'/';
+        IniData.DustBoxMode = c.dustBox;
+        StackWindow stack(host);
+        stack.StackAdd(QString());
+        stack.StackAdd(at(QStringLiteral("a.jpg")));
+        if (c.dustBox)
+            test::boxes().answer(ui::vbOK); // the delete's question
+        stack.Form()->Toolbar1_ButtonClick(QLatin1String(c.key));
+        // Both entries are done: the list is empty, and nothing was reported as failed.
+        EXPECT_TRUE(stack.Form()->Entries().isEmpty());
+        EXPECT_TRUE(test::shellUi().asked().empty());
+    }
+}
