@@ -97,6 +97,9 @@ FileListView::FileListView(QWidget* parent)
     icons_->setModel(model_);
     icons_->setSelectionModel(selection_);
     icons_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A click selects the entry, not only its name: the selected entry is the same in
+    // every view.
+    icons_->setSelectionBehavior(QAbstractItemView::SelectRows);
     icons_->setEditTriggers(kLabelEditTriggers);
     icons_->setMovement(QListView::Static);
     icons_->setResizeMode(QListView::Adjust);
@@ -110,13 +113,20 @@ FileListView::FileListView(QWidget* parent)
 
     connect(header, &QHeaderView::sectionClicked, this,
             [this](int logical) { emit ColumnClick(logical + 1); });
-    connect(model_, &FileListModel::itemChecked, this, &FileListView::ItemCheck);
+    connect(model_, &FileListModel::itemChecked, this, [this](int n) {
+        ++userChecks_;
+        emit ItemCheck(n);
+    });
     model_->setLabelEdit(true);
     connect(model_, &FileListModel::labelEdited, this, &FileListView::labelEdited);
     for (QAbstractItemView* v :
          {static_cast<QAbstractItemView*>(report_), static_cast<QAbstractItemView*>(icons_)}) {
-        connect(v, &QAbstractItemView::clicked, this,
-                [this](const QModelIndex& i) { emit ItemClick(i.row() + 1); });
+        // A click on an entry's check box changes the check only: the entry the user chose
+        // stays selected and previewed (the view leaves selection and keyboard there too).
+        connect(v, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
+            if (userChecks_ == checksAtRelease_)
+                emit ItemClick(i.row() + 1);
+        });
         v->viewport()->installEventFilter(this);
         v->installEventFilter(this);
     }
@@ -137,8 +147,12 @@ bool FileListView::eventFilter(QObject* watched, QEvent* event) {
         QTimer::singleShot(0, this, [this] { keyMoving_ = false; });
     }
     if (event->type() == QEvent::MouseButtonRelease &&
-        (watched == report_->viewport() || watched == icons_->viewport()))
+        (watched == report_->viewport() || watched == icons_->viewport())) {
+        // The view handles the release right after this filter: a check it changes meanwhile
+        // was ticked by this click.
+        checksAtRelease_ = userChecks_;
         emit MouseUp(static_cast<QMouseEvent*>(event)->button());
+    }
     return QWidget::eventFilter(watched, event);
 }
 

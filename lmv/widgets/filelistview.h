@@ -101,6 +101,10 @@ private:
     int view_ = Report;
     bool labelEditRunning_ = false;
     bool keyMoving_ = false; // a key press is being handled by a view
+    // The checks changed by the user, counted; and the count when a mouse button was last
+    // released over the entries (a click that changed it ticked a check box).
+    quint64 userChecks_ = 0;
+    quint64 checksAtRelease_ = 0;
     mutable std::array<Widest, FileListModel::ColumnCount> widest_{};
 };
 
