@@ -132,6 +132,14 @@ void FileCommands::externalView(const QString& path) {
 }
 
 void FileCommands::FullDispOpen() {
+    fullSizeOpen(true);
+}
+
+void FileCommands::mnuRunFulldisp_Click() {
+    fullSizeOpen(false);
+}
+
+void FileCommands::fullSizeOpen(bool imagesOnly) {
     try {
         if (!host_.FileSelected())
             return;
@@ -139,7 +147,7 @@ void FileCommands::FullDispOpen() {
         if (position < 1)
             return;
         const QString text = host_.ListItemText(position);
-        if (!isImageType(FileTypeGet(text)))
+        if (imagesOnly && !isImageType(FileTypeGet(text)))
             return;
         if (IniData.ExtViewerMode != 0)
             externalView(flist::FullPathOf(text));

@@ -95,8 +95,12 @@ public:
     // 0, Index the selected entry's position) or from thumbnail cell Index (FromMode 1).
     // The player is stopped first, also when the menu was cancelled.
     void RightMenuClick(const QString& Filename, int FromMode, int Index);
-    // The selected entry's image full size (or in the external viewer).
+    // The left click on the previewed entry: its image full size (or in the external
+    // viewer); other types open nothing this way.
     void FullDispOpen();
+    // Run > Full size and the list's full-size button: the selected entry full size (or in
+    // the external viewer), whatever its type.
+    void mnuRunFulldisp_Click();
     // The left click on thumbnail cell Index showing path, as SingleClickMode says.
     void ThumbnailClickAction(const QString& path, int Index);
 
@@ -142,6 +146,9 @@ private:
     // The entry removed after its file went; from a thumbnail the page is built again.
     void removeGoneEntry(int position, int FromMode);
     void externalView(const QString& path);
+    // The selected entry full size or in the external viewer; with imagesOnly, only a still
+    // image or a GIF. Nothing while no file is selected; an error ends it silently.
+    void fullSizeOpen(bool imagesOnly);
     // Folder copy or move of the current folder into the chosen destination.
     void folderTransfer(bool move);
 

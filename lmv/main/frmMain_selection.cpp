@@ -57,7 +57,7 @@ void frmMain::wireFileCommands() {
     c.onTriggered(Cmd::FileFolderMove, [&f] { f.mnuFileFolderMove_Click(); });
     c.onTriggered(Cmd::FileFolderDelete, [&f] { f.mnuFileFolderDelete_Click(); });
     c.onTriggered(Cmd::FileFolderRename, [&f] { f.mnuFileFolderRename_Click(); });
-    c.onTriggered(Cmd::RunFulldisp, [&f] { f.FullDispOpen(); });
+    c.onTriggered(Cmd::RunFulldisp, [&f] { f.mnuRunFulldisp_Click(); });
     c.onTriggered(Cmd::RunCopy, [this] { selection_->ClipCopy(); });
 }
 

@@ -314,6 +314,44 @@ TEST_F(Actions, LeftClickOnAPreviewOpensOnlyImagesFullSize) {
     }
 }
 
+TEST_F(Actions, RunFullSizeOpensTheSelectedEntryOfEveryType) {
+    files({"a.jpg", "b.txt", "c.wav", "d.htm", "e.ico", "f.rtf"});
+    const struct {
+        const char* name;
+        bool fileSelected;
+        int selected;
+        int extViewer;
+        QStringList calls;
+        const char* started; // the file handed to the external viewer
+    } cases[] = {
+        {"an image", true, 1, 0, {"FullDispShow 1"}, nullptr},
+        {"text", true, 2, 0, {"FullDispShow 2"}, nullptr},
+        {"audio", true, 3, 0, {"FullDispShow 3"}, nullptr},
+        {"HTML", true, 4, 0, {"FullDispShow 4"}, nullptr},
+        {"an icon", true, 5, 0, {"FullDispShow 5"}, nullptr},
+        {"rich text", true, 6, 0, {"FullDispShow 6"}, nullptr},
+        {"nothing previewed", false, 2, 0, {}, nullptr},
+        {"nothing selected", true, 0, 0, {}, nullptr},
+        {"the external viewer on text", true, 2, 1, {}, "b.txt"},
+        {"the external viewer on audio", true, 3, 1, {}, "c.wav"},
+    };
+    IniData.ExtViewerAp = QStringLiteral("/opt/viewer");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.calls.clear();
+        test::startedPrograms().clear();
+        host.fileSelected = c.fileSelected;
+        host.selected = c.selected;
+        IniData.ExtViewerMode = static_cast<qint16>(c.extViewer);
+        commands.mnuRunFulldisp_Click();
+        EXPECT_EQ(host.calls, c.calls);
+        QList<QStringList> started;
+        if (c.started)
+            started = {{QStringLiteral("/opt/viewer"), at(QLatin1String(c.started))}};
+        EXPECT_EQ(test::startedPrograms(), started);
+    }
+}
+
 TEST_F(Actions, ThumbnailClickBySingleClickMode) {
     files({"a.jpg", "b.txt", "c.wav"});
     host.scroll = 1;

@@ -16,11 +16,13 @@
 #include "lmv/windows/fulldispwindow.h"
 #include "lmv/windows/handover.h"
 #include "platform/olex/container.h"
+#include "platform/ui/toolbarkeys.h"
 #include "tests/imaging/imagefixtures.h"
 #include "tests/mci/mediafixtures.h"
 #include "tests/selection/mainfixture.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
@@ -28,8 +30,10 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <functional>
 
 using namespace lmv;
@@ -131,6 +135,45 @@ TEST_F(Mouse, ALeftClickOnAPreviewedImageOpensItFullSizeAndLeavesTheSingleView) 
     w->selection().mdrSingleView_MouseUp(2);
     ASSERT_NE(FullDispLoaded(), nullptr);
     EXPECT_EQ(FullDispIndex, position(QStringLiteral("c.txt")));
+}
+
+TEST_F(Mouse, RunFullSizeAndTheListsButtonOpenEveryTypeFullSize) {
+    writeQt(path(QStringLiteral("a.png")), photo(64, 48), "png");
+    put(QStringLiteral("c.txt"), "text");
+    put(QStringLiteral("page.htm"), "<html><body>page</body></html>");
+    put(QStringLiteral("tone.wav"), wavBytes(3000));
+    load();
+    // The item of the Run menu, and the button of the list's toolbar.
+    QAction* menuItem = w->action(Cmd::RunFulldisp);
+    ASSERT_TRUE(w->commands().menu(QStringLiteral("mnuRun"))->actions().contains(menuItem));
+    QToolBar* bar = w->singleView()->tlbSingleView;
+    QWidget* button = bar->widgetForAction(ui::buttonByKey(bar, QStringLiteral("btnFulldisp")));
+    ASSERT_NE(button, nullptr);
+    const std::function<void()> ways[] = {
+        [menuItem] { menuItem->trigger(); },
+        [button] { QTest::mouseClick(button, Qt::LeftButton); },
+    };
+    for (const auto& open : ways) {
+        for (const char* name : {"c.txt", "page.htm", "tone.wav", "a.png"}) {
+            SCOPED_TRACE(name);
+            FullDispUnload();
+            click(QLatin1String(name));
+            open();
+            ASSERT_NE(FullDispLoaded(), nullptr);
+            EXPECT_EQ(FullDispIndex, position(QLatin1String(name)));
+        }
+    }
+
+    // With the external viewer on, the viewer gets the file, whatever its type.
+    FullDispUnload();
+    IniData.ExtViewerMode = 1;
+    IniData.ExtViewerAp = QStringLiteral("/opt/viewer");
+    startedPrograms().clear();
+    click(QStringLiteral("c.txt"));
+    menuItem->trigger();
+    EXPECT_EQ(FullDispLoaded(), nullptr);
+    EXPECT_EQ(startedPrograms(),
+              (QList<QStringList>{{QStringLiteral("/opt/viewer"), path(QStringLiteral("c.txt"))}}));
 }
 
 TEST_F(Mouse, TheViewOpenedFromTheMenuStopsTheSingleViewsPlayerButKeepsItsPicture) {
