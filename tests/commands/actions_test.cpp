@@ -280,60 +280,36 @@ TEST_F(Actions, CheckTogglesAndTheCommandsFollowTheMarks) {
     EXPECT_EQ(host.calls.last(), QStringLiteral("FileCommandDisable"));
 }
 
-TEST_F(Actions, LeftClickOnAPreviewOpensOnlyImagesFullSize) {
-    files({"a.jpg", "b.txt", "c.gif"});
+TEST_F(Actions, FullSizeFromTheRunMenuForEveryTypeFromAClickOnThePreviewForImages) {
+    files({"a.jpg", "b.txt", "c.gif", "d.wav", "e.htm", "f.ico", "g.rtf"});
+    enum From { Click, RunMenu };
     const struct {
         const char* name;
-        bool fileSelected;
-        int selected;
-        int extViewer;
-        QStringList calls;
-        QList<QStringList> started;
-    } cases[] = {
-        {"an image", true, 1, 0, {"FullDispShow 1"}, {}},
-        {"a GIF", true, 3, 0, {"FullDispShow 3"}, {}},
-        {"text opens nothing", true, 2, 0, {}, {}},
-        {"nothing previewed", false, 1, 0, {}, {}},
-        {"nothing selected", true, 0, 0, {}, {}},
-        {"the external viewer", true, 1, 1, {}, {{"/opt/viewer", QString()}}},
-    };
-    IniData.ExtViewerAp = QStringLiteral("/opt/viewer");
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        host.calls.clear();
-        test::startedPrograms().clear();
-        host.fileSelected = c.fileSelected;
-        host.selected = c.selected;
-        IniData.ExtViewerMode = static_cast<qint16>(c.extViewer);
-        commands.FullDispOpen();
-        EXPECT_EQ(host.calls, c.calls);
-        QList<QStringList> started = c.started;
-        if (!started.isEmpty())
-            started[0][1] = at(QStringLiteral("a.jpg"));
-        EXPECT_EQ(test::startedPrograms(), started);
-    }
-}
-
-TEST_F(Actions, RunFullSizeOpensTheSelectedEntryOfEveryType) {
-    files({"a.jpg", "b.txt", "c.wav", "d.htm", "e.ico", "f.rtf"});
-    const struct {
-        const char* name;
+        From from;
         bool fileSelected;
         int selected;
         int extViewer;
         QStringList calls;
         const char* started; // the file handed to the external viewer
     } cases[] = {
-        {"an image", true, 1, 0, {"FullDispShow 1"}, nullptr},
-        {"text", true, 2, 0, {"FullDispShow 2"}, nullptr},
-        {"audio", true, 3, 0, {"FullDispShow 3"}, nullptr},
-        {"HTML", true, 4, 0, {"FullDispShow 4"}, nullptr},
-        {"an icon", true, 5, 0, {"FullDispShow 5"}, nullptr},
-        {"rich text", true, 6, 0, {"FullDispShow 6"}, nullptr},
-        {"nothing previewed", false, 2, 0, {}, nullptr},
-        {"nothing selected", true, 0, 0, {}, nullptr},
-        {"the external viewer on text", true, 2, 1, {}, "b.txt"},
-        {"the external viewer on audio", true, 3, 1, {}, "c.wav"},
+        {"click: an image", Click, true, 1, 0, {"FullDispShow 1"}, nullptr},
+        {"click: a GIF", Click, true, 3, 0, {"FullDispShow 3"}, nullptr},
+        {"click: text opens nothing", Click, true, 2, 0, {}, nullptr},
+        {"click: audio opens nothing", Click, true, 4, 0, {}, nullptr},
+        {"click: nothing previewed", Click, false, 1, 0, {}, nullptr},
+        {"click: nothing selected", Click, true, 0, 0, {}, nullptr},
+        {"click: the external viewer", Click, true, 1, 1, {}, "a.jpg"},
+        {"click: no external viewer for text", Click, true, 2, 1, {}, nullptr},
+        {"menu: an image", RunMenu, true, 1, 0, {"FullDispShow 1"}, nullptr},
+        {"menu: text", RunMenu, true, 2, 0, {"FullDispShow 2"}, nullptr},
+        {"menu: audio", RunMenu, true, 4, 0, {"FullDispShow 4"}, nullptr},
+        {"menu: HTML", RunMenu, true, 5, 0, {"FullDispShow 5"}, nullptr},
+        {"menu: an icon", RunMenu, true, 6, 0, {"FullDispShow 6"}, nullptr},
+        {"menu: rich text", RunMenu, true, 7, 0, {"FullDispShow 7"}, nullptr},
+        {"menu: nothing previewed", RunMenu, false, 2, 0, {}, nullptr},
+        {"menu: nothing selected", RunMenu, true, 0, 0, {}, nullptr},
+        {"menu: the external viewer on text", RunMenu, true, 2, 1, {}, "b.txt"},
+        {"menu: the external viewer on audio", RunMenu, true, 4, 1, {}, "d.wav"},
     };
     IniData.ExtViewerAp = QStringLiteral("/opt/viewer");
     for (const auto& c : cases) {
@@ -343,7 +319,10 @@ TEST_F(Actions, RunFullSizeOpensTheSelectedEntryOfEveryType) {
         host.fileSelected = c.fileSelected;
         host.selected = c.selected;
         IniData.ExtViewerMode = static_cast<qint16>(c.extViewer);
-        commands.mnuRunFulldisp_Click();
+        if (c.from == Click)
+            commands.FullDispOpen();
+        else
+            commands.mnuRunFulldisp_Click();
         EXPECT_EQ(host.calls, c.calls);
         QList<QStringList> started;
         if (c.started)
