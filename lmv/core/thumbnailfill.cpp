@@ -32,6 +32,12 @@ template <class Fn> void forPageCells(const EntryList& list, int StartIndex, Fn&
         fn(i, i <= ThumbnailPageMaxIndex && StartIndex + i <= count - 1);
 }
 
+// A cell without an entry: hidden, with no tool tip.
+void cellHide(ThumbnailCell& cell) {
+    cell.setVisible(false);
+    cell.setToolTipText(QString());
+}
+
 } // namespace
 
 void ThumbnailCellShowFile(ThumbnailCell& cell, int code, const QString& fullPath) {
@@ -115,8 +121,7 @@ void ThumbnailDisp(ThumbnailGrid& grid, const EntryList& list, int StartIndex) {
     forPageCells(list, StartIndex, [&](int i, bool hasEntry) {
         ThumbnailCell& cell = grid.cell(i);
         if (!hasEntry) {
-            cell.setVisible(false);
-            cell.setToolTipText(QString());
+            cellHide(cell);
         } else {
             const QString text = list.ListItemText(StartIndex + i + 1);
             cell.setToolTipText(text);
@@ -126,6 +131,11 @@ void ThumbnailDisp(ThumbnailGrid& grid, const EntryList& list, int StartIndex) {
         grid.progressValue(i);
     });
     grid.progressHide();
+}
+
+void ThumbnailClear(ThumbnailGrid& grid) {
+    for (int i = 0; i <= ThumbnailLoadMaxIndex; ++i)
+        cellHide(grid.cell(i));
 }
 
 QStringList ThumbnailPageLoads(const EntryList& list, int StartIndex, bool allFromFiles) {

@@ -49,6 +49,10 @@ void ThumbnailCellFill(ThumbnailCell& cell, const QString& entryText);
 // shows its entry or is hidden. Neither yields nor changes the pointer.
 void ThumbnailDisp(ThumbnailGrid& grid, const EntryList& list, int StartIndex);
 
+// The grid of an empty list: every created cell hidden with no tool tip, as the page fill
+// leaves them; no pointer, no progress.
+void ThumbnailClear(ThumbnailGrid& grid);
+
 // The image files that the cells of the page at StartIndex load, in page order: for each
 // still or GIF image its catalog image where the fill shows that, else the picture itself
 // (always the picture for the forced rewrite, allFromFiles). Changes nothing: no entry is

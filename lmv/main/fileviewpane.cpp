@@ -62,10 +62,12 @@ void FileViewPane::tabViewType_Click() {
         steps.push_back([this] { thumbnails->ThumbnailArrange(); });
         steps.push_back([runMenu] { runMenu(true); });
         steps.push_back([this] {
-            // The page starts with the selected entry.
+            // The page starts with the selected entry; an empty list shows an empty grid.
             const FileListView& list = *singleView->fileList->lvwFileName;
-            if (list.ListCount() < 1)
+            if (list.ListCount() < 1) {
+                thumbnails->ThumbnailClear();
                 return;
+            }
             thumbnails->ScrollLockFlg = true;
             thumbnails->vsbMultiView->setValue(std::max(list.SelectedPosition() - 1, 0));
             thumbnails->ScrollLockFlg = false;

@@ -231,6 +231,10 @@ void ThumbnailPage::ThumbnailDisp(int StartIndex) {
                         [&] { lmv::ThumbnailDisp(*cells_, *entries_, StartIndex); });
 }
 
+void ThumbnailPage::ThumbnailClear() {
+    lmv::ThumbnailClear(*cells_);
+}
+
 void ThumbnailPage::CachePageSave(int StartIndex) {
     fillWithDecodeAhead(StartIndex, true,
                         [&] { lmv::CachePageSave(*cells_, *entries_, StartIndex); });

@@ -59,6 +59,8 @@ public:
     void ThumbnailSizeCheck();
     void ThumbnailArrange();
     void ThumbnailDisp(int StartIndex);
+    // The grid of an empty list: no cell shown.
+    void ThumbnailClear();
     // Rewrites the catalog images of the page that starts at StartIndex.
     void CachePageSave(int StartIndex);
     // The image shown by cell Index to the clipboard (its result is not looked at).

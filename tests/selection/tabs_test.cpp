@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTabBar>
@@ -138,14 +139,39 @@ TEST_F(Tabs, MultiViewStartsItsPageAtTheSelectedEntryAndFillsItOnce) {
     EXPECT_EQ(runItems(), QStringLiteral("111"));
 }
 
-TEST_F(Tabs, MultiViewOfAnEmptyListFillsNothing) {
-    load();
-    w->fills.clear();
-    w->fileView()->tabViewType->setSelectedIndex(2);
-    EXPECT_TRUE(w->fills.empty());
-    EXPECT_EQ(w->thumbnails()->vsbMultiView->value(), 0);
-    EXPECT_FALSE(enabled(Cmd::FileCopy));
-    EXPECT_TRUE(runClickMenu());
+TEST_F(Tabs, MultiViewOfAnEmptyListFillsNothingAndShowsAnEmptyGrid) {
+    QDir().mkpath(folder + QStringLiteral("empty"));
+    put(QStringLiteral("a.jpg"));
+    put(QStringLiteral("b.jpg"));
+    const auto shownCells = [this] {
+        QStringList shown;
+        for (QWidget* cell : w->thumbnails()->mdrThumbnail)
+            if (!cell->isHidden())
+                shown << cell->toolTip();
+        return shown;
+    };
+    // Started on an empty folder, and after the grid of another folder.
+    for (const bool gridBefore : {false, true}) {
+        SCOPED_TRACE(gridBefore);
+        load();
+        TabStrip& tabs = *w->fileView()->tabViewType;
+        if (gridBefore) {
+            tabs.setSelectedIndex(2);
+            ASSERT_EQ(shownCells(),
+                      (QStringList{QStringLiteral("a.jpg"), QStringLiteral("b.jpg")}));
+            tabs.setSelectedIndex(1);
+        }
+        w->EnterFolder(folder + QStringLiteral("empty/"), FolderChange::Tree);
+        ASSERT_TRUE(listed().isEmpty());
+        w->fills.clear();
+        tabs.setSelectedIndex(2);
+        EXPECT_TRUE(w->fills.empty());
+        EXPECT_EQ(shownCells(), QStringList{}) << "no cell of another folder, no blank cell";
+        EXPECT_EQ(w->thumbnails()->vsbMultiView->value(), 0);
+        EXPECT_FALSE(enabled(Cmd::FileCopy));
+        EXPECT_TRUE(runClickMenu());
+        w.reset();
+    }
 }
 
 TEST_F(Tabs, TheTitlePictureShowsTheVersionBox) {
