@@ -3,6 +3,7 @@
 #include "common/prefetch.h"
 #include "common/rterror.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QHeaderView>
@@ -11,9 +12,12 @@
 #include <QMouseEvent>
 #include <QScopeGuard>
 #include <QStackedLayout>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QTimer>
 #include <QTreeView>
 #include <array>
+#include <cmath>
 
 namespace lmv {
 
@@ -64,6 +68,80 @@ private:
     QHash<char16_t, float> other_;
 };
 
+// A name laid out in lines no wider than width and no higher together than height: broken
+// between words where it can be and anywhere where it must; what does not fit is cut out of
+// the middle of the last line, so that the end of the name (its extension) stays in view.
+// Lines take the height of the fonts that draw them (a Japanese name's may be higher).
+QString wrappedName(const QString& name, const QFont& font, int width, int height) {
+    if (name.isEmpty())
+        return name;
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QTextLayout layout(name, font);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(width);
+    layout.endLayout();
+    // The lines that fit, at least one.
+    int shown = 1;
+    qreal used = layout.lineAt(0).height();
+    while (shown < layout.lineCount() && used + layout.lineAt(shown).height() <= height)
+        used += layout.lineAt(shown++).height();
+    QStringList lines;
+    for (int i = 0; i < shown; ++i) {
+        const QTextLine line = layout.lineAt(i);
+        lines << (i + 1 < shown || shown == layout.lineCount()
+                      ? name.mid(line.textStart(), line.textLength()).trimmed()
+                      : QFontMetrics(font).elidedText(name.mid(line.textStart()), Qt::ElideMiddle,
+                                                      width));
+    }
+    return lines.join(QChar::LineSeparator);
+}
+
+// The height of a line of names in the font, Latin and Japanese alike.
+int nameLineHeight(const QFont& font) {
+    QTextLayout layout(QStringLiteral("Ag漢字"), font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    return static_cast<int>(std::ceil(line.height()));
+}
+
+// The entries of the icon views each take their whole cell of the view's grid, whatever the
+// first entry's size (the views size all entries alike). A name is cut only where its cell
+// ends, and in a view that wraps names, it is wrapped under its icon over as many lines as
+// the cell holds.
+class GridCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const auto* view = qobject_cast<const QListView*>(option.widget);
+        if (!view || !view->gridSize().isValid())
+            return QStyledItemDelegate::sizeHint(option, index);
+        // A pixel at the cell's edges stays free, so that neighbours' highlights never touch.
+        return view->gridSize() - QSize(2, 2);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!option->features.testFlag(QStyleOptionViewItem::WrapText) || option->rect.isEmpty())
+            return;
+        const QWidget* widget = option->widget;
+        const QStyle* style = widget ? widget->style() : QApplication::style();
+        // The room the style gives the name under the icon: the cell's width and the height
+        // below the icon, less the margins it keeps (and the check box beside them).
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        int width = option->rect.width() - 2 * margin;
+        if (option->features.testFlag(QStyleOptionViewItem::HasCheckIndicator))
+            width -= style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, widget) + 2 * margin;
+        const int height = option->rect.height() - option->decorationSize.height() - margin;
+        option->text = wrappedName(option->text, option->font, width, height);
+    }
+};
+
 // A click on the selected entry or F2 edits its name.
 constexpr QAbstractItemView::EditTriggers kLabelEditTriggers =
     QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed;
@@ -101,6 +179,7 @@ FileListView::FileListView(QWidget* parent)
     // every view.
     icons_->setSelectionBehavior(QAbstractItemView::SelectRows);
     icons_->setEditTriggers(kLabelEditTriggers);
+    icons_->setItemDelegate(new GridCellDelegate(icons_));
     icons_->setMovement(QListView::Static);
     icons_->setResizeMode(QListView::Adjust);
     icons_->setLayoutMode(QListView::Batched);
@@ -226,21 +305,25 @@ void FileListView::setView(int mode) {
         QListView::ViewMode viewMode;
         int icon;
         QSize grid;
+        int nameLines; // > 0: the cell is as high as the icon and these lines of text
         bool wordWrap;
         bool uniform;
         QListView::Flow flow;
     };
     static const IconLayout layouts[] = {
-        {QListView::IconMode, 32, QSize(100, 72), true, true, QListView::LeftToRight},
-        {QListView::ListMode, 16, QSize(180, 22), false, true, QListView::LeftToRight},
-        {QListView::ListMode, 16, QSize(), false, false, QListView::TopToBottom},
+        {QListView::IconMode, 32, QSize(100, 0), 2, true, true, QListView::LeftToRight},
+        {QListView::ListMode, 16, QSize(180, 22), 0, false, true, QListView::LeftToRight},
+        {QListView::ListMode, 16, QSize(), 0, false, false, QListView::TopToBottom},
     };
     view_ = mode >= LargeIcon && mode <= List ? mode : Report;
     if (view_ != Report) {
         const IconLayout& l = layouts[view_];
         icons_->setViewMode(l.viewMode);
         icons_->setIconSize(QSize(l.icon, l.icon));
-        icons_->setGridSize(l.grid);
+        QSize grid = l.grid;
+        if (l.nameLines > 0)
+            grid.setHeight(l.icon + l.nameLines * nameLineHeight(icons_->font()) + 12);
+        icons_->setGridSize(grid);
         icons_->setWordWrap(l.wordWrap);
         icons_->setUniformItemSizes(l.uniform);
         icons_->setFlow(l.flow);
