@@ -82,7 +82,11 @@ frmStack::frmStack(StackHost& host, QWidget* parent) : QWidget(parent, Qt::Windo
     setWidth(IniData.StackWidth);
 }
 
-frmStack::~frmStack() = default;
+frmStack::~frmStack() {
+    // The list's model announces that it empties when the window's children go, after this
+    // window has ended: the count panel must not hear it.
+    disconnect(lstFile->model(), nullptr, this, nullptr);
+}
 
 void frmStack::buildToolbar() {
     Toolbar1 = named(new QToolBar(this), QStringLiteral("Toolbar1"));

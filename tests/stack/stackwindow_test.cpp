@@ -9,10 +9,12 @@
 #include "tests/stack/stackfixture.h"
 #include "tests/support/filesizelimit.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QToolBar>
 #include <optional>
 
@@ -216,4 +218,31 @@ TEST_F(StackWindowTest, EveryToolbarButtonHasAPicture) {
     for (const char* key :
          {"btnExit", "btnCopy", "btnMove", "btnDelete", "btnOut", "btnClear", "btnDunmere"})
         EXPECT_FALSE(ui::buttonByKey(toolbar, QLatin1String(key))->icon().isNull()) << key;
+}
+
+TEST_F(StackWindowTest, NothingRunsOnTheWindowWhileItIsDestroyed) {
+    // The exit path's unload, and the close box's.
+    for (const bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox);
+        StackWindow stack(host);
+        stack.StackAdd(QStringLiteral("/f/a.jpg"));
+        frmStack* form = stack.Form();
+        // The list's model announces its end while the window's children go: by then the
+        // window must not hear it (its count panel would be rewritten).
+        form->filecount->setText(QStringLiteral("before"));
+        QPointer<QLabel> count = form->filecount;
+        QString seen;
+        QObject::connect(form->lstFile->model(), &QAbstractItemModel::modelReset, [&] {
+            if (count)
+                seen = count->text();
+        });
+        if (closeBox) {
+            form->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        } else {
+            stack.Unload();
+        }
+        EXPECT_EQ(stack.Form(), nullptr);
+        EXPECT_EQ(seen, QStringLiteral("before"));
+    }
 }
