@@ -76,6 +76,7 @@ TEST_F(Mci, CommandStringsOnAnOpenAudioFile) {
         {QStringLiteral("STATUS mcialias MODE"), 0, QStringLiteral("stopped")},
         {QStringLiteral("status MciAlias position"), 0, QStringLiteral("0")},
         {QStringLiteral("status MciAlias volume"), 0, QStringLiteral("1000")},
+        {QStringLiteral("where MciAlias source"), 0, QStringLiteral("0 0 0 0")}, // no pictures
         {QStringLiteral("setaudio MciAlias volume to 500"), 0, QString()},
         {QStringLiteral("status MciAlias volume"), 0, QStringLiteral("500")},
         {QStringLiteral("setaudio MciAlias volume to 1001"), MCIERR_OUTOFRANGE, QString()},
