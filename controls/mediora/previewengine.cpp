@@ -136,6 +136,9 @@ void PreviewEngine::DataDisp(qint16 useForcedType) {
 void PreviewEngine::showImage(const Area& a) {
     imaging::ImageView& lead = *panel_.leadData;
     const QString name = CacheMode ? CacheFileName : Filename;
+    // A picture needs a file: only Clear empties the image view without a word.
+    if (name.isEmpty())
+        throw imaging::openError(name);
     if (CacheMode)
         panel_.showLamp(kLoadingLamp);
     if (DataSize == RealSize) {

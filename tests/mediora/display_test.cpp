@@ -100,6 +100,7 @@ TEST(MedioraDisplay, EachCodeShowsItsViewerAndTheLampIsOffAfterwards) {
         {f.utf8, ft::None, QStringLiteral("imgIconOther")},
         {f.missing, ft::Image, QStringLiteral("rtfData(0)")},
         {f.corrupt, ft::Image, QStringLiteral("rtfData(0)")},
+        {QString(), ft::Image, QStringLiteral("rtfData(0)")},
         {f.missing, ft::Icon, QStringLiteral("picCur")}, // an empty canvas, no failure
     };
     for (const auto& c : cases) {
@@ -192,8 +193,10 @@ TEST(MedioraDisplay, TextInItsCodePageAndTheFailureText) {
     EXPECT_EQ(host.textBox(0)->font().pointSizeF(), 14);
     host.display(f.cp932, ft::Text);
     EXPECT_EQ(host.textBox(0)->toPlainText(), QStringLiteral("シフトJIS\n"));
-    host.display(f.missing, ft::Image);
-    EXPECT_EQ(host.textBox(0)->toPlainText(), QStringLiteral("ファイルが見つかりません。"));
+    for (const QString& path : {f.missing, QString()}) {
+        host.display(path, ft::Image);
+        EXPECT_EQ(host.textBox(0)->toPlainText(), QStringLiteral("ファイルが見つかりません。"));
+    }
     host.display(f.corrupt, ft::Image);
     EXPECT_EQ(host.textBox(0)->toPlainText(),
               QStringLiteral("画像ファイルが壊れているか、途中で切れています。"));
