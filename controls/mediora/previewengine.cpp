@@ -40,7 +40,10 @@ richtext::FileHead readHead(const QString& path) {
     return std::move(*head);
 }
 
+// Plain text in the box's own font, upright and regular: nothing of a rich text shown
+// before carries over to it.
 void setPlainText(TextBox* box, const QString& text) {
+    box->setCurrentCharFormat(QTextCharFormat());
     box->setPlainText(text);
 }
 

@@ -319,3 +319,36 @@ TEST(MedioraDisplay, AViewThatIsHiddenLetsGoOfItsDocument) {
     host.display(f.html, ft::Html);
     EXPECT_TRUE(web->toPlainText().contains(QStringLiteral("ページの本文")));
 }
+
+TEST(MedioraDisplay, PlainTextAndTheFailureTextKeepThePreviewFontAfterRichText) {
+    const Fixtures f;
+    MedioraHost host;
+    host.mediora->setTextFontName(QStringLiteral("DejaVu Sans Mono"));
+    host.mediora->setTextFontSize(14);
+    const QString rtf = f.file(QStringLiteral("bold.rtf"),
+                               "{\\rtf1{\\fonttbl{\\f0 Times New Roman;}}\\f0\\fs24\\b\\i "
+                               "bold italic 12 pt}");
+    const struct {
+        const char* name;
+        QString path;
+        qint16 code;
+    } cases[] = {{"plain text", f.utf8, ft::Text}, {"failure text", f.corrupt, ft::Image}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.display(rtf, ft::RichText);
+        ASSERT_EQ(host.textBox(0)->toPlainText(), QStringLiteral("bold italic 12 pt"));
+        host.display(c.path, c.code);
+        QTextEdit* box = host.textBox(0);
+        EXPECT_EQ(box->font().family(), QStringLiteral("DejaVu Sans Mono"));
+        EXPECT_EQ(box->font().pointSizeF(), 14);
+        for (int at : {1, int(box->toPlainText().size())}) {
+            QTextCursor cursor(box->document());
+            cursor.setPosition(at);
+            const QFont shown = cursor.charFormat().font().resolve(box->document()->defaultFont());
+            EXPECT_EQ(shown.family(), QStringLiteral("DejaVu Sans Mono")) << at;
+            EXPECT_EQ(shown.pointSizeF(), 14) << at;
+            EXPECT_EQ(shown.weight(), QFont::Normal) << at;
+            EXPECT_FALSE(shown.italic()) << at;
+        }
+    }
+}
