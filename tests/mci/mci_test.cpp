@@ -222,6 +222,32 @@ TEST_F(Mci, VideoInAChildWindowKnowsItsSizeWhenOpenReturns) {
               MCIERR_CREATEWINDOW);
 }
 
+TEST_F(Mci, SoundWithNowhereToPlayItDoesNotOpenWhilePicturesDo) {
+    const test::NoAudioOutput none;
+    const struct {
+        QString file;
+        const char* tail;
+        MCIERROR code;
+        const char* text;
+    } cases[] = {
+        {test::makeWav(QStringLiteral("unheard.wav"), 500), " alias MciAlias type MpegVideo ",
+         MCIERR_WAVE_OUTPUTSUNSUITABLE, "MMSYSTEM326 "},
+        {test::makeMidi(QStringLiteral("unheard.mid"), 500), " alias MciAlias type sequencer ",
+         MCIERR_SEQ_NOMIDIPRESENT, "MMSYSTEM343 "},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(send(openCommand(c.file, c.tail)).code, c.code) << c.file.toStdString();
+        // The alias stays free.
+        EXPECT_EQ(send(QStringLiteral("status MciAlias mode")).code, MCIERR_INVALID_DEVICE_NAME);
+        QString text;
+        EXPECT_TRUE(mciGetErrorString(c.code, &text, 1024));
+        EXPECT_TRUE(text.startsWith(QLatin1String(c.text))) << text.toStdString();
+    }
+    QWidget host;
+    host.resize(200, 150);
+    EXPECT_FALSE(openVideoIn(host, QStringLiteral("unheard.avi"), QSize(64, 48), 15).isEmpty());
+}
+
 TEST_F(Mci, WhatASequencerDoesNotDo) {
     ASSERT_EQ(send(openCommand(test::makeMidi(QStringLiteral("no.mid"), 500),
                                " alias MciAlias type sequencer "))
