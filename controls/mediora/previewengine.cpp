@@ -3,15 +3,17 @@
 #include "common/filetype.h"
 #include "common/pathutil.h"
 #include "controls/mediora/medioraids.h"
+#include "controls/mediora/texthead.h"
 #include "platform/imaging/cursorfile.h"
 #include "platform/imaging/imageerror.h"
 #include "platform/imaging/imagewriter.h"
 #include "platform/olex/variant.h"
+#include "platform/richtext/filehead.h"
 #include "platform/richtext/plaintext.h"
 #include "platform/richtext/rtfreader.h"
 #include "platform/ui/msgbox.h"
 
-#include <QFile>
+#include <QTextCursor>
 #include <cmath>
 #include <new>
 #include <optional>
@@ -31,14 +33,18 @@ constexpr int kInvalidFileFormat = 321;
 // The canvas draws an icon or cursor at 32 x 32 pixels.
 const QSize kCursorDrawSize(32, 32);
 
-QByteArray readWholeFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+richtext::FileHead readHead(const QString& path) {
+    std::optional<richtext::FileHead> head = richtext::readFileHead(path, kTextHeadBytes);
+    if (!head)
         throw imaging::openError(path);
-    QByteArray bytes = file.readAll();
-    if (bytes.size() != file.size())
-        throw RtError(err::DeviceIo);
-    return bytes;
+    return std::move(*head);
+}
+
+// Plain text in the box's own font, upright and regular: nothing of a rich text shown
+// before carries over to it.
+void setPlainText(TextBox* box, const QString& text) {
+    box->setCurrentCharFormat(QTextCharFormat());
+    box->setPlainText(text);
 }
 
 // The save types of a catalog image: format, bits per pixel, quality factor and whether the
@@ -82,6 +88,12 @@ void PreviewEngine::hideViewers() {
              panel_.picCur})
         w->hide();
     panel_.picCur->clear();
+    // A hidden view holds no document.
+    for (TextBox* box : panel_.rtfData)
+        if (!box->document()->isEmpty())
+            box->clear();
+    if (!panel_.webData->document()->isEmpty())
+        panel_.webData->clear();
 }
 
 void PreviewEngine::DataDisp(qint16 useForcedType) {
@@ -136,6 +148,9 @@ void PreviewEngine::DataDisp(qint16 useForcedType) {
 void PreviewEngine::showImage(const Area& a) {
     imaging::ImageView& lead = *panel_.leadData;
     const QString name = CacheMode ? CacheFileName : Filename;
+    // A picture needs a file: only Clear empties the image view without a word.
+    if (name.isEmpty())
+        throw imaging::openError(name);
     if (CacheMode)
         panel_.showLamp(kLoadingLamp);
     if (DataSize == RealSize) {
@@ -189,18 +204,31 @@ void PreviewEngine::applyTextFont(TextBox* box) const {
 void PreviewEngine::showText(const Area& a, bool rich) {
     TextBox* box = textBox();
     if (!rich)
-        box->setPlainText(QString());
+        setPlainText(box, QString());
     PreviewPanel::place(box, PreviewPanel::leftOf(box), PreviewPanel::topOf(box), a.width,
                         a.height);
     box->show();
+    // Of a long file the beginning is shown, and the note says that it goes on.
+    const richtext::FileHead head = readHead(Filename);
     if (!rich) {
         applyTextFont(box);
-        box->setPlainText(richtext::decodePlainText(readWholeFile(Filename)));
+        QString text = richtext::decodePlainText(head.bytes, head.cut);
+        const bool lineCut = richtext::cutLongLine(text, kLongestLine);
+        if (head.cut || lineCut)
+            text += u'\n' + textGoesOnNote();
+        setPlainText(box, text);
         return;
     }
     QString error;
-    if (!richtext::loadRtf(readWholeFile(Filename), *box->document(), &error))
+    richtext::RtfHead rtf{head.cut, kLongestLine};
+    if (!richtext::loadRtf(head.bytes, *box->document(), &error, &rtf))
         throw RtError(kInvalidFileFormat, error);
+    if (rtf.leftOut) {
+        QTextCursor end(box->document());
+        end.movePosition(QTextCursor::End);
+        end.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        end.insertText(textGoesOnNote());
+    }
 }
 
 void PreviewEngine::showHtml(const Area& a) {
@@ -226,7 +254,7 @@ void PreviewEngine::showFailure(const Area& a, const RtError& e) {
                         a.height);
     box->show();
     (void)failureOf([&] { applyTextFont(box); }); // a size the box refuses keeps its size
-    box->setPlainText(ErrorText);
+    setPlainText(box, ErrorText);
 }
 
 QVariant PreviewEngine::SaveFile(const QString& saveFileName, qint16 saveFileType) {

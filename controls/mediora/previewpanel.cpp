@@ -1,12 +1,15 @@
 #include "controls/mediora/previewpanel.h"
 
 #include "controls/mediora/mediaicons.h"
+#include "controls/mediora/texthead.h"
 #include "platform/olex/variant.h"
+#include "platform/richtext/filehead.h"
 #include "platform/ui/twips.h"
 
 #include <QFile>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStringDecoder>
 
 namespace lmv::mediora {
 
@@ -92,7 +95,19 @@ QVariant HtmlView::loadResource(int type, const QUrl& name) {
     const QUrl url = source().resolved(name);
     if (!url.isLocalFile())
         return {}; // nothing from the network
-    return QTextBrowser::loadResource(type, url);
+    if (type != QTextDocument::HtmlResource)
+        return QTextBrowser::loadResource(type, url);
+    // The page itself: its beginning, when it is long.
+    const std::optional<richtext::FileHead> head =
+        richtext::readFileHead(url.toLocalFile(), kPageHeadBytes);
+    if (!head)
+        return {};
+    // A decoder that keeps its state leaves out a character that the cut cuts in two.
+    QStringDecoder decoder = QStringDecoder::decoderForHtml(head->bytes);
+    QString page = decoder.decode(head->bytes);
+    if (head->cut)
+        page += QStringLiteral("<p>") + textGoesOnNote().toHtmlEscaped() + QStringLiteral("</p>");
+    return page;
 }
 
 PreviewPanel::PreviewPanel(QWidget* parent)

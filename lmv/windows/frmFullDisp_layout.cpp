@@ -91,10 +91,12 @@ void frmFullDisp::keepWindowOnScreen() {
         move(kept.topLeft());
 }
 
-// The window never gets narrower than its toolbar's overflow button or lower than the
-// toolbar: a medium that never opened has no size to give it.
+// The window never gets narrower than its whole toolbar or lower than the toolbar and a
+// line under it, so that every button (Next among them) stays at hand: a medium that never
+// opened has no size to give it.
 QSize frmFullDisp::leastSize() const {
-    return {tlbFullDisp->minimumSizeHint().width(), tlbFullDisp->sizeHint().height() + 1};
+    const QSize toolbar = tlbFullDisp->sizeHint();
+    return {toolbar.width(), toolbar.height() + fontMetrics().lineSpacing()};
 }
 
 QString frmFullDisp::entryText() const {

@@ -79,7 +79,8 @@ MCIERROR act(const Command& c, MciDevice& d, QString* reply) {
     case Verb::Where: {
         if (sequencer)
             return MCIERR_UNSUPPORTED_FUNCTION;
-        const QSize s = d.sourceSize();
+        // A medium without pictures has a source of no size.
+        const QSize s = d.sourceSize().expandedTo(QSize(0, 0));
         *reply = QStringLiteral("0 0 %1 %2").arg(s.width()).arg(s.height());
         return 0;
     }

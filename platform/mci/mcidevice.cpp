@@ -1,6 +1,7 @@
 #include "platform/mci/mcidevice.h"
 
 #include "common/programmodule.h"
+#include "platform/mci/audiooutput.h"
 #include "platform/mci/mediaplayback.h"
 #include "platform/mci/videoview.h"
 
@@ -53,6 +54,13 @@ MCIERROR MciDevice::open(const QString& file) {
     };
     if (!playback_->load(source, type_ == DeviceType::Media))
         return MCIERR_INVALID_FILE;
+    // Sound alone, with nowhere to play it, would play in silence with the time running.
+    const std::optional<bool> probed = probedAudioOutput();
+    if (!playback_->hasPictures() && !(probed ? *probed : playback_->hasAudioOutput())) {
+        playback_.reset();
+        return type_ == DeviceType::Sequencer ? MCIERR_SEQ_NOMIDIPRESENT
+                                              : MCIERR_WAVE_OUTPUTSUNSUITABLE;
+    }
     if (playback_->hasPictures()) {
         sourceSize_ = playback_->pictureSize();
         view_ = new VideoView([p = playback_.get()] { return p->picture(); }, parent_);

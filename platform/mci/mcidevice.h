@@ -27,7 +27,9 @@ public:
 
     // Loads the file and waits (running the event loop, without user input) until it is
     // ready to play, its length known and, for a video, its first picture shown.
-    // MCIERR_CANNOT_LOAD_DRIVER when the media module cannot be loaded.
+    // MCIERR_CANNOT_LOAD_DRIVER when the media module cannot be loaded; a medium without
+    // pictures (audio, MIDI) where the system has no sound output:
+    // MCIERR_WAVE_OUTPUTSUNSUITABLE, or MCIERR_SEQ_NOMIDIPRESENT for the sequencer.
     MCIERROR open(const QString& file);
     bool ready() const { return ready_; }
     DeviceType type() const { return type_; }

@@ -32,6 +32,10 @@ QString errorText(MCIERROR code) {
         {MCIERR_INVALID_FILE, "指定したﾌｧｲﾙはこの MCI ﾃﾞﾊﾞｲｽで再生できません。 ﾌｧｲﾙが壊れているか、"
                               "形式が正しくない可能性があります。"},
         {MCIERR_EXTRA_CHARACTERS, "引用符で囲んだ文字列のすぐ後ろに文字は置けません。"},
+        {MCIERR_WAVE_OUTPUTSUNSUITABLE, "音を出力できるﾃﾞﾊﾞｲｽがありません。 ｻｳﾝﾄﾞ ﾃﾞﾊﾞｲｽ"
+                                        "またはｻｳﾝﾄﾞ ｻｰﾊﾞｰを確認してください。"},
+        {MCIERR_SEQ_NOMIDIPRESENT, "MIDI を演奏できる出力ﾃﾞﾊﾞｲｽがありません。 ｻｳﾝﾄﾞ ﾃﾞﾊﾞｲｽ"
+                                   "またはｻｳﾝﾄﾞ ｻｰﾊﾞｰを確認してください。"},
         {MCIERR_NO_WINDOW, "表示ｳｨﾝﾄﾞｳがありません。"},
         {MCIERR_CREATEWINDOW, "指定した親ｳｨﾝﾄﾞｳがないため、表示ｳｨﾝﾄﾞｳを作成できません。"},
     };

@@ -1,9 +1,12 @@
 // The media module: playback on Qt Multimedia (GStreamer) with an audio output always
-// attached, so that a medium plays, silently, where there is no sound card.
+// attached, so that a medium plays, silently, where there is no sound card; the device
+// asks whether there is one.
 #include "platform/mci/mediaplayback.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
 #include <QEventLoop>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QObject>
 #include <QTimer>
@@ -97,6 +100,7 @@ public:
     float volume() const override { return audio_.volume(); }
     void setVolume(float volume) override { audio_.setVolume(volume); }
     void setRate(double rate) override { player_.setPlaybackRate(rate); }
+    bool hasAudioOutput() const override { return !QMediaDevices::audioOutputs().isEmpty(); }
 
 private:
     QObject context_; // the receiver of the player's signals

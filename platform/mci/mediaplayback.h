@@ -31,6 +31,8 @@ public:
     virtual float volume() const = 0; // 0..1
     virtual void setVolume(float volume) = 0;
     virtual void setRate(double rate) = 0; // 1 is normal speed
+    // The system has a sound output to play to (a sound device, or a sound server).
+    virtual bool hasAudioOutput() const = 0;
 
     std::function<void()> onEnded;   // the medium played to its end
     std::function<void()> onFailed;  // the framework reported an error

@@ -32,14 +32,33 @@ bool isAscii(QByteArrayView bytes) {
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+// Decodes with the decoder as it stands. The multi-byte tables give U+001A (the substitute
+// control) for a byte that is no character; it shows as the replacement character unless
+// the bytes hold a real 0x1A.
+QString decodeWith(QStringDecoder& decoder, QByteArrayView bytes) {
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError() && !bytes.contains('\x1A'))
+        text.replace(QChar(0x1A), QChar::ReplacementCharacter);
+    return text;
+}
+
+// A decoder that keeps its state holds back the bytes of a character that the end of its
+// input cuts, where a stateless one shows them as a replacement character.
+QStringConverter::Flags flagsFor(bool cut) {
+    return cut ? QStringConverter::Flags(QStringConverter::Flag::Default)
+               : QStringConverter::Flags(QStringConverter::Flag::Stateless);
+}
+
 } // namespace
 
-QString decodePlainText(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+QString decodePlainText(const QByteArray& bytes, bool cut) {
+    QStringDecoder utf8(QStringConverter::Utf8, flagsFor(cut));
     QString text = utf8.decode(bytes);
     if (!utf8.hasError() || bytes.startsWith("\xEF\xBB\xBF"))
         return text;
-    return decodeCodePage(bytes, kJapaneseCodePage);
+    CodePageDecoder decoder;
+    return cut ? decoder.decodeCut(bytes, kJapaneseCodePage)
+               : decoder.decode(bytes, kJapaneseCodePage);
 }
 
 int charsetCodePage(int charset, int documentCodePage) {
@@ -87,20 +106,27 @@ QStringDecoder& CodePageDecoder::decoderFor(int codePage) {
         codePage = kWesternCodePage;
     if (auto found = decoders_.find(codePage); found != decoders_.end())
         return *found->second;
-    // Made in place: a moved decoder of this Qt no longer reports its errors.
-    const auto flags = QStringConverter::Flag::Stateless;
+    return *decoders_.emplace(codePage, makeDecoder(codePage, QStringConverter::Flag::Stateless))
+                .first->second;
+}
+
+// Made in place: a moved decoder of this Qt no longer reports its errors. A code page this
+// system cannot decode is remembered and read as 1252.
+std::unique_ptr<QStringDecoder> CodePageDecoder::makeDecoder(int codePage,
+                                                             QStringConverter::Flags flags) {
+    if (unknown_.count(codePage) != 0)
+        codePage = kWesternCodePage;
     auto decoder =
         codePage == kUtf8CodePage
             ? std::make_unique<QStringDecoder>(QStringConverter::Utf8, flags)
             : std::make_unique<QStringDecoder>(converterName(codePage).constData(), flags);
-    if (!decoder->isValid()) {
-        if (codePage != kWesternCodePage) {
-            unknown_.insert(codePage);
-            return decoderFor(kWesternCodePage);
-        }
-        decoder = std::make_unique<QStringDecoder>(QStringConverter::Latin1, flags);
+    if (decoder->isValid())
+        return decoder;
+    if (codePage != kWesternCodePage) {
+        unknown_.insert(codePage);
+        return makeDecoder(kWesternCodePage, flags);
     }
-    return *decoders_.emplace(codePage, std::move(decoder)).first->second;
+    return std::make_unique<QStringDecoder>(QStringConverter::Latin1, flags);
 }
 
 QString CodePageDecoder::decode(QByteArrayView bytes, int codePage) {
@@ -108,12 +134,14 @@ QString CodePageDecoder::decode(QByteArrayView bytes, int codePage) {
         return QString::fromLatin1(bytes);
     QStringDecoder& decoder = decoderFor(codePage);
     decoder.resetState();
-    QString text = decoder.decode(bytes);
-    // The multi-byte tables give U+001A (the substitute control) for a byte that is no
-    // character; show it as the replacement character unless the bytes hold a real 0x1A.
-    if (decoder.hasError() && !bytes.contains('\x1A'))
-        text.replace(QChar(0x1A), QChar::ReplacementCharacter);
-    return text;
+    return decodeWith(decoder, bytes);
+}
+
+QString CodePageDecoder::decodeCut(QByteArrayView bytes, int codePage) {
+    if (isAscii(bytes))
+        return QString::fromLatin1(bytes);
+    const std::unique_ptr<QStringDecoder> decoder = makeDecoder(codePage, flagsFor(true));
+    return decodeWith(*decoder, bytes);
 }
 
 QString decodeCodePage(QByteArrayView bytes, int codePage) {

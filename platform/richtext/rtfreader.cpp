@@ -40,12 +40,16 @@ std::optional<char16_t> unicodeUnit(int value) {
 
 class RtfReader {
 public:
-    RtfReader(QByteArrayView input, QTextDocument& doc)
-        : lexer_(input), writer_(doc, fonts_, colors_, decoder_), fontName_(decoder_) {}
+    RtfReader(QByteArrayView input, QTextDocument& doc, RtfHead& head)
+        : lexer_(input), writer_(doc, fonts_, colors_, decoder_), fontName_(decoder_), head_(head) {
+    }
 
     void read();
 
 private:
+    // Takes one token; false when the reading ends with it.
+    bool take(RtfToken& token);
+    bool fitParagraph(RtfToken& token);
     void openGroup();
     bool closeGroup(); // false when the document's own group closes
     bool skipFallback(RtfToken& token);
@@ -81,27 +85,59 @@ private:
     int green_ = 0;
     int blue_ = 0;
     bool colorGiven_ = false;
+    RtfHead& head_;
 };
 
 void RtfReader::read() {
     groups_.reserve(64);
     groups_.push_back(GroupState{}); // the state outside the document's group
-    for (;;) {
-        RtfToken token = lexer_.next();
-        if (token.kind == RtfToken::Kind::End)
+    // Of a cut input, each token is taken once the next one is read: the last one, which
+    // the cut may have cut short, is left out (a brace is never cut short).
+    RtfToken token = lexer_.next();
+    bool closed = false; // the document's group closed
+    bool full = false;   // a paragraph reached the longest one
+    while (!closed && !full && token.kind != RtfToken::Kind::End) {
+        RtfToken following = head_.inputCut ? lexer_.next() : RtfToken{};
+        if (head_.inputCut && following.kind == RtfToken::Kind::End &&
+            token.kind != RtfToken::Kind::GroupOpen && token.kind != RtfToken::Kind::GroupClose)
             break;
-        if (token.kind == RtfToken::Kind::GroupOpen) {
-            fallbackLeft_ = 0;
-            openGroup();
-        } else if (token.kind == RtfToken::Kind::GroupClose) {
-            fallbackLeft_ = 0;
-            if (!closeGroup())
-                break; // what follows the document's group is no part of it
-        } else if (fallbackLeft_ == 0 || !skipFallback(token)) {
-            handle(token);
-        }
+        full = fitParagraph(token);
+        closed = !take(token);
+        token = head_.inputCut ? following : lexer_.next();
     }
-    writer_.finish();
+    if (head_.inputCut && !closed)
+        head_.leftOut = true;
+    writer_.finish(head_.leftOut);
+}
+
+// Keeps the paragraph being written within the longest one: the text of a token that would
+// pass it is cut there. True when the paragraph is full and the reading ends.
+bool RtfReader::fitParagraph(RtfToken& token) {
+    if (head_.longestParagraph <= 0)
+        return false;
+    const qsizetype room = head_.longestParagraph - writer_.paragraphLength();
+    const bool written = token.kind == RtfToken::Kind::Text && fallbackLeft_ == 0 &&
+                         groups_.back().destination == Destination::Text;
+    if (room > 0 && !(written && token.text.size() >= room))
+        return false;
+    if (written)
+        token.text = token.text.first(std::max<qsizetype>(room, 0));
+    head_.leftOut = true;
+    return true;
+}
+
+bool RtfReader::take(RtfToken& token) {
+    if (token.kind == RtfToken::Kind::GroupOpen) {
+        fallbackLeft_ = 0;
+        openGroup();
+    } else if (token.kind == RtfToken::Kind::GroupClose) {
+        fallbackLeft_ = 0;
+        if (!closeGroup())
+            return false; // what follows the document's group is no part of it
+    } else if (fallbackLeft_ == 0 || !skipFallback(token)) {
+        handle(token);
+    }
+    return true;
 }
 
 void RtfReader::openGroup() {
@@ -403,7 +439,10 @@ bool isWhitespace(char c) {
 
 } // namespace
 
-bool loadRtf(const QByteArray& rtf, QTextDocument& doc, QString* error) {
+bool loadRtf(const QByteArray& rtf, QTextDocument& doc, QString* error, RtfHead* head) {
+    RtfHead whole;
+    RtfHead& limits = head ? *head : whole;
+    limits.leftOut = false;
     const bool undo = doc.isUndoRedoEnabled();
     doc.setUndoRedoEnabled(false);
     doc.clear();
@@ -411,7 +450,7 @@ bool loadRtf(const QByteArray& rtf, QTextDocument& doc, QString* error) {
     const QByteArrayView input = QByteArrayView(rtf).sliced(start);
     const bool isRtf = input.startsWith("{\\rtf");
     if (isRtf) {
-        RtfReader reader(input, doc);
+        RtfReader reader(input, doc, limits);
         reader.read();
     } else if (error) {
         *error = QStringLiteral("リッチテキスト形式のファイルではありません。");

@@ -30,6 +30,13 @@ QString DecodedText::take() {
     return std::exchange(text_, QString());
 }
 
+QString DecodedText::takeCut() {
+    if (!bytes_.isEmpty())
+        text_ += decoder_.decodeCut(bytes_, codePage_);
+    bytes_.clear();
+    return std::exchange(text_, QString());
+}
+
 RtfRunWriter::RtfRunWriter(QTextDocument& doc, const RtfFontTable& fonts,
                            const RtfColorTable& colors, CodePageDecoder& decoder)
     : cursor_(&doc), fonts_(fonts), colors_(colors), run_(decoder) {
@@ -53,22 +60,25 @@ void RtfRunWriter::writeRun(QString text) {
 void RtfRunWriter::appendBytes(QByteArrayView bytes, const RtfCharFormat& format, int codePage) {
     useFormat(format);
     run_.appendBytes(bytes, codePage);
+    paragraphLength_ += bytes.size();
     endsWithParagraph_ = false;
 }
 
 void RtfRunWriter::appendUnit(char16_t unit, const RtfCharFormat& format) {
     useFormat(format);
     run_.appendUnit(unit);
+    ++paragraphLength_;
     endsWithParagraph_ = false;
 }
 
 void RtfRunWriter::appendParagraphEnd(const RtfCharFormat& format) {
     appendUnit(u'\n', format);
+    paragraphLength_ = 0;
     endsWithParagraph_ = true;
 }
 
-void RtfRunWriter::finish() {
-    QString text = run_.take();
+void RtfRunWriter::finish(bool cut) {
+    QString text = cut ? run_.takeCut() : run_.take();
     if (endsWithParagraph_)
         text.chop(1);
     writeRun(std::move(text));

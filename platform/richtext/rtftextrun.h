@@ -24,6 +24,8 @@ public:
     bool isEmpty() const { return bytes_.isEmpty() && text_.isEmpty(); }
     // The text so far; the builder is empty afterwards.
     QString take();
+    // The same at the end of bytes that a cut ends: a character cut in two is left out.
+    QString takeCut();
 
 private:
     void decodeBytes();
@@ -45,8 +47,11 @@ public:
     void appendUnit(char16_t unit, const RtfCharFormat& format);
     void appendParagraphEnd(const RtfCharFormat& format);
     // Writes what is left. The mark of the last paragraph is dropped, as the document's
-    // last block needs none.
-    void finish();
+    // last block needs none. cut: the input ends at a cut, and a character whose bytes it
+    // cut in two is left out.
+    void finish(bool cut = false);
+    // The characters and bytes given since the last paragraph mark.
+    qsizetype paragraphLength() const { return paragraphLength_; }
 
 private:
     void useFormat(const RtfCharFormat& format);
@@ -58,6 +63,7 @@ private:
     DecodedText run_;
     RtfCharFormat format_;
     bool endsWithParagraph_ = false;
+    qsizetype paragraphLength_ = 0;
 };
 
 } // namespace lmv::richtext

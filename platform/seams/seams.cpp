@@ -16,6 +16,7 @@ void installSeams(Seams s) {
     shell::setProgramStarter(std::move(s.programStarter));
     setWarningHandler(std::move(s.warning));
     ui::setEndAction(std::move(s.endProgram));
+    mci::setAudioOutputProbe(std::move(s.audioOutput));
 }
 
 } // namespace lmv

@@ -2,10 +2,12 @@
 // The points where the program meets the person and the desktop outside its own windows:
 // message boxes, the questions and progress of the file operations, the file engine's
 // hooks, the opener of documents and web addresses, the starter of other programs, the
-// warning box of the helpers, and what ending the program does. The program installs its real ones
+// warning box of the helpers, what ending the program does, and whether there is a sound
+// output to play media to. The program installs its real ones
 // at start-up and the test entry its scripted ones, each as one bundle, so that none is forgotten.
 
 #include "common/warning.h"
+#include "platform/mci/audiooutput.h"
 #include "platform/shell/hooks.h"
 #include "platform/shell/programstart.h"
 #include "platform/shell/shellui.h"
@@ -25,6 +27,7 @@ struct Seams {
     shell::ProgramStarter programStarter;                // empty: programs really start
     WarningHandler warning;                              // empty: the debug log
     ui::EndAction endProgram;                            // empty: the event loop stops
+    mci::AudioOutputProbe audioOutput;                   // empty: the media framework's outputs
 };
 
 // The program's own bundle: Qt boxes and dialogs, the desktop's opener, the helpers'

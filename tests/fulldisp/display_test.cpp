@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QScreen>
 #include <QTextEdit>
+#include <QToolBar>
 
 namespace lmv::test {
 namespace {
@@ -270,6 +271,23 @@ TEST_F(FullDispDisplay, EveryDisplayStopsTheSingleViewsPlayerFirst) {
     EXPECT_EQ(host.singleViewStops, 1);
     click(QStringLiteral("btnNext"));
     EXPECT_EQ(host.singleViewStops, 2);
+}
+
+TEST_F(FullDispDisplay, AMediumThatFailsBeforeAnyOpenedKeepsTheToolbarAndALineInView) {
+    host.entries = {addFile(QStringLiteral("broken.avi"), QByteArray("RIFF....AVI junk", 16)),
+                    addPicture(QStringLiteral("b.png"), QSize(80, 60))};
+    open(1);
+    ASSERT_EQ(shownPrompts().size(), 1) << "the player's own box for the failed open";
+    QToolBar* toolbar = view->tlbFullDisp;
+    EXPECT_GE(clientSize().width(), toolbar->sizeHint().width());
+    EXPECT_GE(clientSize().height(), toolbarPixels() + view->fontMetrics().lineSpacing());
+    // Every button is on the toolbar, Next among them, and it goes on.
+    QWidget* next = toolbar->widgetForAction(view->button(QStringLiteral("btnNext")));
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(next->isVisibleTo(view));
+    EXPECT_TRUE(view->rect().contains(next->geometry().translated(toolbar->pos())));
+    click(QStringLiteral("btnNext"));
+    EXPECT_EQ(visibleChildren(), QStringList{QStringLiteral("LEAD1")});
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "lmv/services/inidata.h"
 #include "lmv/services/sonitraproxy.h"
 #include "lmv/windows/fulldispindex.h"
+#include "platform/mci/mcierror.h"
 #include "tests/fulldisp/fulldispfixture.h"
 #include "tests/mci/mediabytes.h"
 #include "tests/support/testenv.h"
@@ -122,6 +123,21 @@ TEST_F(FullDispSlideShow, AMediumThatDoesNotOpenDoesNotHoldTheShow) {
     EXPECT_FALSE(view->MediaPlayFlg);
     tick();
     EXPECT_EQ(FullDispIndex, 2);
+}
+
+TEST_F(FullDispSlideShow, AToneWithNoSoundOutputSaysSoOnceAndTheShowGoesOn) {
+    listWithTone(3000);
+    const NoAudioOutput none;
+    open(1);
+    start();
+    tick();
+    ASSERT_EQ(FullDispIndex, 2);
+    ASSERT_EQ(shownPrompts().size(), 1);
+    EXPECT_EQ(shownPrompts()[0], mci::errorText(mci::MCIERR_WAVE_OUTPUTSUNSUITABLE));
+    EXPECT_FALSE(view->MediaPlayFlg);
+    tick();
+    EXPECT_EQ(FullDispIndex, 3);
+    EXPECT_EQ(shownPrompts().size(), 1);
 }
 
 TEST_F(FullDispSlideShow, ATickWhileADisplaysBoxIsOpenIsPassedOver) {

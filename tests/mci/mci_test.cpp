@@ -76,6 +76,7 @@ TEST_F(Mci, CommandStringsOnAnOpenAudioFile) {
         {QStringLiteral("STATUS mcialias MODE"), 0, QStringLiteral("stopped")},
         {QStringLiteral("status MciAlias position"), 0, QStringLiteral("0")},
         {QStringLiteral("status MciAlias volume"), 0, QStringLiteral("1000")},
+        {QStringLiteral("where MciAlias source"), 0, QStringLiteral("0 0 0 0")}, // no pictures
         {QStringLiteral("setaudio MciAlias volume to 500"), 0, QString()},
         {QStringLiteral("status MciAlias volume"), 0, QStringLiteral("500")},
         {QStringLiteral("setaudio MciAlias volume to 1001"), MCIERR_OUTOFRANGE, QString()},
@@ -219,6 +220,32 @@ TEST_F(Mci, VideoInAChildWindowKnowsItsSizeWhenOpenReturns) {
                    QStringLiteral(" alias MciAlias style child parent 3"))
                   .code,
               MCIERR_CREATEWINDOW);
+}
+
+TEST_F(Mci, SoundWithNowhereToPlayItDoesNotOpenWhilePicturesDo) {
+    const test::NoAudioOutput none;
+    const struct {
+        QString file;
+        const char* tail;
+        MCIERROR code;
+        const char* text;
+    } cases[] = {
+        {test::makeWav(QStringLiteral("unheard.wav"), 500), " alias MciAlias type MpegVideo ",
+         MCIERR_WAVE_OUTPUTSUNSUITABLE, "MMSYSTEM326 "},
+        {test::makeMidi(QStringLiteral("unheard.mid"), 500), " alias MciAlias type sequencer ",
+         MCIERR_SEQ_NOMIDIPRESENT, "MMSYSTEM343 "},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(send(openCommand(c.file, c.tail)).code, c.code) << c.file.toStdString();
+        // The alias stays free.
+        EXPECT_EQ(send(QStringLiteral("status MciAlias mode")).code, MCIERR_INVALID_DEVICE_NAME);
+        QString text;
+        EXPECT_TRUE(mciGetErrorString(c.code, &text, 1024));
+        EXPECT_TRUE(text.startsWith(QLatin1String(c.text))) << text.toStdString();
+    }
+    QWidget host;
+    host.resize(200, 150);
+    EXPECT_FALSE(openVideoIn(host, QStringLiteral("unheard.avi"), QSize(64, 48), 15).isEmpty());
 }
 
 TEST_F(Mci, WhatASequencerDoesNotDo) {

@@ -100,6 +100,7 @@ TEST(MedioraDisplay, EachCodeShowsItsViewerAndTheLampIsOffAfterwards) {
         {f.utf8, ft::None, QStringLiteral("imgIconOther")},
         {f.missing, ft::Image, QStringLiteral("rtfData(0)")},
         {f.corrupt, ft::Image, QStringLiteral("rtfData(0)")},
+        {QString(), ft::Image, QStringLiteral("rtfData(0)")},
         {f.missing, ft::Icon, QStringLiteral("picCur")}, // an empty canvas, no failure
     };
     for (const auto& c : cases) {
@@ -192,8 +193,10 @@ TEST(MedioraDisplay, TextInItsCodePageAndTheFailureText) {
     EXPECT_EQ(host.textBox(0)->font().pointSizeF(), 14);
     host.display(f.cp932, ft::Text);
     EXPECT_EQ(host.textBox(0)->toPlainText(), QStringLiteral("シフトJIS\n"));
-    host.display(f.missing, ft::Image);
-    EXPECT_EQ(host.textBox(0)->toPlainText(), QStringLiteral("ファイルが見つかりません。"));
+    for (const QString& path : {f.missing, QString()}) {
+        host.display(path, ft::Image);
+        EXPECT_EQ(host.textBox(0)->toPlainText(), QStringLiteral("ファイルが見つかりません。"));
+    }
     host.display(f.corrupt, ft::Image);
     EXPECT_EQ(host.textBox(0)->toPlainText(),
               QStringLiteral("画像ファイルが壊れているか、途中で切れています。"));
@@ -247,4 +250,105 @@ TEST(MedioraDisplay, TheCaptionIsTheNameWhateverTheDepthOfThePath) {
     host.display(path, ft::Text);
     EXPECT_EQ(host.caption(), QStringLiteral("深い.txt"));
     EXPECT_EQ(host.textBox(0)->toPlainText(), QStringLiteral("x"));
+}
+
+TEST(MedioraDisplay, ALongTextShowsItsBeginningWithTheNoteThatItGoesOn) {
+    const Fixtures f;
+    MedioraHost host;
+    const QString note =
+        QStringLiteral("（ファイルの先頭だけを表示しています。この先は省略しました。）");
+    const qsizetype mib = 1 << 20;
+    // 11 bytes a line: the first mebibyte ends inside a character.
+    const QByteArray japanese = QByteArray("あいう\r\n").repeated(3 * mib / 11);
+    const struct {
+        const char* name;
+        QString path;
+        qint16 code;
+        QString begins;
+        qsizetype most; // characters shown at most, the note's line not counted
+    } cases[] = {
+        {"plain text",
+         f.file(QStringLiteral("long.txt"), QByteArray("line\n").repeated(3 * mib / 5)), ft::Text,
+         QStringLiteral("line\nline\n"), mib},
+        {"UTF-8", f.file(QStringLiteral("japanese.txt"), japanese), ft::Text,
+         QStringLiteral("あいう\nあいう"), mib},
+        {"one long line", f.file(QStringLiteral("line.txt"), QByteArray(200000, 'x')), ft::Text,
+         QStringLiteral("xxxx"), 1 << 16},
+        {"rich text",
+         f.file(QStringLiteral("long.rtf"),
+                "{\\rtf1 " + QByteArray("para\\par ").repeated(mib / 2)),
+         ft::RichText, QStringLiteral("para\npara\n"), mib},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.display(c.path, c.code);
+        EXPECT_EQ(host.shownViewers(), QStringList{QStringLiteral("rtfData(0)")});
+        const QString text = host.textBox(0)->toPlainText();
+        EXPECT_TRUE(text.startsWith(c.begins)) << text.left(20).toStdString();
+        EXPECT_TRUE(text.endsWith(u'\n' + note)) << text.right(40).toStdString();
+        EXPECT_LE(text.size(), c.most + note.size() + 1);
+        EXPECT_FALSE(text.contains(QChar::ReplacementCharacter));
+    }
+    // A page: its beginning and the note.
+    const QString page = f.file(QStringLiteral("long.htm"),
+                                "<html><body>" + QByteArray("<p>段落</p>\n").repeated(mib / 8));
+    host.display(page, ft::Html);
+    auto* web = host.container->findChild<QTextBrowser*>(QStringLiteral("webData"));
+    ASSERT_TRUE(web);
+    const QString shown = web->toPlainText();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("段落"))) << shown.left(20).toStdString();
+    EXPECT_TRUE(shown.trimmed().endsWith(note)) << shown.right(40).toStdString();
+    EXPECT_LE(shown.size(), 1 << 18);
+    // A short file shows whole, without the note.
+    host.display(f.utf8, ft::Text);
+    EXPECT_EQ(host.textBox(0)->toPlainText(), QStringLiteral("こんにちは UTF-8\n二行目\n"));
+}
+
+TEST(MedioraDisplay, AViewThatIsHiddenLetsGoOfItsDocument) {
+    const Fixtures f;
+    MedioraHost host;
+    host.mediora->setRtfScroll(true);
+    host.display(f.utf8, ft::Text);
+    host.display(f.html, ft::Html);
+    EXPECT_TRUE(host.textBox(1)->document()->isEmpty());
+    host.display(f.png, ft::Image);
+    auto* web = host.container->findChild<QTextBrowser*>(QStringLiteral("webData"));
+    ASSERT_TRUE(web);
+    EXPECT_TRUE(web->document()->isEmpty());
+    // The page shows again when it is shown again.
+    host.display(f.html, ft::Html);
+    EXPECT_TRUE(web->toPlainText().contains(QStringLiteral("ページの本文")));
+}
+
+TEST(MedioraDisplay, PlainTextAndTheFailureTextKeepThePreviewFontAfterRichText) {
+    const Fixtures f;
+    MedioraHost host;
+    host.mediora->setTextFontName(QStringLiteral("DejaVu Sans Mono"));
+    host.mediora->setTextFontSize(14);
+    const QString rtf = f.file(QStringLiteral("bold.rtf"),
+                               "{\\rtf1{\\fonttbl{\\f0 Times New Roman;}}\\f0\\fs24\\b\\i "
+                               "bold italic 12 pt}");
+    const struct {
+        const char* name;
+        QString path;
+        qint16 code;
+    } cases[] = {{"plain text", f.utf8, ft::Text}, {"failure text", f.corrupt, ft::Image}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.display(rtf, ft::RichText);
+        ASSERT_EQ(host.textBox(0)->toPlainText(), QStringLiteral("bold italic 12 pt"));
+        host.display(c.path, c.code);
+        QTextEdit* box = host.textBox(0);
+        EXPECT_EQ(box->font().family(), QStringLiteral("DejaVu Sans Mono"));
+        EXPECT_EQ(box->font().pointSizeF(), 14);
+        for (int at : {1, int(box->toPlainText().size())}) {
+            QTextCursor cursor(box->document());
+            cursor.setPosition(at);
+            const QFont shown = cursor.charFormat().font().resolve(box->document()->defaultFont());
+            EXPECT_EQ(shown.family(), QStringLiteral("DejaVu Sans Mono")) << at;
+            EXPECT_EQ(shown.pointSizeF(), 14) << at;
+            EXPECT_EQ(shown.weight(), QFont::Normal) << at;
+            EXPECT_FALSE(shown.italic()) << at;
+        }
+    }
 }

@@ -185,6 +185,42 @@ TEST(SonitraPlayer, OpenFailuresShowTheErrorText) {
         EXPECT_EQ(b.prompt, mci::errorText(mci::MCIERR_UNSUPPORTED_FUNCTION));
 }
 
+TEST(SonitraPlayer, WithNoSoundOutputEachOpeningOfSoundSaysSoOnceAndPicturesPlay) {
+    SonitraHost host;
+    host.open(sonitra::TypeAudio, makeWav(QStringLiteral("heard.wav"), 500), false);
+    ASSERT_TRUE(boxes().shown().empty());
+    const NoAudioOutput none;
+    const struct {
+        qint16 type;
+        QString file;
+        mci::MCIERROR code;
+    } cases[] = {
+        {sonitra::TypeAudio, makeWav(QStringLiteral("unheard.wav"), 500),
+         mci::MCIERR_WAVE_OUTPUTSUNSUITABLE},
+        {sonitra::TypeMidi, makeMidi(QStringLiteral("unheard.mid"), 500),
+         mci::MCIERR_SEQ_NOMIDIPRESENT},
+        {sonitra::TypeAudio, makeWav(QStringLiteral("unheard.wav"), 500),
+         mci::MCIERR_WAVE_OUTPUTSUNSUITABLE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        boxes().clear();
+        host.open(c.type, c.file, true);
+        ASSERT_EQ(boxes().shown().size(), 1u);
+        EXPECT_EQ(boxes().shown()[0].prompt, mci::errorText(c.code));
+        EXPECT_EQ(boxes().shown()[0].style, ui::vbOKOnly);
+        EXPECT_TRUE(host.totalTime().isEmpty());
+        EXPECT_TRUE(host.playButton()->isEnabled());
+        EXPECT_EQ(host.player->NeedHeight(), 1100); // the sizes of the last open stay
+    }
+    boxes().clear();
+    const QString video = makeVideo(QStringLiteral("unheard.avi"), QSize(64, 48), 15);
+    ASSERT_FALSE(video.isEmpty());
+    host.open(sonitra::TypeVideo, video, false);
+    EXPECT_TRUE(boxes().shown().empty());
+    EXPECT_FALSE(host.totalTime().isEmpty());
+}
+
 TEST(SonitraPlayer, DesignTimeRefusesTheRunTimeValues) {
     SonitraHost host(false);
     EXPECT_EQ(errorOf([&] { host.player->setFilename(QStringLiteral("/a.wav")); }), 382);

@@ -17,7 +17,16 @@ namespace {
 QString g_root;
 ui::ScriptedMessageBoxes* g_boxes = nullptr;
 shell::ScriptedShellUi* g_shellUi = nullptr;
+bool g_audioOutput = true;
 } // namespace
+
+NoAudioOutput::NoAudioOutput() {
+    g_audioOutput = false;
+}
+
+NoAudioOutput::~NoAudioOutput() {
+    g_audioOutput = true;
+}
 
 Seams testSeams() {
     Seams s;
@@ -36,6 +45,7 @@ Seams testSeams() {
         return true;
     };
     s.warning = [](const QString& text) { ui::WarningBox(text); };
+    s.audioOutput = [] { return g_audioOutput; };
     return s;
 }
 

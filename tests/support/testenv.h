@@ -15,9 +15,17 @@
 namespace lmv::test {
 
 // The seams of a test process: the scripted message boxes and file-operation questions
-// below, the recording opener and program starter, and warnings shown as (scripted)
-// warning boxes.
+// below, the recording opener and program starter, warnings shown as (scripted) warning
+// boxes, and a sound output whether or not the machine has one (media play in silence).
 Seams testSeams();
+// While it lives, the system has no sound output to play media to.
+class NoAudioOutput {
+public:
+    NoAudioOutput();
+    ~NoAudioOutput();
+    NoAudioOutput(const NoAudioOutput&) = delete;
+    NoAudioOutput& operator=(const NoAudioOutput&) = delete;
+};
 // The scripted message boxes of this process: queue answers, read what was shown.
 ui::ScriptedMessageBoxes& boxes();
 // The scripted questions, progress and errors of the file operations of this process.
