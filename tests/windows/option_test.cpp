@@ -1,10 +1,10 @@
 // The options dialog: its fields, checks and the commands that act at once.
 #include "lmv/core/cachetable.h"
-#include "lmv/widgets/tabstrip.h"
 #include "lmv/services/foldraproxy.h"
 #include "lmv/services/inidata.h"
 #include "lmv/services/regeditlib.h"
 #include "lmv/services/wallpaper.h"
+#include "lmv/widgets/tabstrip.h"
 #include "lmv/windows/frmFileTypeEdit.h"
 #include "lmv/windows/frmOption.h"
 #include "platform/olex/container.h"
@@ -120,15 +120,23 @@ TEST_F(Options, TheCatalogFolderOnOk) {
     EXPECT_FALSE(indexEmptied());
 }
 
-TEST_F(Options, ARelativeCatalogFolderIsToldAndSwitchesTheCatalogOff) {
-    open();
-    dialog->txtCachePath->setText(QStringLiteral("Cache"));
-    dialog->cmdOk->click();
-    EXPECT_EQ(IniData.CachePath, QStringLiteral("Cache/"));
-    ASSERT_EQ(test::boxes().shown().size(), 1u);
-    EXPECT_EQ(test::boxes().shown()[0].style, ui::vbExclamation);
-    EXPECT_FALSE(IniData.CacheMode);
-    EXPECT_EQ(dialog->result(), QDialog::Accepted); // the dialog closes anyway
+TEST_F(Options, AnEmptyOrRelativeCatalogFolderIsToldAndTheOldOneKept) {
+    IniData.CacheMode = true;
+    for (const QString& typed : {QString(), QStringLiteral("Cache"), QStringLiteral("./x/")}) {
+        SCOPED_TRACE(typed.toStdString());
+        test::boxes().clear();
+        open();
+        dialog->txtCachePath->setText(typed);
+        dialog->cmdOk->click();
+        EXPECT_EQ(IniData.CachePath, cache);
+        EXPECT_FALSE(indexEmptied());
+        ASSERT_EQ(test::boxes().shown().size(), 1u);
+        EXPECT_EQ(test::boxes().shown()[0].style, ui::vbExclamation);
+        EXPECT_TRUE(test::boxes().shown()[0].prompt.contains(cache));
+        EXPECT_TRUE(IniData.CacheMode);
+        EXPECT_EQ(dialog->result(), QDialog::Accepted); // the other settings are taken
+    }
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/Cache")));
 }
 
 TEST_F(Options, TheWallpaperPositionFromTheDesktopValue) {
