@@ -499,3 +499,38 @@ TEST_F(Dialogs, NewFolderWithATakenNameSaysSoAndNamesIt) {
     }
     EXPECT_EQ(test::readFile(dir("cur") + QStringLiteral("memo")), "keep");
 }
+
+TEST_F(Dialogs, EscAndEnterInTheChoosersTreeOrDriveListReachTheDialog) {
+    const struct {
+        const char* name;
+        bool driveList;
+        Qt::Key key;
+        bool chosen;
+    } cases[] = {
+        {"Esc in the tree", false, Qt::Key_Escape, false},
+        {"Esc in the drive list", true, Qt::Key_Escape, false},
+        {"Enter in the tree", false, Qt::Key_Return, true},
+        {"Enter in the drive list", true, Qt::Key_Return, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmDestDirSelect chooser;
+        chooser.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser));
+        ASSERT_NE(chooser.destFoldra(), nullptr);
+        int keyDowns = 0;
+        QObject::connect(chooser.destFoldra(), &FoldraProxy::KeyDown,
+                         [&](qint16&, qint16&) { ++keyDowns; });
+        QWidget* target = c.driveList
+                              ? static_cast<QWidget*>(chooser.DestFoldra->findChild<QComboBox*>())
+                              : chooser.DestFoldra->findChild<QTreeView*>();
+        ASSERT_NE(target, nullptr);
+        target->setFocus();
+        const QString opened = modalOpenedBy([&] { QTest::keyClick(target, c.key); });
+        EXPECT_EQ(opened, QString());
+        EXPECT_FALSE(chooser.isVisible());
+        EXPECT_EQ(DestDirSelected, c.chosen);
+        EXPECT_EQ(DestDirResult, c.chosen ? dir("cur") : QString());
+        EXPECT_EQ(keyDowns, 1); // the control's own event comes first
+    }
+}

@@ -20,7 +20,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 using namespace lmv;
@@ -286,6 +288,22 @@ TEST_F(Options, TheFolderTreeChoosesTheCatalogFolder) {
     dialog->cmdOk->click();
     EXPECT_EQ(IniData.CachePath, other);
     EXPECT_TRUE(indexEmptied());
+}
+
+TEST_F(Options, EscInTheCatalogFolderTreeCancelsTheDialog) {
+    open();
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    dialog->tabOption->setSelectedIndex(4);
+    dialog->cmdDirSelShow->click();
+    auto* tree = dialog->CacheDirSel->findChild<QTreeView*>();
+    ASSERT_NE(tree, nullptr);
+    tree->setFocus();
+    dialog->txtCachePath->setText(test::root() + QStringLiteral("/elsewhere/"));
+    QTest::keyClick(tree, Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_EQ(IniData.CachePath, cache);
 }
 
 TEST_F(Options, CatalogClearAsksFirst) {
