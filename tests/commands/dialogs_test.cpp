@@ -534,3 +534,34 @@ TEST_F(Dialogs, EscAndEnterInTheChoosersTreeOrDriveListReachTheDialog) {
         EXPECT_EQ(keyDowns, 1); // the control's own event comes first
     }
 }
+
+TEST_F(Dialogs, ChoosersShowTheirFocusAndEnterPressesTheFocusedButton) {
+    const auto check = [](PictureChooser& chooser, QToolButton* cancel, QToolButton* other,
+                          qint16& result) {
+        chooser.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser));
+        ASSERT_EQ(chooser.focusWidget(), cancel);
+        // Cancel, focused on opening, looks otherwise than when another button has the focus.
+        const QImage focused = cancel->grab().toImage();
+        other->setFocus();
+        EXPECT_NE(cancel->grab().toImage(), focused);
+        // Enter presses the focused button.
+        QTest::keyClick(other, Qt::Key_Return);
+        EXPECT_FALSE(chooser.isVisible());
+        EXPECT_EQ(result, other->property("Index").toInt());
+    };
+    {
+        frmSelType chooser;
+        check(chooser, chooser.cmdCancel, chooser.cmdSeltype[3], SelTypeResult);
+    }
+    {
+        frmRightMenu menu;
+        check(menu, menu.cmdCancel, menu.cmdResult[ActionStack], RightMenuResult);
+    }
+    frmSelType chooser;
+    chooser.show();
+    SelTypeResult = 5;
+    QTest::keyClick(chooser.cmdCancel, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_FALSE(chooser.isVisible());
+    EXPECT_EQ(SelTypeResult, 99);
+}
