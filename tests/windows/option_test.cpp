@@ -306,6 +306,25 @@ TEST_F(Options, EscInTheCatalogFolderTreeCancelsTheDialog) {
     EXPECT_EQ(IniData.CachePath, cache);
 }
 
+TEST_F(Options, EnterIsOkUnlessAButtonHasTheFocus) {
+    open();
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    // Enter on the focused font button shows the font dialog; the options stay open.
+    dialog->cmdFontChange->setFocus();
+    QTest::keyClick(dialog->cmdFontChange, Qt::Key_Return);
+    ASSERT_EQ(dialogs->asked.size(), 1u);
+    EXPECT_EQ(dialogs->asked[0].kind, QStringLiteral("font"));
+    EXPECT_TRUE(dialog->isVisible());
+    // Enter in a text box is OK.
+    dialog->txtCinemaTimer->setFocus();
+    dialog->txtCinemaTimer->setText(QStringLiteral("30"));
+    QTest::keyClick(dialog->txtCinemaTimer, Qt::Key_Return);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(IniData.CinemaTimer, 30);
+}
+
 TEST_F(Options, CatalogClearAsksFirst) {
     test::writeFile(cache + QStringLiteral("0001a.jpg.cch"), "x");
     open();
