@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTreeView>
 #include <cmath>
 
 namespace lmv {
@@ -242,6 +243,10 @@ void frmOption::cmdDirSelShow_Click() {
     cmdDirSelShow->hide();
     const ui::BusyPointer busy;
     CacheDirSel->show();
+    // The focus goes into the tree that takes the button's place, not on to the next
+    // control, where the next Space would change a setting unasked.
+    if (auto* tree = CacheDirSel->findChild<QTreeView*>())
+        tree->setFocus(Qt::OtherFocusReason);
     try {
         cacheDirSel_->setCurrentDirectory(IniData.CachePath);
         cacheDirSel_->ApInit();

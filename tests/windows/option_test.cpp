@@ -325,6 +325,23 @@ TEST_F(Options, EnterIsOkUnlessAButtonHasTheFocus) {
     EXPECT_EQ(IniData.CinemaTimer, 30);
 }
 
+TEST_F(Options, TheCatalogFolderButtonFromTheKeyboardPutsTheFocusIntoTheTree) {
+    IniData.CacheFastMode = 3;
+    open();
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    dialog->tabOption->setSelectedIndex(4);
+    dialog->cmdDirSelShow->setFocus();
+    QTest::keyClick(dialog->cmdDirSelShow, Qt::Key_Space);
+    EXPECT_TRUE(dialog->cmdDirSelShow->isHidden());
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(qobject_cast<QTreeView*>(focus) && dialog->CacheDirSel->isAncestorOf(focus));
+    QTest::keyClick(focus, Qt::Key_Space);
+    EXPECT_TRUE(dialog->optCacheFastMode[3]->isChecked());
+    EXPECT_FALSE(dialog->optCacheFastMode[2]->isChecked());
+}
+
 TEST_F(Options, CatalogClearAsksFirst) {
     test::writeFile(cache + QStringLiteral("0001a.jpg.cch"), "x");
     open();
