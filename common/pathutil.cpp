@@ -25,6 +25,12 @@ QString DirNameGet(const QString& path) {
     return path.left(path.lastIndexOf(u'/') + 1);
 }
 
+std::optional<QString> FullFolderPath(const QString& text) {
+    if (!text.startsWith(u'/') || text.contains(QChar(0)))
+        return std::nullopt;
+    return PathSepAdd(text);
+}
+
 bool ValidItemName(const QString& name) {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
            !name.contains(u'/') && !name.contains(QChar(0));

@@ -2,6 +2,7 @@
 // Path routines. Folder paths end with "/"; a path is never split on anything but "/".
 
 #include <QString>
+#include <optional>
 
 namespace lmv {
 
@@ -13,6 +14,10 @@ QString PathSepCut(const QString& path);
 QString FileNameGet(const QString& path);
 // The folder part with its trailing "/" (what FileNameGet leaves); empty without a "/".
 QString DirNameGet(const QString& path);
+
+// A folder typed as a full path: the text with its "/" (PathSepAdd); nothing when the
+// text is empty, relative (it would depend on the process's current folder) or holds NUL.
+std::optional<QString> FullFolderPath(const QString& text);
 
 // A name typed for a new or renamed file or folder: not empty, not "." or "..", and
 // without "/" or NUL (any of these would put the item somewhere else, or nowhere).

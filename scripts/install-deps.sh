@@ -9,6 +9,8 @@ packages=(
     # Qt 6 and its image-format and platform plugins
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-image-formats-plugins
     qt6-qpa-plugins libgl1-mesa-dev
+    # the toolkit's own Japanese texts (file and font dialogs)
+    qt6-translations-l10n
     # media back ends
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
     gstreamer1.0-libav libfluidsynth-dev timgm6mb-soundfont

@@ -109,13 +109,18 @@ void ControlSurface::keyPressEvent(QKeyEvent* e) {
         Args press{olex::makeInteger(static_cast<qint16>(text.at(0).unicode()))};
         raise(ids_.keyPress, press);
     }
+    // The surface itself uses no key: after its events the key goes on to the window that
+    // hosts the control (Esc to its Cancel, Enter to its default button), as keys the
+    // platform's own tree view does not use do.
+    e->ignore();
 }
 
 void ControlSurface::keyReleaseEvent(QKeyEvent* e) {
-    if (e->isAutoRepeat())
-        return;
-    Args up = vbKeyArgs(e);
-    raise(ids_.keyUp, up);
+    if (!e->isAutoRepeat()) {
+        Args up = vbKeyArgs(e);
+        raise(ids_.keyUp, up);
+    }
+    e->ignore();
 }
 
 } // namespace lmv::ctl

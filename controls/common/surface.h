@@ -2,7 +2,7 @@
 // A control's surface: the user-control window that the host places in its own window. It
 // holds the values of the appearance-property block (colours, enabled state, font, back
 // and border style) and relays key and mouse input on its bare part (where no inner
-// control covers it) as the control's events.
+// control covers it) as the control's events; a key then goes on to the host's window.
 
 #include "platform/olex/dispatch.h"
 

@@ -9,9 +9,8 @@ namespace lmv {
 DestDirChoice DestDirFromText(const QString& text) {
     if (text.isEmpty())
         return {std::nullopt, DestDirRefusal::Empty};
-    if (!text.startsWith(u'/') || text.contains(QChar(0)))
-        return {std::nullopt, DestDirRefusal::NotAbsolute};
-    return {PathSepAdd(text), DestDirRefusal::Empty};
+    const std::optional<QString> folder = FullFolderPath(text);
+    return {folder, folder ? DestDirRefusal::Empty : DestDirRefusal::NotAbsolute};
 }
 
 void DestDirHistoryAdd(std::array<QString, DestDirMax>& list, qint16& count,

@@ -27,6 +27,9 @@ frmDestDirSelect::frmDestDirSelect(QWidget* owner) : QDialog(owner) {
     cboDestDir->setObjectName(QStringLiteral("cboDestDir"));
     cboDestDir->setEditable(true);
     cboDestDir->setInsertPolicy(QComboBox::NoInsert);
+    // OK takes the text exactly as typed: no history entry is completed into it unasked
+    // (the history is offered by the drop-down list).
+    cboDestDir->setCompleter(nullptr);
     auto* container = new olex::ControlContainer(this, QStringLiteral("DestFoldra"));
     container->setObjectName(QStringLiteral("DestFoldra"));
     container->setMinimumSize(320, 300);
@@ -46,6 +49,7 @@ frmDestDirSelect::frmDestDirSelect(QWidget* owner) : QDialog(owner) {
     cmdMkDir->setEnabled(foldra_ != nullptr);
     cmdOk = new QPushButton(QStringLiteral("OK"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk->setDefault(true); // Enter in the path box or the tree is OK
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     auto* buttons = new QHBoxLayout;

@@ -1,5 +1,7 @@
 #include "lmv/main/frmMain.h"
 
+#include "lmv/windows/formplace.h"
+
 #include "common/filetype.h"
 #include "common/fileutil.h"
 #include "common/pathutil.h"
@@ -126,21 +128,14 @@ bool frmMain::Form_Load() {
 void frmMain::iniDataRead() {
     // Window placement from the settings, in twips, kept within the available room of the
     // screen it stands on (the primary one when it stands on none): a hand-edited size or
-    // place can neither hide the window nor make it larger than any screen.
-    QRect r(ui::twipsToPixelsX(IniData.MainLeft), ui::twipsToPixelsY(IniData.MainTop),
-            std::max(ui::twipsToPixelsX(IniData.MainWidth), 200),
-            std::max(ui::twipsToPixelsY(IniData.MainHeight), 150));
-    const QScreen* screen = QGuiApplication::screenAt(r.topLeft());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        const QRect room = screen->availableGeometry();
-        r.setSize(r.size().boundedTo(room.size()));
-        r.moveTopLeft(QPoint(std::clamp(r.left(), room.left(), room.right() - r.width() + 1),
-                             std::clamp(r.top(), room.top(), room.bottom() - r.height() + 1)));
-    }
-    move(r.topLeft());
-    resize(r.size());
+    // place can neither hide the window nor make it larger than any screen. The window
+    // manager's frame is not known yet; it is taken in once the window is shown.
+    const QRect placed = KeptOnScreen(QRect(ui::twipsToPixelsX(IniData.MainLeft),
+                                            ui::twipsToPixelsY(IniData.MainTop),
+                                            std::max(ui::twipsToPixelsX(IniData.MainWidth), 200),
+                                            std::max(ui::twipsToPixelsY(IniData.MainHeight), 150)));
+    move(placed.topLeft());
+    resize(placed.size());
 
     mainSplitter_->setPosition(IniData.SplitterMain);
     singleView()->splitter->setPosition(IniData.SplitterSingle);

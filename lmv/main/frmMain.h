@@ -140,6 +140,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Keeps the window, with the window manager's frame, within the screen's free room.
+    void KeepFrameOnScreen();
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -187,7 +189,8 @@ private:
 
     QString commandLine_;
     bool exitRunning_ = false;
-    bool built_ = false; // every control exists: the layout may run
+    bool built_ = false;       // every control exists: the layout may run
+    bool framePlaced_ = false; // the frame has been kept on the screen once
 };
 
 } // namespace lmv

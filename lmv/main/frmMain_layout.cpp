@@ -2,6 +2,8 @@
 // with the main splitter between them, and the view settings applied at every paint.
 #include "lmv/main/frmMain.h"
 
+#include "lmv/windows/formplace.h"
+
 #include "common/vbnum.h"
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/fileviewpane.h"
@@ -20,6 +22,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -181,8 +184,32 @@ void frmMain::showEvent(QShowEvent* event) {
     applyViewSettings();
 }
 
+void frmMain::KeepFrameOnScreen() {
+    // The frame is known once the window manager has put it around the window.
+    const QRect client = geometry();
+    const QRect outer = frameGeometry();
+    if (outer == client || isMaximized() || isFullScreen())
+        return;
+    const QScreen* s = screen();
+    if (!s)
+        return;
+    const QMargins frame(client.left() - outer.left(), client.top() - outer.top(),
+                         outer.right() - client.right(), outer.bottom() - client.bottom());
+    const QRect kept =
+        ClientKeptInRoom(outer.topLeft(), client.size(), frame, s->availableGeometry());
+    if (kept.topLeft() != outer.topLeft())
+        move(kept.topLeft());
+    if (kept.size() != client.size())
+        resize(kept.size());
+}
+
 void frmMain::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    // The first time the window comes up framed, the frame is kept on the screen too.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !framePlaced_) {
+        framePlaced_ = true;
+        KeepFrameOnScreen();
+    }
     // The window comes back into view: after a modal dialog, or restored from an icon.
     if ((event->type() == QEvent::ActivationChange && isActiveWindow()) ||
         (event->type() == QEvent::WindowStateChange && !isMinimized() && isVisible()))

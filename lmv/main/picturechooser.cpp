@@ -5,6 +5,7 @@
 
 #include <QCursor>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QToolButton>
 
 namespace lmv {
@@ -31,6 +32,23 @@ PictureChooser::PictureChooser(const QString& name, int widthTwips, int heightTw
     client_->setGeometry(kBorder, kBorder, client.width(), client.height());
     setFixedSize(frame->size());
     move(QCursor::pos());
+}
+
+void PictureChooser::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+        if (auto* b = qobject_cast<QToolButton*>(focusWidget()); b && b->isEnabled()) {
+            b->click();
+            return;
+        }
+    QDialog::keyPressEvent(event);
+}
+
+void PictureChooser::showEvent(QShowEvent* event) {
+    // The style draws the focus mark only in a window whose focus the keyboard moved.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    QDialog::showEvent(event);
 }
 
 QToolButton* PictureChooser::addCancel(int leftTwips, int widthTwips, int row) {

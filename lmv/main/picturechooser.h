@@ -20,6 +20,11 @@ public:
                    qint16& result);
 
 protected:
+    // Enter presses the focused button, as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
+    // The focused button shows its focus mark from the start, not only after a Tab.
+    void showEvent(QShowEvent* event) override;
+
     // A button at a column's left edge and width (twips) and a row (a pitch of 480 twips,
     // 495 twips high). Cancel comes first: the tab order is the order of the calls, so
     // the keyboard focus starts on Cancel.

@@ -9,6 +9,7 @@
 #include "lmv/widgets/toolbarstyle.h"
 #include "platform/ui/ending.h"
 #include "platform/ui/steprunner.h"
+#include "platform/ui/toolkitlanguage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -56,6 +57,7 @@ QString CommandLineText(const QStringList& arguments) {
 bool Main(const QString& commandLine) {
     g_ended = false;
     installToolbarIconStyle();
+    ui::installToolkitLanguage();
     ControlLibrariesRepair();
     const ui::StepsOutcome outcome = ui::runSteps({
         [&] {

@@ -5,6 +5,7 @@
 #include "platform/ui/msgbox.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 #include <sys/stat.h>
 
@@ -12,11 +13,17 @@ namespace lmv {
 
 namespace {
 
-// The error of a failed folder creation, as the language's MkDir raises it.
-RtError mkdirError(int e) {
+// The error of a failed folder creation, as the language's MkDir raises it; a name that
+// is taken is told as such, with the path that holds it.
+RtError mkdirError(int e, const QString& target) {
     switch (e) {
     case EEXIST:
-        return RtError(err::PathFileAccess);
+        return RtError(err::PathFileAccess,
+                       QFileInfo(target).isDir()
+                           ? QStringLiteral("フォルダ「") + target +
+                                 QStringLiteral("」は既にあります。")
+                           : QStringLiteral("「") + target +
+                                 QStringLiteral("」という名前のファイルが既にあります。"));
     case ENOENT:
     case ENOTDIR:
         return RtError(err::PathNotFound);
@@ -49,7 +56,7 @@ qint16 DirMake(const QString& parent, const QString& name) {
         target = PathSepAdd(parent) + name;
     }
     if (::mkdir(QFile::encodeName(target).constData(), 0777) != 0)
-        return failed(mkdirError(errno));
+        return failed(mkdirError(errno, target));
     return 0;
 }
 

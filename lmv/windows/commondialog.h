@@ -26,6 +26,10 @@ public:
     virtual std::optional<FontChoice> showFont(QWidget* owner, const FontChoice& preset) = 0;
 };
 
+// The folder a file dialog opens in when its window names none: the current folder (the
+// home folder when it is gone). Never the last folder of another file dialog.
+QString FileDialogFolder();
+
 // The installed service: the Qt dialogs unless a test has replaced them.
 CommonDialogService& commonDialog();
 // Installs a service (nullptr restores the Qt dialogs) and returns the previous one.

@@ -20,11 +20,16 @@ QRect KeptOnScreen(QRect window) {
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return window;
-    const QRect room = screen->availableGeometry();
-    window.setSize(window.size().boundedTo(room.size()));
-    window.moveLeft(std::clamp(window.left(), room.left(), room.right() - window.width() + 1));
-    window.moveTop(std::clamp(window.top(), room.top(), room.bottom() - window.height() + 1));
-    return window;
+    return ClientKeptInRoom(window.topLeft(), window.size(), {}, screen->availableGeometry());
+}
+
+QRect ClientKeptInRoom(QPoint frameTopLeft, QSize clientSize, const QMargins& frame,
+                       const QRect& room) {
+    QRect outer(frameTopLeft, clientSize.grownBy(frame));
+    outer.setSize(outer.size().boundedTo(room.size()));
+    outer.moveLeft(std::clamp(outer.left(), room.left(), room.right() - outer.width() + 1));
+    outer.moveTop(std::clamp(outer.top(), room.top(), room.bottom() - outer.height() + 1));
+    return {outer.topLeft(), outer.size().shrunkBy(frame)};
 }
 
 } // namespace lmv

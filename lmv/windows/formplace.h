@@ -1,6 +1,7 @@
 #pragma once
 // Placing windows and their controls by the twips of their layout.
 
+#include <QMargins>
 #include <QRect>
 
 class QWidget;
@@ -14,5 +15,12 @@ void placeTwips(QWidget* widget, int left, int top, int width, int height);
 // primary one when it stands on none) and moved inside it, so that a stored size or place
 // can neither hide a window nor make it larger than the screen.
 QRect KeptOnScreen(QRect window);
+
+// The place of a window whose client area is clientSize and whose frame (the window
+// manager's title bar and borders, frame around the client area) stands at frameTopLeft,
+// kept within the room: the frame, not only the client area, fits inside it. Returns the
+// frame's top-left corner and the client area's size.
+QRect ClientKeptInRoom(QPoint frameTopLeft, QSize clientSize, const QMargins& frame,
+                       const QRect& room);
 
 } // namespace lmv

@@ -32,7 +32,6 @@ frmExec::frmExec(QWidget* owner) : QDialog(owner) {
     auto button = [this](const QString& name, const QString& text, int top) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(name);
-        b->setAutoDefault(false);
         placeTwips(b, 4440, top, 1095, 375);
         return b;
     };
@@ -51,6 +50,7 @@ frmExec::frmExec(QWidget* owner) : QDialog(owner) {
     cmdCancel = button(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), 600);
     cmdAppend = button(QStringLiteral("cmdAppend"), QStringLiteral("リスト追加"), 2040);
     cmdDelete = button(QStringLiteral("cmdDelete"), QStringLiteral("リスト削除"), 2520);
+    cmdOk->setDefault(true); // Enter runs the selected command, unless a button has the focus
     setTabOrder(List1, cmdOk);
     setTabOrder(cmdOk, cmdCancel);
     setTabOrder(cmdCancel, cmdAppend);

@@ -58,8 +58,7 @@ frmFileTypeEdit::frmFileTypeEdit(std::function<void()> refreshView, QWidget* par
     cmdDefault = named(new QPushButton(QStringLiteral("リストを初期化"), this), "cmdDefault");
     cmdOk = named(new QPushButton(QStringLiteral("OK"), this), "cmdOk");
     cmdCancel = named(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel");
-    for (QPushButton* b : {cmdAdd, cmdDel, cmdDefault, cmdOk, cmdCancel})
-        b->setAutoDefault(false);
+    cmdOk->setDefault(true); // Enter is OK unless another button has the focus
 
     auto* side = new QVBoxLayout;
     side->addWidget(lblExt);

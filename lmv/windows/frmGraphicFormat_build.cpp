@@ -155,6 +155,10 @@ void frmGraphicFormat::build() {
     panel->addWidget(cmdFormatChange);
     panel->addWidget(cmdOk);
 
+    // The keyboard starts on the panel's first control, where its focus can be seen; the
+    // preview, first in the window, is reached after the panel's last button.
+    cmdOutdirectoryChange->setFocus();
+
     stbGraphic = named(new QLabel(this), "stbGraphic");
     stbGraphic->setFrameShape(QFrame::StyledPanel);
     stbGraphic->setFrameShadow(QFrame::Sunken);

@@ -3,11 +3,11 @@
 #include "common/pathutil.h"
 #include "common/vbnum.h"
 #include "lmv/core/cachetable.h"
-#include "lmv/widgets/tabstrip.h"
 #include "lmv/services/foldraproxy.h"
 #include "lmv/services/inidata.h"
 #include "lmv/services/regeditlib.h"
 #include "lmv/services/wallpaper.h"
+#include "lmv/widgets/tabstrip.h"
 #include "lmv/windows/catalogmaintenance.h"
 #include "lmv/windows/commondialog.h"
 #include "lmv/windows/frmFileTypeEdit.h"
@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTreeView>
 #include <cmath>
 
 namespace lmv {
@@ -129,10 +130,18 @@ void frmOption::OptionDataWrite() {
     IniData.DustBoxMode = chkDustBoxMode->isChecked();
     IniData.AutoPanelMove = chkAutoPanelMove->isChecked();
     IniData.CacheMode = chkCacheMode->isChecked();
-    const QString cachePath = PathSepAdd(txtCachePath->text());
-    if (cachePath != IniData.CachePath)
-        CacheTableInit(); // the index names the images of the old folder
-    IniData.CachePath = cachePath;
+    // An empty or relative folder is refused as the settings file's reader refuses it: the
+    // catalog stays where it is (a relative one would follow the process's current folder).
+    if (const std::optional<QString> cachePath = FullFolderPath(txtCachePath->text())) {
+        if (*cachePath != IniData.CachePath)
+            CacheTableInit(); // the index names the images of the old folder
+        IniData.CachePath = *cachePath;
+    } else {
+        ui::WarningBox(QStringLiteral("カタログファイル格納フォルダは / で始まるフルパスで入力して"
+                                      "下さい。\r元のフォルダ ") +
+                           IniData.CachePath + QStringLiteral(" のままにします。"),
+                       this);
+    }
     MakeCacheDir();
     IniData.CacheAutoMode = chkCacheAutoMode->isChecked();
     IniData.CacheFastMode = optCacheFastMode[2]->isChecked() ? 2 : 3;
@@ -234,6 +243,10 @@ void frmOption::cmdDirSelShow_Click() {
     cmdDirSelShow->hide();
     const ui::BusyPointer busy;
     CacheDirSel->show();
+    // The focus goes into the tree that takes the button's place, not on to the next
+    // control, where the next Space would change a setting unasked.
+    if (auto* tree = CacheDirSel->findChild<QTreeView*>())
+        tree->setFocus(Qt::OtherFocusReason);
     try {
         cacheDirSel_->setCurrentDirectory(IniData.CachePath);
         cacheDirSel_->ApInit();

@@ -1,9 +1,9 @@
 // The options dialog's controls and their placement: five pages over the tab strip, the OK
 // and Cancel buttons beside it.
 #include "lmv/main/formcontrols.h"
+#include "lmv/services/foldraproxy.h"
 #include "lmv/widgets/tabstrip.h"
 #include "lmv/widgets/updown.h"
-#include "lmv/services/foldraproxy.h"
 #include "lmv/windows/frmOption.h"
 #include "platform/olex/container.h"
 #include "platform/ui/twips.h"
@@ -58,7 +58,6 @@ UpDown* upDown(const char* name, QLineEdit* buddy, int min, int max, QWidget* pa
 QPushButton* button(const QString& text, const char* name, QWidget* parent,
                     const QString& toolTip = {}) {
     auto* b = named(new QPushButton(text, parent), name);
-    b->setAutoDefault(false);
     b->setToolTip(toolTip);
     return b;
 }
@@ -81,6 +80,7 @@ void frmOption::build() {
 
     cmdOk = button(QStringLiteral("OK"), "cmdOk", this);
     cmdCancel = button(QStringLiteral("Cancel"), "cmdCancel", this);
+    cmdOk->setDefault(true); // Enter is OK unless another button has the focus
 
     // Every page takes the tab strip's client area: the strip is made as large as the
     // largest page needs.

@@ -1,5 +1,7 @@
 #include "lmv/windows/savedialog.h"
 
+#include "lmv/windows/commondialog.h"
+
 #include <QFileDialog>
 #include <QStringList>
 
@@ -13,7 +15,7 @@ SaveDialogRunner& runner() {
 }
 
 QString toolkitSave(QWidget* owner, const SaveFileDialog& d) {
-    QFileDialog dialog(owner, d.DialogTitle);
+    QFileDialog dialog(owner, d.DialogTitle, FileDialogFolder());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(ToolkitFilter(d.Filter));

@@ -80,17 +80,32 @@ public:
             break;
         }
         const auto buttons = buttonsOf(style);
+        const bool abortRetryIgnore = (style & 0xF) == vbAbortRetryIgnore;
+        std::vector<QAbstractButton*> added;
         for (MsgResult r : buttons) {
-            QAbstractButton* b = box.addButton(standardButton(r));
+            // The toolkit orders buttons by their roles, which would put Abort last: the
+            // three of this box share one role, so that they stand in their own order.
+            QAbstractButton* b = abortRetryIgnore
+                                     ? box.addButton(buttonText(r), QMessageBox::ActionRole)
+                                     : box.addButton(standardButton(r));
             b->setText(buttonText(r));
+            added.push_back(b);
         }
-        box.setDefaultButton(standardButton(defaultButtonOf(style)));
-        if (buttons.size() > 1 && (style & 0xF) != vbAbortRetryIgnore && (style & 0xF) != vbYesNo)
-            box.setEscapeButton(standardButton(vbCancel));
+        const auto at = [&](MsgResult r) -> QAbstractButton* {
+            for (size_t i = 0; i < buttons.size(); ++i)
+                if (buttons[i] == r)
+                    return added[i];
+            return nullptr;
+        };
+        box.setDefaultButton(qobject_cast<QPushButton*>(at(defaultButtonOf(style))));
+        if (abortRetryIgnore)
+            box.setEscapeButton(at(vbAbort));
+        else if (buttons.size() > 1 && (style & 0xF) != vbYesNo)
+            box.setEscapeButton(at(vbCancel));
         box.exec();
-        for (MsgResult r : buttons)
-            if (box.clickedButton() == box.button(standardButton(r)))
-                return r;
+        for (size_t i = 0; i < buttons.size(); ++i)
+            if (box.clickedButton() == added[i])
+                return buttons[i];
         // Closed by the window's close box: the cancelling answer of the box.
         if ((style & 0xF) == vbOKOnly)
             return vbOK;

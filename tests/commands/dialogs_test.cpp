@@ -415,3 +415,153 @@ TEST_F(Dialogs, RenameOfTheCurrentFolderAndOfASearchResult) {
     EXPECT_TRUE(RenameDone);
     EXPECT_TRUE(QFile::exists(dir("a") + QStringLiteral("renamed.jpg")));
 }
+
+namespace {
+
+// Types a text into the chooser's path box from the keyboard, over what it holds.
+void typePath(frmDestDirSelect& chooser, const QString& text) {
+    QLineEdit* edit = chooser.cboDestDir->lineEdit();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+// The name of a modal dialog that opened (and was cancelled) while action ran; "" if none.
+QString modalOpenedBy(const std::function<void()>& action) {
+    QString opened;
+    QTimer::singleShot(0, [&opened] {
+        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            opened = modal->objectName();
+            modal->reject();
+        }
+    });
+    action();
+    QApplication::processEvents();
+    return opened;
+}
+
+} // namespace
+
+TEST_F(Dialogs, DestinationTakesTheTypedPathNotAHistoryEntryItBegins) {
+    IniData.DestDirList[0] = dir("a") + QStringLiteral("sub/");
+    IniData.DestDirCount = 1;
+    frmDestDirSelect chooser;
+    chooser.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser));
+    typePath(chooser, root + QStringLiteral("/a"));
+    EXPECT_EQ(chooser.cboDestDir->currentText(), root + QStringLiteral("/a"));
+    EXPECT_FALSE(chooser.cboDestDir->lineEdit()->hasSelectedText());
+    chooser.cmdOk->click();
+    EXPECT_TRUE(DestDirSelected);
+    EXPECT_EQ(DestDirResult, dir("a"));
+    EXPECT_EQ(IniData.DestDirList[0], dir("a"));
+    EXPECT_EQ(IniData.DestDirList[1], dir("a") + QStringLiteral("sub/"));
+}
+
+TEST_F(Dialogs, EnterInTheDestinationPathBoxIsOk) {
+    frmDestDirSelect chooser;
+    chooser.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser));
+    typePath(chooser, dir("b"));
+    const QString opened =
+        modalOpenedBy([&] { QTest::keyClick(chooser.cboDestDir->lineEdit(), Qt::Key_Return); });
+    EXPECT_EQ(opened, QString()); // not the new-folder dialog
+    EXPECT_FALSE(chooser.isVisible());
+    EXPECT_TRUE(DestDirSelected);
+    EXPECT_EQ(DestDirResult, dir("b"));
+}
+
+TEST_F(Dialogs, NewFolderWithATakenNameSaysSoAndNamesIt) {
+    MkDirParent = dir("cur");
+    QDir().mkpath(dir("cur") + QStringLiteral("写真"));
+    test::writeFile(dir("cur") + QStringLiteral("memo"), "keep");
+    const struct {
+        const char* name;
+        QString prompt;
+    } cases[] = {
+        {"写真",
+         QStringLiteral("フォルダ「") + dir("cur") + QStringLiteral("写真」は既にあります。")},
+        {"memo", QStringLiteral("「") + dir("cur") +
+                     QStringLiteral("memo」という名前のファイルが既にあります。")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::boxes().clear();
+        frmMkDir dialog;
+        dialog.show();
+        dialog.txtNewDirName->setText(QString::fromUtf8(c.name));
+        dialog.cmdOk->click();
+        EXPECT_FALSE(dialog.isVisible());
+        ASSERT_EQ(test::boxes().shown().size(), 1u);
+        EXPECT_EQ(test::boxes().shown()[0].prompt, c.prompt);
+        EXPECT_EQ(test::boxes().shown()[0].style & 0x70, ui::vbExclamation);
+    }
+    EXPECT_EQ(test::readFile(dir("cur") + QStringLiteral("memo")), "keep");
+}
+
+TEST_F(Dialogs, EscAndEnterInTheChoosersTreeOrDriveListReachTheDialog) {
+    const struct {
+        const char* name;
+        bool driveList;
+        Qt::Key key;
+        bool chosen;
+    } cases[] = {
+        {"Esc in the tree", false, Qt::Key_Escape, false},
+        {"Esc in the drive list", true, Qt::Key_Escape, false},
+        {"Enter in the tree", false, Qt::Key_Return, true},
+        {"Enter in the drive list", true, Qt::Key_Return, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmDestDirSelect chooser;
+        chooser.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser));
+        ASSERT_NE(chooser.destFoldra(), nullptr);
+        int keyDowns = 0;
+        QObject::connect(chooser.destFoldra(), &FoldraProxy::KeyDown,
+                         [&](qint16&, qint16&) { ++keyDowns; });
+        QWidget* target = c.driveList
+                              ? static_cast<QWidget*>(chooser.DestFoldra->findChild<QComboBox*>())
+                              : chooser.DestFoldra->findChild<QTreeView*>();
+        ASSERT_NE(target, nullptr);
+        target->setFocus();
+        const QString opened = modalOpenedBy([&] { QTest::keyClick(target, c.key); });
+        EXPECT_EQ(opened, QString());
+        EXPECT_FALSE(chooser.isVisible());
+        EXPECT_EQ(DestDirSelected, c.chosen);
+        EXPECT_EQ(DestDirResult, c.chosen ? dir("cur") : QString());
+        EXPECT_EQ(keyDowns, 1); // the control's own event comes first
+    }
+}
+
+TEST_F(Dialogs, ChoosersShowTheirFocusAndEnterPressesTheFocusedButton) {
+    const auto check = [](PictureChooser& chooser, QToolButton* cancel, QToolButton* other,
+                          qint16& result) {
+        chooser.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser));
+        ASSERT_EQ(chooser.focusWidget(), cancel);
+        // Cancel, focused on opening, looks otherwise than when another button has the focus.
+        const QImage focused = cancel->grab().toImage();
+        other->setFocus();
+        EXPECT_NE(cancel->grab().toImage(), focused);
+        // Enter presses the focused button.
+        QTest::keyClick(other, Qt::Key_Return);
+        EXPECT_FALSE(chooser.isVisible());
+        EXPECT_EQ(result, other->property("Index").toInt());
+    };
+    {
+        frmSelType chooser;
+        check(chooser, chooser.cmdCancel, chooser.cmdSeltype[3], SelTypeResult);
+    }
+    {
+        frmRightMenu menu;
+        check(menu, menu.cmdCancel, menu.cmdResult[ActionStack], RightMenuResult);
+    }
+    frmSelType chooser;
+    chooser.show();
+    SelTypeResult = 5;
+    QTest::keyClick(chooser.cmdCancel, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_FALSE(chooser.isVisible());
+    EXPECT_EQ(SelTypeResult, 99);
+}

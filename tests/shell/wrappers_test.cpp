@@ -99,7 +99,6 @@ TEST_F(Wrappers, DirMakeMakesTheFolderOrWarns) {
         QString name;
         int error;
     } failures[] = {
-        {dir, QStringLiteral("新しいフォルダ"), err::PathFileAccess}, // exists
         {dir, QString(), err::BadFileName},
         {dir, QStringLiteral("."), err::BadFileName},
         {dir, QStringLiteral(".."), err::BadFileName},

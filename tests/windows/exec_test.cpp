@@ -264,3 +264,24 @@ TEST_F(Launcher, ClosingSurvivesAVanishedCurrentFolder) {
     EXPECT_EQ(QDir::currentPath(), before);
     EXPECT_EQ(IniData.ExecuteList[0], QStringLiteral("/opt/cmd0"));
 }
+
+TEST_F(Launcher, EnterRunsTheSelectedCommandUnlessAButtonHasTheFocus) {
+    const Recorder r = recorder();
+    IniData.ExecuteList[0] = r.program;
+    IniData.ExecuteList[1] = QStringLiteral("/opt/other");
+    open();
+    launcher->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(launcher.get()));
+    // Enter on the focused list-add button adds (the program chooser answers nothing).
+    launcher->cmdAppend->setFocus();
+    QTest::keyClick(launcher->cmdAppend, Qt::Key_Return);
+    EXPECT_EQ(dialogs->asked.size(), 1u);
+    EXPECT_TRUE(launcher->isVisible());
+    // Enter in the list runs the selected command.
+    launcher->List1->setFocus();
+    select(0);
+    QTest::keyClick(launcher->List1, Qt::Key_Return);
+    EXPECT_EQ(recordedArgs(r.record), QStringList{folder + QStringLiteral("photo.jpg")});
+    EXPECT_FALSE(launcher->isVisible());
+    EXPECT_EQ(launcher->result(), QDialog::Accepted);
+}

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -201,4 +202,23 @@ TEST_F(FileTypeEdit, CancelLeavesTheTableAsItWas) {
     editor->cmdCancel->click();
     EXPECT_EQ(table(), before);
     EXPECT_EQ(refreshes, 0);
+}
+
+TEST_F(FileTypeEdit, EnterIsOkUnlessAButtonHasTheFocus) {
+    open();
+    editor->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
+    // Enter on the focused add button adds the row.
+    editor->txtExtEdit->setText(QStringLiteral("WEBP"));
+    editor->cboFileType->setCurrentIndex(0);
+    editor->cmdAdd->setFocus();
+    QTest::keyClick(editor->cmdAdd, Qt::Key_Return);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_TRUE(column(0).contains(QStringLiteral("WEBP")));
+    // Enter in the list is OK: the table takes the list, the main window lists again.
+    editor->lvwFileType->setFocus();
+    QTest::keyClick(editor->lvwFileType, Qt::Key_Return);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_TRUE(table().contains(QStringLiteral("WEBP=0")));
 }

@@ -430,3 +430,25 @@ TEST_F(Conversion, ThePlaceIsKeptOnTheScreenAndStoredAtClosing) {
     EXPECT_EQ(IniData.FormatWidth, ui::pixelsToTwipsX(tool->width()));
     EXPECT_LT(IniData.FormatHeight, 99999999);
 }
+
+TEST_F(Conversion, TheFocusStartsOnThePanelAndThePreviewIsTheLastTabStop) {
+    writePicture(src + QStringLiteral("photo.png"), "png");
+    list.entries = {{QStringLiteral("photo.png")}};
+    list.selected = 0;
+    GraphicTargetMode = 1;
+    open();
+    tool->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tool.get()));
+    tool->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tool.get()));
+    ASSERT_TRUE(tool->LEAD1->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), tool->cmdOutdirectoryChange);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), tool->cboFormat);
+    // The preview comes after the panel's last button, before its first control.
+    tool->cmdOk->setFocus();
+    QTest::keyClick(tool->cmdOk, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), tool->LEAD1);
+    QTest::keyClick(tool->LEAD1, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), tool->cmdOutdirectoryChange);
+}

@@ -1,10 +1,10 @@
 // The options dialog: its fields, checks and the commands that act at once.
 #include "lmv/core/cachetable.h"
-#include "lmv/widgets/tabstrip.h"
 #include "lmv/services/foldraproxy.h"
 #include "lmv/services/inidata.h"
 #include "lmv/services/regeditlib.h"
 #include "lmv/services/wallpaper.h"
+#include "lmv/widgets/tabstrip.h"
 #include "lmv/windows/frmFileTypeEdit.h"
 #include "lmv/windows/frmOption.h"
 #include "platform/olex/container.h"
@@ -20,7 +20,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 using namespace lmv;
@@ -120,15 +122,23 @@ TEST_F(Options, TheCatalogFolderOnOk) {
     EXPECT_FALSE(indexEmptied());
 }
 
-TEST_F(Options, ARelativeCatalogFolderIsToldAndSwitchesTheCatalogOff) {
-    open();
-    dialog->txtCachePath->setText(QStringLiteral("Cache"));
-    dialog->cmdOk->click();
-    EXPECT_EQ(IniData.CachePath, QStringLiteral("Cache/"));
-    ASSERT_EQ(test::boxes().shown().size(), 1u);
-    EXPECT_EQ(test::boxes().shown()[0].style, ui::vbExclamation);
-    EXPECT_FALSE(IniData.CacheMode);
-    EXPECT_EQ(dialog->result(), QDialog::Accepted); // the dialog closes anyway
+TEST_F(Options, AnEmptyOrRelativeCatalogFolderIsToldAndTheOldOneKept) {
+    IniData.CacheMode = true;
+    for (const QString& typed : {QString(), QStringLiteral("Cache"), QStringLiteral("./x/")}) {
+        SCOPED_TRACE(typed.toStdString());
+        test::boxes().clear();
+        open();
+        dialog->txtCachePath->setText(typed);
+        dialog->cmdOk->click();
+        EXPECT_EQ(IniData.CachePath, cache);
+        EXPECT_FALSE(indexEmptied());
+        ASSERT_EQ(test::boxes().shown().size(), 1u);
+        EXPECT_EQ(test::boxes().shown()[0].style, ui::vbExclamation);
+        EXPECT_TRUE(test::boxes().shown()[0].prompt.contains(cache));
+        EXPECT_TRUE(IniData.CacheMode);
+        EXPECT_EQ(dialog->result(), QDialog::Accepted); // the other settings are taken
+    }
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/Cache")));
 }
 
 TEST_F(Options, TheWallpaperPositionFromTheDesktopValue) {
@@ -278,6 +288,58 @@ TEST_F(Options, TheFolderTreeChoosesTheCatalogFolder) {
     dialog->cmdOk->click();
     EXPECT_EQ(IniData.CachePath, other);
     EXPECT_TRUE(indexEmptied());
+}
+
+TEST_F(Options, EscInTheCatalogFolderTreeCancelsTheDialog) {
+    open();
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    dialog->tabOption->setSelectedIndex(4);
+    dialog->cmdDirSelShow->click();
+    auto* tree = dialog->CacheDirSel->findChild<QTreeView*>();
+    ASSERT_NE(tree, nullptr);
+    tree->setFocus();
+    dialog->txtCachePath->setText(test::root() + QStringLiteral("/elsewhere/"));
+    QTest::keyClick(tree, Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_EQ(IniData.CachePath, cache);
+}
+
+TEST_F(Options, EnterIsOkUnlessAButtonHasTheFocus) {
+    open();
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    // Enter on the focused font button shows the font dialog; the options stay open.
+    dialog->cmdFontChange->setFocus();
+    QTest::keyClick(dialog->cmdFontChange, Qt::Key_Return);
+    ASSERT_EQ(dialogs->asked.size(), 1u);
+    EXPECT_EQ(dialogs->asked[0].kind, QStringLiteral("font"));
+    EXPECT_TRUE(dialog->isVisible());
+    // Enter in a text box is OK.
+    dialog->txtCinemaTimer->setFocus();
+    dialog->txtCinemaTimer->setText(QStringLiteral("30"));
+    QTest::keyClick(dialog->txtCinemaTimer, Qt::Key_Return);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(IniData.CinemaTimer, 30);
+}
+
+TEST_F(Options, TheCatalogFolderButtonFromTheKeyboardPutsTheFocusIntoTheTree) {
+    IniData.CacheFastMode = 3;
+    open();
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    dialog->tabOption->setSelectedIndex(4);
+    dialog->cmdDirSelShow->setFocus();
+    QTest::keyClick(dialog->cmdDirSelShow, Qt::Key_Space);
+    EXPECT_TRUE(dialog->cmdDirSelShow->isHidden());
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(qobject_cast<QTreeView*>(focus) && dialog->CacheDirSel->isAncestorOf(focus));
+    QTest::keyClick(focus, Qt::Key_Space);
+    EXPECT_TRUE(dialog->optCacheFastMode[3]->isChecked());
+    EXPECT_FALSE(dialog->optCacheFastMode[2]->isChecked());
 }
 
 TEST_F(Options, CatalogClearAsksFirst) {

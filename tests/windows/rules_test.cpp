@@ -1,6 +1,7 @@
 // The windowless rules of the settings windows: number boxes and file-type rows.
 #include "common/filetype.h"
 #include "lmv/windows/filetyperows.h"
+#include "lmv/windows/formplace.h"
 #include "lmv/windows/numberfield.h"
 #include "tests/support/testenv.h"
 
@@ -61,4 +62,28 @@ TEST(FileTypeRows, TheTableLimitRefusesTheRowAfterTheLast) {
     const auto refusal = FileTypeAddCheck(rows, QStringLiteral("NEW"), 0);
     ASSERT_TRUE(refusal.has_value());
     EXPECT_TRUE(refusal->contains(QStringLiteral("151")));
+}
+
+TEST(WindowPlace, TheFrameStaysWithinTheRoomToo) {
+    const QRect room(0, 0, 1600, 1000);
+    const QMargins frame(1, 21, 1, 4); // a window manager's title bar and borders
+    const struct {
+        const char* name;
+        QPoint at;
+        QSize client;
+        QMargins frame;
+        QRect placed;
+    } cases[] = {
+        {"a saved full-screen size at 1.0", {0, 0}, {1600, 1000}, frame, {0, 0, 1598, 975}},
+        {"a size that fits without its frame", {10, 10}, {1580, 980}, frame, {10, 0, 1580, 975}},
+        {"off the bottom right", {900, 800}, {800, 400}, frame, {798, 575, 800, 400}},
+        {"fits as it is", {100, 50}, {800, 600}, frame, {100, 50, 800, 600}},
+        {"no frame", {0, 0}, {1700, 1100}, {}, {0, 0, 1600, 1000}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRect placed = ClientKeptInRoom(c.at, c.client, c.frame, room);
+        EXPECT_EQ(placed, c.placed);
+        EXPECT_TRUE(room.contains(QRect(placed.topLeft(), placed.size().grownBy(c.frame))));
+    }
 }
