@@ -1,8 +1,8 @@
 // Times a program's start from outside, as a user waits for it: the clock starts just before
 // the program is started and stops at the moment the X server maps a top-level window of the
-// given title while no other top-level window is mapped (a splash window gone). Needs a
-// display without a window manager, so that top-level windows are children of the root
-// window and their mapping reaches us. Prints "<ms> <resident kB> <peak resident kB>" of the
+// given title and of the normal type while no other top-level window is mapped (a splash
+// window gone). Needs a display without a window manager, so that top-level windows are
+// children of the root window and their mapping reaches us. Prints "<ms> <resident kB> <peak resident kB>" of the
 // program at that moment, then kills it.
 //
 //   mapwatch TITLE PROGRAM [ARGUMENTS...]
@@ -47,6 +47,23 @@ std::string titleOf(Display* d, Window w) {
         }
     }
     return {};
+}
+
+// A normal top-level window (not a dialog, such as a splash window of the same title).
+bool isNormalWindow(Display* d, Window w) {
+    const Atom typeAtom = XInternAtom(d, "_NET_WM_WINDOW_TYPE", False);
+    const Atom normal = XInternAtom(d, "_NET_WM_WINDOW_TYPE_NORMAL", False);
+    Atom actual = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(d, w, typeAtom, 0, 16, False, XA_ATOM, &actual, &format, &count, &after,
+                           &data) != Success ||
+        !data)
+        return true; // no type given: a normal window
+    const Atom first = count > 0 ? reinterpret_cast<Atom*>(data)[0] : normal;
+    XFree(data);
+    return first == normal;
 }
 
 // "VmRSS" and "VmHWM" of a process, in kilobytes.
@@ -119,7 +136,7 @@ int main(int argc, char* argv[]) {
         const double t = nowMs();
         if (e.type == MapNotify && e.xmap.event == root) {
             mapped.insert(e.xmap.window);
-            if (!target && titleOf(d, e.xmap.window) == title)
+            if (!target && titleOf(d, e.xmap.window) == title && isNormalWindow(d, e.xmap.window))
                 target = e.xmap.window;
         } else if (e.type == UnmapNotify && e.xunmap.event == root) {
             mapped.erase(e.xunmap.window);
