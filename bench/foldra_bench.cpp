@@ -30,6 +30,8 @@ namespace {
 constexpr int kFolders = 5000;
 QString g_parent; // holds the big folder
 QString g_big;    // the folder with 5,000 subfolders
+// A shown tree by QuickMode, kept from round to round (gone before the application object).
+std::map<bool, std::unique_ptr<lmv::olex::ControlContainer>> g_hosts;
 
 // Bare readdir of one folder: the folders it holds, by the directory's own type field.
 int readdirFolders(const QByteArray& path, bool probeEach) {
@@ -93,8 +95,7 @@ std::unique_ptr<lmv::olex::ControlContainer> makeTree(bool quickMode) {
 // the repaint of the window). again: a folder expanded before (its children are read again),
 // else the first expansion of a folder whose subfolders were never read.
 double expandMs(bool quickMode, bool again) {
-    static std::map<bool, std::unique_ptr<lmv::olex::ControlContainer>> hosts;
-    auto& host = hosts[quickMode];
+    auto& host = g_hosts[quickMode];
     if (!host)
         host = makeTree(quickMode);
     QTreeView* tree = nullptr;
@@ -156,5 +157,6 @@ int main(int argc, char** argv) {
                 m[4], m[4] / m[0]);
     lmv::bench::printRow("tree expansion, 5,000 subfolders, with the events that follow",
                          "bare readdir", m[0], m[1], 3);
+    g_hosts.clear();
     return 0;
 }
