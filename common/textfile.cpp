@@ -78,6 +78,10 @@ QByteArray joinLines(const QByteArrayList& lines) {
 
 } // namespace
 
+bool HoldsLineBreak(const QString& text) {
+    return text.contains(u'\n') || text.contains(u'\r');
+}
+
 QStringList splitTextLines(const QString& text) {
     return splitLines<QStringList>(text);
 }

@@ -35,6 +35,10 @@ ByteReadResult readByteLines(const QString& path, qint64 maxBytes = MaxTextFileB
 // replaced by the defaults the program went on with.
 bool existsButUnreadable(const std::optional<RtError>& readError);
 
+// True when the text holds a line end (CR or LF): as a line of a data file it would be read
+// back as two lines, so such a text is never written as one.
+bool HoldsLineBreak(const QString& text);
+
 // Splits text into lines by the reading rule.
 QStringList splitTextLines(const QString& text);
 QByteArrayList splitByteLines(const QByteArray& bytes);

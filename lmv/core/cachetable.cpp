@@ -130,6 +130,9 @@ int CacheTableFind(const QString& folder) {
 }
 
 int CacheTableAdd(const QString& folder) {
+    // A folder whose path holds a line end could not stand in a line of LMV.CTB.
+    if (HoldsLineBreak(folder))
+        return -1;
     // A CacheMaxIndex below -1 (only a hand-edited LMV.INI gives one) appends at row 0.
     const int index = std::max<int>(IniData.CacheMaxIndex, -1) + 1;
     if (index >= CacheTableRows)
@@ -207,7 +210,8 @@ QStringList CacheTableLines() {
     const int last = lastIndex();
     for (int i = 0; i <= last; ++i) {
         const CacheEntry& e = CacheTable[static_cast<size_t>(i)];
-        if (!e.SourceDir.isEmpty() && e.DeleteFlg == 0)
+        if (!e.SourceDir.isEmpty() && e.DeleteFlg == 0 && !HoldsLineBreak(e.SourceDir) &&
+            !HoldsLineBreak(e.Prefix))
             lines.append(e.SourceDir + u',' + e.Prefix + u',' + vb::printNumber(e.DeleteFlg));
     }
     return lines;

@@ -6,6 +6,7 @@
 #include "lmv/main/mainwindowapi.h"
 #include "lmv/services/inidata.h"
 #include "lmv/widgets/formparts.h"
+#include "platform/ui/msgbox.h"
 #include "platform/ui/steprunner.h"
 
 #include <QApplication>
@@ -68,11 +69,19 @@ void QuickList::QuickListSave() {
     QStringList items;
     items.reserve(lstQuickList->count());
     for (int i = 0; i < lstQuickList->count(); ++i)
-        items.append(lstQuickList->item(i)->text());
+        if (!HoldsLineBreak(lstQuickList->item(i)->text()))
+            items.append(lstQuickList->item(i)->text());
     ListFileSave(quickListPath(), items, notText_);
 }
 
 void QuickList::cmdQuickListAdd_Click(const QString& folder) {
+    // LMV.QLT holds one folder a line: such a folder would come back as two.
+    if (HoldsLineBreak(folder)) {
+        ui::WarningBox(QStringLiteral("改行を含むフォルダ名はクイックリストに登録できません。") +
+                           u'\r' + folder,
+                       main_.mainWindow());
+        return;
+    }
     lstQuickList->addItem(folder);
 }
 

@@ -21,7 +21,8 @@ public:
     void QuickListLoad();
     void QuickListSave();
 
-    // Adds a folder as the last item.
+    // Adds a folder as the last item; one whose path holds a line end is refused with a
+    // warning box (LMV.QLT could not hold it).
     void cmdQuickListAdd_Click(const QString& folder);
     // Removes the selected item; nothing without one.
     void cmdQuickListDel_Click();

@@ -452,3 +452,26 @@ TEST_F(FolderPane, TheKeyboardChoosesAFolderAndARenameRenamesTheEditedNode) {
     EXPECT_TRUE(QFileInfo(dir("B") + QStringLiteral("b1.png")).isFile());
     EXPECT_EQ(IniData.CurrentDirectory, dir("A") + QStringLiteral("Sub/"));
 }
+
+TEST_F(FolderPane, AFolderHoldingALineEndIsRefusedByTheQuickListAndNotSavedAsShown) {
+    const QString odd = root + QStringLiteral("/A/nl\ndir/");
+    ASSERT_TRUE(QDir().mkpath(odd));
+    test::writeFile(qlt(), "/kept/\r\n");
+    load(odd);
+    ASSERT_EQ(w->folderPane()->folderTree()->CurrentDirectory(), odd);
+    w->folderPane()->cmdQuickListAdd->click();
+    ASSERT_EQ(test::boxes().shown().size(), 1u);
+    EXPECT_EQ(test::boxes().shown()[0].prompt,
+              QStringLiteral("改行を含むフォルダ名はクイックリストに登録できません。\r") + odd);
+    EXPECT_EQ(w->folderPane()->lstQuickList->count(), 1);
+
+    w->mnuFileExit_Click();
+    EXPECT_EQ(test::readFile(qlt()), QByteArray("/kept/\r\n"));
+    // The shown folder is saved as the nearest folder above it that a line can hold, so the
+    // next start opens that one.
+    const QStringList ini = readTextLines(DataFilePath(QStringLiteral("LMV.INI"))).lines;
+    EXPECT_EQ(ini.size(), 61);
+    EXPECT_TRUE(ini.contains("CurrentDirectory=" + dir("A")));
+    load();
+    EXPECT_EQ(IniData.CurrentDirectory, dir("A"));
+}
