@@ -113,6 +113,13 @@ bool existsButUnreadable(const std::optional<RtError>& readError) {
            readError->number != err::PathNotFound;
 }
 
+QString NotSavedText(const RtError& error, const QString& path) {
+    return error.description + u'\r' + path + u'\r' +
+           (QFileInfo(path).isFile()
+                ? QStringLiteral("このファイルは保存されず、前の内容のまま残っています。")
+                : QStringLiteral("このファイルは保存されませんでした。"));
+}
+
 std::optional<RtError> writeTextLines(const QString& path, const QStringList& lines) {
     QByteArrayList bytes;
     bytes.reserve(lines.size());

@@ -43,6 +43,10 @@ bool HoldsLineBreak(const QString& text);
 QStringList splitTextLines(const QString& text);
 QByteArrayList splitByteLines(const QByteArray& bytes);
 
+// The message of a file that could not be written: the error's text, the file, and that it
+// was not saved (with its earlier content kept, when it had one).
+QString NotSavedText(const RtError& error, const QString& path);
+
 // Writes the lines, each ended with CR LF, replacing the file in one step.
 // Returns the error when the file could not be written; the old file is then untouched.
 std::optional<RtError> writeTextLines(const QString& path, const QStringList& lines);

@@ -242,7 +242,10 @@ TEST_F(StartUp, AnExitThatCannotWriteKeepsEveryDataFileAndWarnsForTheQuickList) 
     }
     EXPECT_EQ(ends, 2);
     ASSERT_EQ(test::boxes().shown().size(), 1u);
-    EXPECT_EQ(test::boxes().shown()[0].prompt, errorText(err::DiskFull));
+    // The box names the file that was not saved.
+    EXPECT_EQ(test::boxes().shown()[0].prompt,
+              errorText(err::DiskFull) + u'\r' + qlt +
+                  QStringLiteral("\rこのファイルは保存されず、前の内容のまま残っています。"));
     EXPECT_EQ(test::readFile(qlt), QByteArray("/kept/\r\n"));
     EXPECT_EQ(test::readFile(ini()), iniBefore);
     EXPECT_EQ(test::readFile(DataFilePath(QStringLiteral("LMV.EXT"))), extBefore);
@@ -260,7 +263,9 @@ TEST_F(StartUp, AReadOnlyProgramFolderIsReportedAsNotWritable) {
     test::boxes().clear();
     w->mnuFileExit_Click();
     ASSERT_EQ(test::boxes().shown().size(), 1u);
-    EXPECT_EQ(test::boxes().shown()[0].prompt, errorText(err::PermissionDenied));
+    EXPECT_EQ(test::boxes().shown()[0].prompt,
+              errorText(err::PermissionDenied) + u'\r' + DataFilePath(QStringLiteral("LMV.QLT")) +
+                  QStringLiteral("\rこのファイルは保存されず、前の内容のまま残っています。"));
     EXPECT_EQ(test::readFile(DataFilePath(QStringLiteral("LMV.QLT"))), QByteArray("/kept/\r\n"));
 }
 
