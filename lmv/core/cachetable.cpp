@@ -171,22 +171,16 @@ QString CacheImageName(const QString& prefix, const QString& entryText) {
 }
 
 void CacheTableLoad() {
-    const TextReadResult file = readTextLines(tablePath());
-    if (file.error) {
-        if (file.error->number != err::FileNotFound)
-            ui::WarningBox(file.error->description);
-        return;
-    }
     int count = 0;
     int highest = IniData.CachePrefix;
-    for (const QString& line : file.lines) {
+    const auto error = readEachTextLine(tablePath(), [&](const QString& line) {
         if (count == CacheTableRows)
-            break; // the rest of the file does not fit the table
+            return false; // the rest of the file does not fit the table
         // The last two fields are the prefix and the flag; a folder may hold commas.
         const qsizetype flagComma = line.lastIndexOf(u',');
         const qsizetype prefixComma = flagComma > 0 ? line.lastIndexOf(u',', flagComma - 1) : -1;
         if (prefixComma < 0)
-            continue; // without its prefix a line names no catalog images
+            return true; // without its prefix a line names no catalog images
         CacheEntry entry;
         entry.SourceDir = line.left(prefixComma);
         entry.Prefix = line.mid(prefixComma + 1, flagComma - prefixComma - 1);
@@ -194,11 +188,17 @@ void CacheTableLoad() {
             entry.DeleteFlg = vb::toInteger(vb::val(line.mid(flagComma + 1)));
         } catch (const RtError& e) {
             ui::WarningBox(e.description);
-            break;
+            return false;
         }
         if (const auto number = prefixNumber(entry.Prefix))
             highest = std::max(highest, *number);
         CacheTable[static_cast<size_t>(count++)] = std::move(entry);
+        return true;
+    });
+    if (error) {
+        if (error->number != err::FileNotFound)
+            ui::WarningBox(error->description);
+        return;
     }
     IniData.CacheMaxIndex = static_cast<qint16>(count - 1);
     // Numbers handed out from here on stay clear of every prefix the index holds.

@@ -5,12 +5,13 @@
 #include <QByteArrayList>
 #include <QObject>
 
-class QListWidget;
+class QListView;
 class QPushButton;
 
 namespace lmv {
 
 class MainWindowApi;
+class QuickListEntries;
 
 class QuickList : public QObject {
 public:
@@ -29,11 +30,16 @@ public:
     // The chosen item's folder becomes the shown folder (a jump: the tree moves later).
     void lstQuickList_Click();
 
-    QListWidget* lstQuickList = nullptr;
+    // The entries' texts, in order.
+    int count() const;
+    QString itemText(int row) const;
+
+    QListView* lstQuickList = nullptr;
     QPushButton* cmdQuickListDel = nullptr;
 
 private:
     MainWindowApi& main_;
+    QuickListEntries* entries_ = nullptr;
     bool kept_ = false;      // LMV.QLT could not be read: it is not rewritten
     QByteArrayList notText_; // its lines that are not text, kept as they were
 };

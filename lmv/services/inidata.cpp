@@ -310,36 +310,37 @@ void iniDataInit(const TextFontDefault& textFont) {
 }
 
 void iniFileLoad() {
-    const TextReadResult file = readTextLines(DataFilePath(QStringLiteral("LMV.INI")));
-    g_keepIniFile = existsButUnreadable(file.error);
-    if (file.error) {
-        if (file.error->number != err::FileNotFound)
-            ui::WarningBox(file.error->description);
-        return;
-    }
     bool warned = false;
-    for (const QString& line : file.lines) {
-        try {
-            for (const KeyDef& key : kKeys) {
-                const QLatin1String name(key.name);
-                if (line.size() > name.size() && line.startsWith(name) &&
-                    line.at(name.size()) == u'=')
-                    applyValue(key, line.mid(name.size() + 1));
+    const auto error =
+        readEachTextLine(DataFilePath(QStringLiteral("LMV.INI")), [&](const QString& line) {
+            // Every line that sets something has its first "=" right after its key.
+            const qsizetype equals = line.indexOf(u'=');
+            if (equals < 0)
+                return true;
+            try {
+                for (const KeyDef& key : kKeys) {
+                    const QLatin1String name(key.name);
+                    if (equals == name.size() && line.startsWith(name))
+                        applyValue(key, line.mid(name.size() + 1));
+                }
+                if (const int n = numberedSlot(line, QLatin1String("Execute")); n >= 0)
+                    IniData.ExecuteList[n] = line.mid(10);
+                if (const int n = numberedSlot(line, QLatin1String("DestDir")); n >= 0) {
+                    IniData.DestDirList[n] = line.mid(10);
+                    IniData.DestDirCount = static_cast<qint16>(n + 1);
+                }
+            } catch (const RtError& e) {
+                // One box for a damaged file; the lines after the bad one are still read, so
+                // the settings they hold are not lost at the next exit.
+                if (!warned)
+                    ui::WarningBox(e.description);
+                warned = true;
             }
-            if (const int n = numberedSlot(line, QLatin1String("Execute")); n >= 0)
-                IniData.ExecuteList[n] = line.mid(10);
-            if (const int n = numberedSlot(line, QLatin1String("DestDir")); n >= 0) {
-                IniData.DestDirList[n] = line.mid(10);
-                IniData.DestDirCount = static_cast<qint16>(n + 1);
-            }
-        } catch (const RtError& e) {
-            // One box for a damaged file; the lines after the bad one are still read, so
-            // the settings they hold are not lost at the next exit.
-            if (!warned)
-                ui::WarningBox(e.description);
-            warned = true;
-        }
-    }
+            return true;
+        });
+    g_keepIniFile = existsButUnreadable(error);
+    if (error && error->number != err::FileNotFound)
+        ui::WarningBox(error->description);
     g_asRead = IniData;
 }
 

@@ -5,6 +5,7 @@
 #include "lmv/main/frmMain.h"
 #include "lmv/main/frmSplash.h"
 #include "lmv/main/program.h"
+#include "lmv/main/quicklist.h"
 #include "lmv/main/startup.h"
 #include "lmv/services/inidata.h"
 #include "platform/ui/toolbarkeys.h"
@@ -19,7 +20,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QToolBar>
@@ -233,7 +234,7 @@ TEST_F(StartUp, AnExitThatCannotWriteKeepsEveryDataFileAndWarnsForTheQuickList) 
     ASSERT_FALSE(iniBefore.isEmpty());
 
     auto again = load();
-    again->folderPane()->lstQuickList->addItem(QStringLiteral("/added/"));
+    again->folderPane()->quickList().cmdQuickListAdd_Click(QStringLiteral("/added/"));
     IniData.CinemaTimer = 9;
     test::boxes().clear();
     {
@@ -331,7 +332,7 @@ TEST_F(StartUp, TheEndOfTheSessionRunsTheExitPathAndNoBoxHoldsItUp) {
     const QString qlt = DataFilePath(QStringLiteral("LMV.QLT"));
     const QString folder = test::makeDir(QStringLiteral("shown"));
     ASSERT_TRUE(Main(folder));
-    MainForm->folderPane()->lstQuickList->addItem(QStringLiteral("/added/"));
+    MainForm->folderPane()->quickList().cmdQuickListAdd_Click(QStringLiteral("/added/"));
     IniData.CinemaTimer = 7;
     EndSession();
     EXPECT_EQ(ends, 1);
@@ -367,7 +368,7 @@ TEST_F(StartUp, AnEndOfTheSessionThatCannotWriteAsksNothingAndKeepsTheFiles) {
     test::writeFile(qlt, "/kept/\r\n");
     test::writeFile(ini(), "CinemaTimer= 3 \r\n");
     ASSERT_TRUE(Main(QString()));
-    MainForm->folderPane()->lstQuickList->addItem(QStringLiteral("/added/"));
+    MainForm->folderPane()->quickList().cmdQuickListAdd_Click(QStringLiteral("/added/"));
     IniData.CinemaTimer = 9;
     {
         const test::FileSizeLimit limit(4);
