@@ -130,7 +130,7 @@ bool FileTypeSave(const QString& path) {
     QStringList lines;
     for (int i = 0; i <= FileTypeMaxIndex; ++i) {
         const FileTypeEntry& row = FileTypeTable[static_cast<size_t>(i)];
-        if (!row.Extention.isEmpty())
+        if (!row.Extention.isEmpty() && !HoldsLineBreak(row.Extention))
             lines.append(row.Extention + u',' + vb::printNumber(row.FileType));
     }
     return !writeTextLines(path, lines).has_value();

@@ -81,7 +81,7 @@ int ListFileSave(const QString& path, const QStringList& list, const QByteArrayL
         lines.append(item.toUtf8());
     lines += kept;
     if (auto e = writeByteLines(path, lines)) {
-        WarningBox(e->description);
+        WarningBox(NotSavedText(*e, path));
         return 1;
     }
     return 0;

@@ -27,8 +27,9 @@ QString WindowsDirGet();
 // the warning box; the list is then left as it was). A line that is not valid UTF-8 names
 // nothing the program could open: it goes to undecodable (when given) as its bytes.
 int ListFileLoad(const QString& path, QStringList& list, QByteArrayList* undecodable = nullptr);
-// Writes every item as one line, then the kept lines byte for byte. 0 done, 1 failed (after
-// the warning box).
+// Writes every item as one line, then the kept lines byte for byte, replacing the file in
+// one step. 0 done, 1 failed (after the warning box, which names the file; the file is then
+// as it was).
 int ListFileSave(const QString& path, const QStringList& list, const QByteArrayList& kept = {});
 
 // A signed 32-bit value read as unsigned.

@@ -31,22 +31,31 @@ RtError openError(const QString& path, const QFileDevice& file) {
 
 namespace {
 
-// Splits at CR LF, LF or CR; a last line without its end is a line.
-template <typename Lines, typename Text> Lines splitLines(const Text& text) {
-    Lines lines;
+// Calls take(start, length) for each line of text: lines end at CR LF, LF or CR; a last line
+// without its end is a line. Stops when take returns false.
+template <typename Text, typename Take> void visitLines(const Text& text, Take take) {
     qsizetype start = 0;
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         const auto c = text.at(i);
         if (c != '\r' && c != '\n')
             continue;
-        lines.append(text.mid(start, i - start));
+        if (!take(start, i - start))
+            return;
         if (c == '\r' && i + 1 < n && text.at(i + 1) == '\n')
             ++i;
         start = i + 1;
     }
     if (start < n)
-        lines.append(text.mid(start));
+        take(start, n - start);
+}
+
+template <typename Lines, typename Text> Lines splitLines(const Text& text) {
+    Lines lines;
+    visitLines(text, [&](qsizetype start, qsizetype length) {
+        lines.append(text.mid(start, length));
+        return true;
+    });
     return lines;
 }
 
@@ -78,6 +87,14 @@ QByteArray joinLines(const QByteArrayList& lines) {
 
 } // namespace
 
+std::optional<RtError> readFileBytes(const QString& path, QByteArray* data, qint64 maxBytes) {
+    return readAll(path, maxBytes, data);
+}
+
+bool HoldsLineBreak(const QString& text) {
+    return text.contains(u'\n') || text.contains(u'\r');
+}
+
 QStringList splitTextLines(const QString& text) {
     return splitLines<QStringList>(text);
 }
@@ -95,6 +112,18 @@ TextReadResult readTextLines(const QString& path, qint64 maxBytes) {
     return result;
 }
 
+std::optional<RtError> readEachTextLine(const QString& path,
+                                        const std::function<bool(const QString&)>& eachLine,
+                                        qint64 maxBytes) {
+    QByteArray data;
+    if (auto e = readAll(path, maxBytes, &data))
+        return e;
+    visitLines(data, [&](qsizetype start, qsizetype length) {
+        return eachLine(QString::fromUtf8(data.constData() + start, length));
+    });
+    return std::nullopt;
+}
+
 ByteReadResult readByteLines(const QString& path, qint64 maxBytes) {
     ByteReadResult result;
     QByteArray data;
@@ -107,6 +136,13 @@ ByteReadResult readByteLines(const QString& path, qint64 maxBytes) {
 bool existsButUnreadable(const std::optional<RtError>& readError) {
     return readError && readError->number != err::FileNotFound &&
            readError->number != err::PathNotFound;
+}
+
+QString NotSavedText(const RtError& error, const QString& path) {
+    return error.description + u'\r' + path + u'\r' +
+           (QFileInfo(path).isFile()
+                ? QStringLiteral("このファイルは保存されず、前の内容のまま残っています。")
+                : QStringLiteral("このファイルは保存されませんでした。"));
 }
 
 std::optional<RtError> writeTextLines(const QString& path, const QStringList& lines) {

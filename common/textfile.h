@@ -9,6 +9,7 @@
 #include <QByteArrayList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace lmv {
@@ -27,6 +28,15 @@ constexpr qint64 MaxTextFileBytes = 64LL * 1024 * 1024;
 
 // Reads a whole text file. A file larger than maxBytes is refused with error 7.
 TextReadResult readTextLines(const QString& path, qint64 maxBytes = MaxTextFileBytes);
+// The whole content of a file as its bytes, with the errors of readTextLines.
+std::optional<RtError> readFileBytes(const QString& path, QByteArray* data,
+                                     qint64 maxBytes = MaxTextFileBytes);
+// Reads a whole text file and hands its lines to eachLine one at a time, in order, so that
+// a file of many lines takes no more room than its bytes; eachLine returns false to stop.
+// The errors of readTextLines.
+std::optional<RtError> readEachTextLine(const QString& path,
+                                        const std::function<bool(const QString&)>& eachLine,
+                                        qint64 maxBytes = MaxTextFileBytes);
 // The same, each line as its bytes (for lines that may not be valid UTF-8).
 ByteReadResult readByteLines(const QString& path, qint64 maxBytes = MaxTextFileBytes);
 
@@ -35,9 +45,17 @@ ByteReadResult readByteLines(const QString& path, qint64 maxBytes = MaxTextFileB
 // replaced by the defaults the program went on with.
 bool existsButUnreadable(const std::optional<RtError>& readError);
 
+// True when the text holds a line end (CR or LF): as a line of a data file it would be read
+// back as two lines, so such a text is never written as one.
+bool HoldsLineBreak(const QString& text);
+
 // Splits text into lines by the reading rule.
 QStringList splitTextLines(const QString& text);
 QByteArrayList splitByteLines(const QByteArray& bytes);
+
+// The message of a file that could not be written: the error's text, the file, and that it
+// was not saved (with its earlier content kept, when it had one).
+QString NotSavedText(const RtError& error, const QString& path);
 
 // Writes the lines, each ended with CR LF, replacing the file in one step.
 // Returns the error when the file could not be written; the old file is then untouched.

@@ -130,6 +130,9 @@ int CacheTableFind(const QString& folder) {
 }
 
 int CacheTableAdd(const QString& folder) {
+    // A folder whose path holds a line end could not stand in a line of LMV.CTB.
+    if (HoldsLineBreak(folder))
+        return -1;
     // A CacheMaxIndex below -1 (only a hand-edited LMV.INI gives one) appends at row 0.
     const int index = std::max<int>(IniData.CacheMaxIndex, -1) + 1;
     if (index >= CacheTableRows)
@@ -168,22 +171,16 @@ QString CacheImageName(const QString& prefix, const QString& entryText) {
 }
 
 void CacheTableLoad() {
-    const TextReadResult file = readTextLines(tablePath());
-    if (file.error) {
-        if (file.error->number != err::FileNotFound)
-            ui::WarningBox(file.error->description);
-        return;
-    }
     int count = 0;
     int highest = IniData.CachePrefix;
-    for (const QString& line : file.lines) {
+    const auto error = readEachTextLine(tablePath(), [&](const QString& line) {
         if (count == CacheTableRows)
-            break; // the rest of the file does not fit the table
+            return false; // the rest of the file does not fit the table
         // The last two fields are the prefix and the flag; a folder may hold commas.
         const qsizetype flagComma = line.lastIndexOf(u',');
         const qsizetype prefixComma = flagComma > 0 ? line.lastIndexOf(u',', flagComma - 1) : -1;
         if (prefixComma < 0)
-            continue; // without its prefix a line names no catalog images
+            return true; // without its prefix a line names no catalog images
         CacheEntry entry;
         entry.SourceDir = line.left(prefixComma);
         entry.Prefix = line.mid(prefixComma + 1, flagComma - prefixComma - 1);
@@ -191,11 +188,17 @@ void CacheTableLoad() {
             entry.DeleteFlg = vb::toInteger(vb::val(line.mid(flagComma + 1)));
         } catch (const RtError& e) {
             ui::WarningBox(e.description);
-            break;
+            return false;
         }
         if (const auto number = prefixNumber(entry.Prefix))
             highest = std::max(highest, *number);
         CacheTable[static_cast<size_t>(count++)] = std::move(entry);
+        return true;
+    });
+    if (error) {
+        if (error->number != err::FileNotFound)
+            ui::WarningBox(error->description);
+        return;
     }
     IniData.CacheMaxIndex = static_cast<qint16>(count - 1);
     // Numbers handed out from here on stay clear of every prefix the index holds.
@@ -207,7 +210,8 @@ QStringList CacheTableLines() {
     const int last = lastIndex();
     for (int i = 0; i <= last; ++i) {
         const CacheEntry& e = CacheTable[static_cast<size_t>(i)];
-        if (!e.SourceDir.isEmpty() && e.DeleteFlg == 0)
+        if (!e.SourceDir.isEmpty() && e.DeleteFlg == 0 && !HoldsLineBreak(e.SourceDir) &&
+            !HoldsLineBreak(e.Prefix))
             lines.append(e.SourceDir + u',' + e.Prefix + u',' + vb::printNumber(e.DeleteFlg));
     }
     return lines;

@@ -27,8 +27,8 @@ int CacheTableFind(const QString& folder);
 
 // Adds an entry for folder at CacheMaxIndex + 1 under the next free prefix number and
 // returns its index; -1, changing nothing, when the table is full or no prefix number is
-// left. A prefix number whose catalog images are already in CachePath is passed over, so a
-// new folder never takes over the pictures of an old one.
+// left, or when the folder's path holds a line end. A prefix number whose catalog images are
+// already in CachePath is passed over, so a new folder never takes over the pictures of an old one.
 int CacheTableAdd(const QString& folder);
 
 // The prefix of folder's entry, adding the entry when it is missing and add is true.
@@ -45,7 +45,7 @@ QString CacheImageName(const QString& prefix, const QString& entryText);
 // line that cannot be read shows a warning box and ends the reading.
 void CacheTableLoad();
 // Writes LMV.CTB from the table, replacing the file in one step: the live entries with a
-// folder, in index order. Silent on errors; returns true when written.
+// folder (that can stand in a line), in index order. Silent on errors; returns true when written.
 bool CacheTableSave();
 // The lines CacheTableSave writes.
 QStringList CacheTableLines();

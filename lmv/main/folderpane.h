@@ -11,7 +11,7 @@
 #include <optional>
 
 class QLabel;
-class QListWidget;
+class QListView;
 class QPushButton;
 
 namespace lmv {
@@ -61,7 +61,7 @@ public:
     QWidget* Foldra = nullptr;
     QPushButton* cmdQuickListAdd = nullptr;
     QPushButton* cmdImageMode = nullptr;
-    QListWidget* lstQuickList = nullptr;
+    QListView* lstQuickList = nullptr;
     QPushButton* cmdQuickListDel = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* lblCurDir = nullptr;

@@ -8,11 +8,18 @@
 #include "lmv/services/controlsetup.h"
 #include "lmv/widgets/toolbarstyle.h"
 #include "platform/ui/ending.h"
+#include "platform/ui/msgbox.h"
 #include "platform/ui/steprunner.h"
 #include "platform/ui/toolkitlanguage.h"
 
+#include "platform/seams/seams.h"
+#include "platform/session/endwatcher.h"
+
 #include <QApplication>
 #include <QDir>
+#include <QSessionManager>
+#include <QTimer>
+#include <unistd.h>
 
 namespace lmv {
 
@@ -20,6 +27,17 @@ frmMain* MainForm = nullptr;
 
 namespace {
 bool g_ended = false;
+bool g_shown = false;      // the main window is up: its exit path saves the run's data
+bool g_endPending = false; // the session ended during the start-up
+
+// Once the run's data are saved at the end of the session, what is left (a folder walk
+// still winding down, the windows' teardown) gets this long before the process ends anyway.
+constexpr unsigned kSessionEndSeconds = 5;
+
+void endSessionAndDeadline() {
+    EndSession();
+    ::alarm(kSessionEndSeconds);
+}
 std::unique_ptr<frmMain> g_mainForm;
 } // namespace
 
@@ -28,7 +46,43 @@ void EndProgram() {
     ui::runEndAction();
 }
 
+void EndSession() {
+    ui::setUnattended(true);
+    if (!MainForm || !g_shown) {
+        // Main runs the exit path when the start-up is done.
+        g_endPending = true;
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+        return;
+    }
+    MainForm->mnuFileExit_Click();
+    // Also when the exit path was already running (waiting in a box): the event loops of
+    // the boxes and dialogs still open stop, and that exit path goes on to its end.
+    if (!ProgramEnded())
+        EndProgram();
+}
+
+int Run(const std::function<void()>& whenRunning) {
+    QApplication::setApplicationName(QStringLiteral("Lumivue"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    installSeams(programSeams());
+    // Logout and shutdown run the exit path: by signal, or by the session manager's request
+    // to save.
+    const session::EndWatcher endWatcher(endSessionAndDeadline);
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp,
+                     [](QSessionManager&) { endSessionAndDeadline(); });
+    int rc = 0;
+    if (Main(CommandLineText(QApplication::arguments()))) {
+        if (whenRunning)
+            QTimer::singleShot(0, qApp, whenRunning);
+        rc = QApplication::exec();
+    }
+    DestroyWindows();
+    return rc;
+}
+
 void DestroyWindows() {
+    g_shown = false;
     frmSplash::unload();
     MainForm = nullptr;
     g_mainForm.reset();
@@ -56,6 +110,7 @@ QString CommandLineText(const QStringList& arguments) {
 
 bool Main(const QString& commandLine) {
     g_ended = false;
+    g_endPending = false;
     installToolbarIconStyle();
     ui::installToolkitLanguage();
     ControlLibrariesRepair();
@@ -78,12 +133,16 @@ bool Main(const QString& commandLine) {
                 frmSplash::unload();
         },
         [&] {
-            if (!ProgramEnded())
+            if (!ProgramEnded() && !g_endPending) {
                 MainForm->show();
+                g_shown = true;
+            }
         },
     });
     if (outcome == ui::StepsOutcome::Aborted)
         EndProgram();
+    if (g_endPending && !ProgramEnded() && MainForm)
+        MainForm->mnuFileExit_Click();
     return !ProgramEnded();
 }
 

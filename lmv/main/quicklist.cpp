@@ -1,17 +1,19 @@
 #include "lmv/main/quicklist.h"
 
+#include "common/filereplace.h"
 #include "common/fileutil.h"
 #include "common/pathutil.h"
 #include "common/textfile.h"
+#include "lmv/core/quicklistentries.h"
 #include "lmv/main/mainwindowapi.h"
 #include "lmv/services/inidata.h"
 #include "lmv/widgets/formparts.h"
+#include "platform/ui/msgbox.h"
 #include "platform/ui/steprunner.h"
 
 #include <QApplication>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
-#include <memory>
 
 namespace lmv {
 
@@ -24,17 +26,23 @@ QString quickListPath() {
 } // namespace
 
 QuickList::QuickList(MainWindowApi& main, QWidget* page) : QObject(page), main_(main) {
-    lstQuickList = named(new QListWidget(page), QStringLiteral("lstQuickList"));
+    lstQuickList = named(new QListView(page), QStringLiteral("lstQuickList"));
+    entries_ = new QuickListEntries(lstQuickList);
+    lstQuickList->setUniformItemSizes(true); // a list of any length lays out at once
+    lstQuickList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstQuickList->setModel(entries_);
     cmdQuickListDel =
         button(page, QStringLiteral("cmdQuickListDel"), QStringLiteral("Quick Listから削除"),
                QStringLiteral("選択したフォルダをクイックリストから削除"));
     connect(cmdQuickListDel, &QPushButton::clicked, this, [this] { cmdQuickListDel_Click(); });
     // A click on an item, or a move to another item with the keyboard, chooses it.
-    connect(lstQuickList, &QListWidget::itemClicked, this, [this] { lstQuickList_Click(); });
-    connect(lstQuickList, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0 && lstQuickList->hasFocus() && QApplication::mouseButtons() == Qt::NoButton)
-            lstQuickList_Click();
-    });
+    connect(lstQuickList, &QListView::clicked, this, [this] { lstQuickList_Click(); });
+    connect(lstQuickList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& row) {
+                if (row.isValid() && lstQuickList->hasFocus() &&
+                    QApplication::mouseButtons() == Qt::NoButton)
+                    lstQuickList_Click();
+            });
 }
 
 void QuickList::QuickListLoad() {
@@ -45,18 +53,17 @@ void QuickList::QuickListLoad() {
                                  throw *e;
                      },
                      [&] {
-                         QStringList items;
-                         // The file is there (made above) but cannot be read: it is kept as it is.
-                         kept_ = ListFileLoad(quickListPath(), items, &notText_) != 0;
-                         if (kept_)
+                         QByteArray file;
+                         // The file is there (made above) but cannot be read: it is kept as
+                         // it is.
+                         if (const auto e = readFileBytes(quickListPath(), &file)) {
+                             kept_ = true;
+                             ui::WarningBox(e->description, main_.mainWindow());
                              return;
-                         lstQuickList->clear();
-                         for (const QString& item : items) {
-                             // An empty line is not a folder; a folder without its separator gets
-                             // one.
-                             if (!item.isEmpty())
-                                 lstQuickList->addItem(PathSepAdd(item));
                          }
+                         kept_ = false;
+                         notText_.clear();
+                         entries_->load(file, &notText_);
                      },
                  },
                  main_.mainWindow());
@@ -65,27 +72,40 @@ void QuickList::QuickListLoad() {
 void QuickList::QuickListSave() {
     if (kept_)
         return;
-    QStringList items;
-    items.reserve(lstQuickList->count());
-    for (int i = 0; i < lstQuickList->count(); ++i)
-        items.append(lstQuickList->item(i)->text());
-    ListFileSave(quickListPath(), items, notText_);
+    const QString path = quickListPath();
+    if (const auto e = replaceFile(path, entries_->fileBytes(notText_)))
+        ui::WarningBox(NotSavedText(*e, path), main_.mainWindow());
+}
+
+int QuickList::count() const {
+    return entries_->count();
+}
+
+QString QuickList::itemText(int row) const {
+    return entries_->text(row);
 }
 
 void QuickList::cmdQuickListAdd_Click(const QString& folder) {
-    lstQuickList->addItem(folder);
+    // LMV.QLT holds one folder a line: such a folder would come back as two.
+    if (HoldsLineBreak(folder)) {
+        ui::WarningBox(QStringLiteral("改行を含むフォルダ名はクイックリストに登録できません。") +
+                           u'\r' + folder,
+                       main_.mainWindow());
+        return;
+    }
+    entries_->append(folder);
 }
 
 void QuickList::cmdQuickListDel_Click() {
-    const int row = lstQuickList->currentRow();
-    if (row >= 0 && lstQuickList->item(row)->isSelected())
-        std::unique_ptr<QListWidgetItem>(lstQuickList->takeItem(row));
+    const QModelIndex current = lstQuickList->currentIndex();
+    if (current.isValid() && lstQuickList->selectionModel()->isSelected(current))
+        entries_->removeAt(current.row());
 }
 
 void QuickList::lstQuickList_Click() {
-    const QListWidgetItem* item = lstQuickList->currentItem();
-    if (item && item->isSelected())
-        main_.EnterFolder(item->text(), FolderChange::Jump);
+    const QModelIndex current = lstQuickList->currentIndex();
+    if (current.isValid() && lstQuickList->selectionModel()->isSelected(current))
+        main_.EnterFolder(entries_->text(current.row()), FolderChange::Jump);
 }
 
 } // namespace lmv

@@ -5,12 +5,13 @@
 #include <QByteArrayList>
 #include <QObject>
 
-class QListWidget;
+class QListView;
 class QPushButton;
 
 namespace lmv {
 
 class MainWindowApi;
+class QuickListEntries;
 
 class QuickList : public QObject {
 public:
@@ -21,18 +22,24 @@ public:
     void QuickListLoad();
     void QuickListSave();
 
-    // Adds a folder as the last item.
+    // Adds a folder as the last item; one whose path holds a line end is refused with a
+    // warning box (LMV.QLT could not hold it).
     void cmdQuickListAdd_Click(const QString& folder);
     // Removes the selected item; nothing without one.
     void cmdQuickListDel_Click();
     // The chosen item's folder becomes the shown folder (a jump: the tree moves later).
     void lstQuickList_Click();
 
-    QListWidget* lstQuickList = nullptr;
+    // The entries' texts, in order.
+    int count() const;
+    QString itemText(int row) const;
+
+    QListView* lstQuickList = nullptr;
     QPushButton* cmdQuickListDel = nullptr;
 
 private:
     MainWindowApi& main_;
+    QuickListEntries* entries_ = nullptr;
     bool kept_ = false;      // LMV.QLT could not be read: it is not rewritten
     QByteArrayList notText_; // its lines that are not text, kept as they were
 };

@@ -24,6 +24,9 @@ namespace {
 
 // LMV.INI was there but could not be read: it is kept as it is at exit.
 bool g_keepIniFile = false;
+// The record as the defaults and the file left it: a text that came to hold a line end
+// since is written with its value from here, so the line stays one line.
+IniDataRecord g_asRead;
 
 using R = IniDataRecord;
 
@@ -157,6 +160,27 @@ void applyValue(const KeyDef& key, const QString& value) {
         key.member);
 }
 
+// The nearest folder above (or at) folder whose path holds no line end.
+QString folderWithoutLineBreak(const QString& folder) {
+    qsizetype cut = folder.size();
+    for (const QChar end : {u'\n', u'\r'})
+        if (const qsizetype at = folder.indexOf(end); at >= 0)
+            cut = std::min(cut, at);
+    return DirNameGet(folder.left(cut));
+}
+
+// A text key's value as written: one that holds a line end cannot stand in a line. The
+// shown folder becomes the nearest folder above it that can; any other text keeps the
+// value it had when the settings were read.
+QString storableText(const KeyDef& key, QString R::*member) {
+    const QString& value = IniData.*member;
+    if (!HoldsLineBreak(value))
+        return value;
+    if (key.kind == Kind::CurrentDir)
+        return folderWithoutLineBreak(value);
+    return HoldsLineBreak(g_asRead.*member) ? QString() : g_asRead.*member;
+}
+
 QString valueText(const KeyDef& key) {
     return std::visit(
         [&](auto member) -> QString {
@@ -166,7 +190,7 @@ QString valueText(const KeyDef& key) {
             else if constexpr (std::is_same_v<T, float>)
                 return vb::printSingle(IniData.*member);
             else if constexpr (std::is_same_v<T, QString>)
-                return IniData.*member;
+                return storableText(key, member);
             else
                 return vb::printNumber(IniData.*member);
         },
@@ -181,12 +205,13 @@ int numberedSlot(const QString& line, QLatin1String word) {
     return d >= u'0' && d <= u'9' ? d.unicode() - u'0' : -1;
 }
 
+// A slot holding a line end is left out, like an empty one.
 void appendNumbered(QStringList& lines) {
     for (int n = 0; n < 10; ++n)
-        if (!IniData.ExecuteList[n].isEmpty())
+        if (!IniData.ExecuteList[n].isEmpty() && !HoldsLineBreak(IniData.ExecuteList[n]))
             lines.append(QStringLiteral("Execute %1=").arg(n) + IniData.ExecuteList[n]);
     for (int n = 0; n < IniData.DestDirCount && n < 10; ++n)
-        if (!IniData.DestDirList[n].isEmpty())
+        if (!IniData.DestDirList[n].isEmpty() && !HoldsLineBreak(IniData.DestDirList[n]))
             lines.append(QStringLiteral("DestDir %1=").arg(n) + IniData.DestDirList[n]);
 }
 
@@ -281,39 +306,42 @@ void iniDataInit(const TextFontDefault& textFont) {
     FullPathListMode = false;
     ThumbnailLoadMaxIndex = 0;
     g_keepIniFile = false; // no file read over these settings yet
+    g_asRead = IniData;
 }
 
 void iniFileLoad() {
-    const TextReadResult file = readTextLines(DataFilePath(QStringLiteral("LMV.INI")));
-    g_keepIniFile = existsButUnreadable(file.error);
-    if (file.error) {
-        if (file.error->number != err::FileNotFound)
-            ui::WarningBox(file.error->description);
-        return;
-    }
     bool warned = false;
-    for (const QString& line : file.lines) {
-        try {
-            for (const KeyDef& key : kKeys) {
-                const QLatin1String name(key.name);
-                if (line.size() > name.size() && line.startsWith(name) &&
-                    line.at(name.size()) == u'=')
-                    applyValue(key, line.mid(name.size() + 1));
+    const auto error =
+        readEachTextLine(DataFilePath(QStringLiteral("LMV.INI")), [&](const QString& line) {
+            // Every line that sets something has its first "=" right after its key.
+            const qsizetype equals = line.indexOf(u'=');
+            if (equals < 0)
+                return true;
+            try {
+                for (const KeyDef& key : kKeys) {
+                    const QLatin1String name(key.name);
+                    if (equals == name.size() && line.startsWith(name))
+                        applyValue(key, line.mid(name.size() + 1));
+                }
+                if (const int n = numberedSlot(line, QLatin1String("Execute")); n >= 0)
+                    IniData.ExecuteList[n] = line.mid(10);
+                if (const int n = numberedSlot(line, QLatin1String("DestDir")); n >= 0) {
+                    IniData.DestDirList[n] = line.mid(10);
+                    IniData.DestDirCount = static_cast<qint16>(n + 1);
+                }
+            } catch (const RtError& e) {
+                // One box for a damaged file; the lines after the bad one are still read, so
+                // the settings they hold are not lost at the next exit.
+                if (!warned)
+                    ui::WarningBox(e.description);
+                warned = true;
             }
-            if (const int n = numberedSlot(line, QLatin1String("Execute")); n >= 0)
-                IniData.ExecuteList[n] = line.mid(10);
-            if (const int n = numberedSlot(line, QLatin1String("DestDir")); n >= 0) {
-                IniData.DestDirList[n] = line.mid(10);
-                IniData.DestDirCount = static_cast<qint16>(n + 1);
-            }
-        } catch (const RtError& e) {
-            // One box for a damaged file; the lines after the bad one are still read, so
-            // the settings they hold are not lost at the next exit.
-            if (!warned)
-                ui::WarningBox(e.description);
-            warned = true;
-        }
-    }
+            return true;
+        });
+    g_keepIniFile = existsButUnreadable(error);
+    if (error && error->number != err::FileNotFound)
+        ui::WarningBox(error->description);
+    g_asRead = IniData;
 }
 
 QStringList iniFileLines() {

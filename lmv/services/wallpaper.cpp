@@ -1,6 +1,7 @@
 #include "lmv/services/wallpaper.h"
 
 #include "common/rterror.h"
+#include "common/textfile.h"
 #include "lmv/services/regeditlib.h"
 #include "lmv/services/wallpaperimage.h"
 #include "lmv/services/wallpaperplan.h"
@@ -60,6 +61,15 @@ void setDesktop(const QString& bitmap, bool fitted) {
     }
 }
 
+// Writes the bitmap; an error names the file that was not written.
+void bitmapSave(const QImage& image, const QString& target) {
+    try {
+        WallPaperBitmapSave(image, target);
+    } catch (const RtError& e) {
+        throw RtError(e.number, NotSavedText(e, target));
+    }
+}
+
 } // namespace
 
 QString WallPaperBitmapPath() {
@@ -98,7 +108,7 @@ void WallPaperChange(const QString& path, const IniDataRecord& settings) {
         if (outcome == ui::StepsOutcome::Aborted)
             return;
     }
-    if (!stepDone([&] { WallPaperBitmapSave(image, target); }))
+    if (!stepDone([&] { bitmapSave(image, target); }))
         return;
     ui::runSteps({
         [&] {
@@ -114,7 +124,7 @@ void IetoolbarChange(const QString& path) {
     if (!stepDone([&] { image = WallPaperImageLoad(path); }))
         return;
     const QString target = IetoolbarBitmapPath();
-    if (!stepDone([&] { WallPaperBitmapSave(image, target); }))
+    if (!stepDone([&] { bitmapSave(image, target); }))
         return;
     ui::runSteps({
         [&] { RegValueDelete(HKEY_CURRENT_USER, kToolbarKey, kBackBitmap); },

@@ -1,5 +1,6 @@
 #include "lmv/windows/stacklist.h"
 
+#include "common/textfile.h"
 #include "common/vbnum.h"
 
 #include <QHash>
@@ -12,7 +13,7 @@ QString StackCountText(int count) {
 
 std::optional<QString> ListFileRefusal(const QStringList& entries) {
     for (const QString& entry : entries)
-        if (entry.contains(u'\r') || entry.contains(u'\n'))
+        if (HoldsLineBreak(entry))
             return entry;
     return std::nullopt;
 }

@@ -1,45 +1,55 @@
 #include "platform/registry/registry.h"
 
+#include "common/filereplace.h"
 #include "common/quoted.h"
 #include "common/textfile.h"
+#include "common/warning.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <atomic>
 #include <fcntl.h>
 #include <map>
 #include <mutex>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace lmv::reg {
 
 namespace {
 
 const QString kHeader = QStringLiteral("Lumivue registry 1");
+// The deepest key path the registry holds; a key line deeper than this names no key.
+constexpr int kMaxDepth = 512;
 
 struct Value {
     QString name;
     QString data;
 };
 
-struct KeyData {
-    QString path;                    // as first written
-    std::map<QString, Value> values; // by lower-case name
+// One key: its name as first written, its subkeys and values by their case-folded names.
+struct Node {
+    QString name;
+    int parent = -1;
+    std::map<QString, int> children;
+    std::map<QString, Value> values;
 };
-
-using Hive = std::map<QString, KeyData>; // by lower-case path
 
 QString fold(const QString& s) {
     return s.toCaseFolded();
 }
 
+QStringList pathParts(const QString& path) {
+    return path.split(u'\\', Qt::SkipEmptyParts);
+}
+
 QString normalise(const QString& subkey) {
-    QStringList parts;
-    for (const QString& p : subkey.split(u'\\', Qt::SkipEmptyParts))
-        parts.append(p);
-    return parts.join(u'\\');
+    return pathParts(subkey).join(u'\\');
 }
 
 QString fullPath(Root root, const QString& subkey) {
@@ -47,115 +57,356 @@ QString fullPath(Root root, const QString& subkey) {
     return sub.isEmpty() ? rootName(root) : rootName(root) + u'\\' + sub;
 }
 
-void addKey(Hive& hive, const QString& path) {
-    const QStringList parts = path.split(u'\\');
-    QString p;
-    for (const QString& part : parts) {
-        p = p.isEmpty() ? part : p + u'\\' + part;
-        auto& k = hive[fold(p)];
-        if (k.path.isEmpty())
-            k.path = p;
-    }
-}
+// The keys of the store as a tree, each key once (a key line names only its own key, so
+// reading and writing cost no more than the store's size). Node 0 stands above the roots.
+class Hive {
+public:
+    Hive() { clear(); }
 
-Hive parse(const QStringList& lines) {
-    Hive hive;
-    KeyData* current = nullptr;
-    for (const QString& line : lines) {
-        if (line.startsWith(u'[') && line.endsWith(u']')) {
-            const QString path = normalise(line.mid(1, line.size() - 2));
-            if (path.isEmpty()) {
-                current = nullptr;
+    void clear() { nodes_.assign(1, Node{}); }
+
+    // The key at path, or -1.
+    int find(const QString& path) const {
+        int at = 0;
+        for (const QString& part : pathParts(path)) {
+            const auto& children = nodes_[size_t(at)].children;
+            const auto it = children.find(fold(part));
+            if (it == children.end())
+                return -1;
+            at = it->second;
+        }
+        return at == 0 ? -1 : at;
+    }
+
+    // The key at path, made with every missing key above it; -1 for a path of no key or one
+    // deeper than the registry holds.
+    int make(const QString& path) {
+        const QStringList parts = pathParts(path);
+        if (parts.isEmpty() || parts.size() > kMaxDepth)
+            return -1;
+        int at = 0;
+        for (const QString& part : parts) {
+            const QString key = fold(part);
+            const auto it = nodes_[size_t(at)].children.find(key);
+            if (it != nodes_[size_t(at)].children.end()) {
+                at = it->second;
                 continue;
             }
-            addKey(hive, path);
-            current = &hive[fold(path)];
-            continue;
+            const int made = int(nodes_.size());
+            nodes_.push_back(Node{part, at, {}, {}});
+            nodes_[size_t(at)].children.emplace(key, made);
+            at = made;
         }
-        if (!current)
-            continue;
-        QString name;
-        qsizetype pos = 0;
-        if (line.startsWith(u'@')) {
-            pos = 1;
-        } else {
-            pos = readQuoted(line, 0, &name);
-            if (pos < 0)
+        return at;
+    }
+
+    // Takes the key with everything below it out of the tree.
+    void erase(int node) {
+        Node& n = nodes_[size_t(node)];
+        nodes_[size_t(n.parent)].children.erase(fold(n.name));
+        n.parent = -1;
+    }
+
+    Node& at(int node) { return nodes_[size_t(node)]; }
+    const Node& at(int node) const { return nodes_[size_t(node)]; }
+
+    static Hive parse(const QStringList& lines) {
+        Hive hive;
+        int current = -1;
+        for (const QString& line : lines) {
+            if (line.startsWith(u'[') && line.endsWith(u']')) {
+                current = hive.make(line.mid(1, line.size() - 2));
                 continue;
+            }
+            if (current < 0)
+                continue;
+            QString name;
+            qsizetype pos = 0;
+            if (line.startsWith(u'@')) {
+                pos = 1;
+            } else {
+                pos = readQuoted(line, 0, &name);
+                if (pos < 0)
+                    continue;
+            }
+            if (pos >= line.size() || line.at(pos) != u'=')
+                continue;
+            QString data;
+            if (readQuoted(line, pos + 1, &data) < 0)
+                continue;
+            hive.at(current).values[fold(name)] = {name, data};
         }
-        if (pos >= line.size() || line.at(pos) != u'=')
-            continue;
-        QString data;
-        if (readQuoted(line, pos + 1, &data) < 0)
-            continue;
-        current->values[fold(name)] = {name, data};
+        return hive;
     }
-    return hive;
-}
 
-QStringList serialise(const Hive& hive) {
-    QStringList lines{kHeader};
-    for (const auto& [_, key] : hive) {
-        lines.append(QString());
-        lines.append(u'[' + key.path + u']');
-        for (const auto& [__, v] : key.values) {
-            const QString name = v.name.isEmpty() ? QStringLiteral("@") : quoteEscaped(v.name);
-            lines.append(name + u'=' + quoteEscaped(v.data));
+    // The store's lines: a key is written when it has values or no subkeys (a key with
+    // subkeys is there through them).
+    QStringList serialise() const {
+        QStringList lines{kHeader};
+        struct Level {
+            int node;
+            std::map<QString, int>::const_iterator next;
+            qsizetype pathLength;
+        };
+        QString path;
+        std::vector<Level> stack{{0, nodes_[0].children.begin(), 0}};
+        while (!stack.empty()) {
+            Level& level = stack.back();
+            if (level.next == nodes_[size_t(level.node)].children.end()) {
+                path.truncate(level.pathLength);
+                stack.pop_back();
+                continue;
+            }
+            const int child = (level.next++)->second;
+            const Node& n = nodes_[size_t(child)];
+            const qsizetype before = path.size();
+            if (!path.isEmpty())
+                path += u'\\';
+            path += n.name;
+            if (!n.values.empty() || n.children.empty()) {
+                lines.append(QString());
+                lines.append(u'[' + path + u']');
+                for (const auto& [_, v] : n.values) {
+                    const QString name =
+                        v.name.isEmpty() ? QStringLiteral("@") : quoteEscaped(v.name);
+                    lines.append(name + u'=' + quoteEscaped(v.data));
+                }
+            }
+            stack.push_back({child, n.children.begin(), before});
         }
+        return lines;
     }
-    return lines;
-}
-
-// The store as last parsed: the same lines of the same store are not parsed again (a
-// control's creation reads the store several times).
-Hive parsed(const QString& path, const QStringList& lines) {
-    static std::mutex lock;
-    static QString lastPath;
-    static QStringList lastLines;
-    static Hive lastHive;
-    const std::lock_guard<std::mutex> held(lock);
-    if (path != lastPath || lines != lastLines) {
-        lastHive = parse(lines);
-        lastPath = path;
-        lastLines = lines;
-    }
-    return lastHive;
-}
-
-// Holds the store's lock for one operation and gives its content.
-class Session {
-public:
-    explicit Session(bool writing) : writing_(writing) {
-        const QString path = storePath();
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        lockFd_ = ::open(QFile::encodeName(path + QStringLiteral(".lock")).constData(),
-                         O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (lockFd_ >= 0)
-            ::flock(lockFd_, writing ? LOCK_EX : LOCK_SH);
-        const TextReadResult r = readTextLines(path);
-        if (!r.error)
-            hive = parsed(path, r.lines);
-        // A store that is there but cannot be read is never replaced by a nearly empty one.
-        unreadable_ = existsButUnreadable(r.error);
-    }
-    ~Session() {
-        if (lockFd_ >= 0)
-            ::close(lockFd_);
-    }
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
-
-    bool commit() {
-        return writing_ && !unreadable_ &&
-               !writeTextLines(storePath(), serialise(hive)).has_value();
-    }
-
-    Hive hive;
 
 private:
-    bool writing_;
-    bool unreadable_ = false;
-    int lockFd_ = -1;
+    std::vector<Node> nodes_;
+};
+
+// What identifies one content of the store file without reading it.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    timespec modified{};
+    timespec changed{};
+    bool operator==(const FileStamp& o) const {
+        return device == o.device && inode == o.inode && size == o.size &&
+               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
+               changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+std::optional<FileStamp> stampOf(const struct stat& st) {
+    return FileStamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
+std::optional<FileStamp> stampOf(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return stampOf(st);
+}
+
+// A file changed within this long before it was read may change again without its stamp
+// showing it (file times move in coarse steps): until it is older, its bytes are compared.
+constexpr qint64 kSettleMs = 2000;
+
+// The store as last read, kept between calls: it is read and parsed again only when the
+// file changed. Every access holds the mutex.
+struct Cache {
+    std::mutex mutex;
+    QString path;
+    bool loaded = false;
+    std::optional<FileStamp> stamp; // nothing: the store file was missing
+    QByteArray bytes;
+    bool settled = false; // the stamp alone tells a change
+    bool unreadable = false;
+    Hive hive;
+    QString warning; // to be shown once the store is let go
+};
+
+Cache& cache() {
+    static Cache c;
+    return c;
+}
+
+std::atomic<quint64> g_fileReads{0};
+
+// Holds the store's write lock for its lifetime.
+class WriteLock {
+public:
+    WriteLock() {
+        const QString path = storePath();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        fd_ = ::open(QFile::encodeName(path + QStringLiteral(".lock")).constData(),
+                     O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd_ >= 0)
+            ::flock(fd_, LOCK_EX);
+    }
+    ~WriteLock() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
+bool settledAt(const FileStamp& stamp) {
+    const qint64 modifiedMs =
+        qint64(stamp.modified.tv_sec) * 1000 + stamp.modified.tv_nsec / 1000000;
+    return QDateTime::currentMSecsSinceEpoch() - modifiedMs > kSettleMs;
+}
+
+// A name beside the store that nothing stands at yet.
+QString asideName(const QString& path) {
+    QString aside = path + QStringLiteral(".unreadable");
+    for (int n = 1; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
+        aside = path + QStringLiteral(".unreadable.%1").arg(n);
+    return aside;
+}
+
+// Reads the store file into the cache when it changed since it was last read.
+void refresh(Cache& c) {
+    const QString path = storePath();
+    const std::optional<FileStamp> now = stampOf(path);
+    if (c.loaded && c.path == path && c.stamp == now && (c.settled || !now))
+        return;
+    c.path = path;
+    c.loaded = true;
+    c.unreadable = false;
+    if (!now) {
+        c.stamp.reset();
+        c.bytes.clear();
+        c.hive.clear();
+        return;
+    }
+    QFile file(path);
+    struct stat st {};
+    QByteArray bytes;
+    bool read = false;
+    if (file.open(QIODevice::ReadOnly) && ::fstat(file.handle(), &st) == 0 && S_ISREG(st.st_mode) &&
+        st.st_size <= MaxTextFileBytes) {
+        bytes = file.readAll();
+        read = file.error() == QFileDevice::NoError;
+        ++g_fileReads;
+    }
+    if (!read) {
+        c.unreadable = true;
+        c.stamp = now;
+        c.settled = false;
+        c.bytes.clear();
+        c.hive.clear();
+        return;
+    }
+    const FileStamp stamp = *stampOf(st);
+    const bool same = c.stamp && bytes == c.bytes;
+    c.stamp = stamp;
+    c.settled = settledAt(stamp);
+    if (!same) {
+        c.bytes = bytes;
+        c.hive = Hive::parse(splitTextLines(QString::fromUtf8(bytes)));
+    }
+}
+
+// A store that is there but cannot be read whole is put aside under another name, with a
+// warning, and a fresh one takes its place, so that the program's keys can be written again.
+// Runs under the write lock. False when the store could not be put aside (it is then
+// neither read nor written).
+bool setAsideUnreadable(Cache& c) {
+    if (!c.unreadable)
+        return true;
+    const QString path = storePath();
+    const QString aside = asideName(path);
+    if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0)
+        return false;
+    c.warning = QStringLiteral("レジストリのファイルを読み込めませんでした。") + u'\r' + path +
+                u'\r' +
+                QStringLiteral("このファイルは次の名前で残し、新しいファイルを作りました。") +
+                u'\r' + aside;
+    c.hive.clear();
+    c.loaded = false;
+    if (writeTextLines(path, c.hive.serialise()))
+        return false;
+    refresh(c);
+    return !c.unreadable;
+}
+
+// Shows the warning of a store put aside, once every lock is let go (a box runs the event
+// loop, which may read the store again).
+struct WarnAfter {
+    WarnAfter() = default;
+    WarnAfter(const WarnAfter&) = delete;
+    WarnAfter& operator=(const WarnAfter&) = delete;
+    ~WarnAfter() {
+        QString text;
+        {
+            const std::lock_guard<std::mutex> held(cache().mutex);
+            text = std::exchange(cache().warning, QString());
+        }
+        if (!text.isEmpty())
+            WarningBox(text);
+    }
+};
+
+// The store for reading: held with the cache's mutex for the caller's lifetime.
+class Reading {
+public:
+    Reading() : held_(cache().mutex) {
+        Cache& c = cache();
+        refresh(c);
+        if (c.unreadable) {
+            held_.unlock();
+            {
+                const WriteLock lock;
+                const std::lock_guard<std::mutex> again(c.mutex);
+                refresh(c);
+                setAsideUnreadable(c);
+            }
+            held_.lock();
+            refresh(c);
+        }
+    }
+    const Hive& hive() const { return cache().hive; }
+
+private:
+    WarnAfter warn_; // let go of last
+    std::unique_lock<std::mutex> held_;
+};
+
+// The store for one change: under the write lock, as it is on the disk now.
+class Writing {
+public:
+    Writing() : held_(cache().mutex) {
+        refresh(cache());
+        usable_ = setAsideUnreadable(cache());
+    }
+    Hive& hive() { return cache().hive; }
+    bool usable() const { return usable_; }
+
+    // Writes the changed store; after a failure the store is read again at the next call.
+    bool commit() {
+        Cache& c = cache();
+        QByteArray data;
+        for (const QString& line : c.hive.serialise()) {
+            data += line.toUtf8();
+            data += "\r\n";
+        }
+        if (!usable_ || replaceFile(c.path, data)) {
+            c.loaded = false;
+            return false;
+        }
+        c.bytes = data; // what the file now holds: read back, it is not parsed again
+        refresh(c);
+        return true;
+    }
+
+private:
+    WarnAfter warn_; // let go of last
+    WriteLock lock_;
+    std::unique_lock<std::mutex> held_;
+    bool usable_ = false;
 };
 
 } // namespace
@@ -172,6 +423,10 @@ QString rootName(Root root) {
     return QStringLiteral("HKEY_CURRENT_USER");
 }
 
+quint64 storeFileReads() {
+    return g_fileReads;
+}
+
 QString storePath() {
     const QString env = qEnvironmentVariable("LMV_REGISTRY");
     if (!env.isEmpty())
@@ -182,84 +437,80 @@ QString storePath() {
 
 std::optional<Key> Key::open(Root root, const QString& subkey) {
     const QString path = fullPath(root, subkey);
-    Session s(false);
-    if (!s.hive.count(fold(path)) && path != rootName(root))
+    const Reading r;
+    if (r.hive().find(path) < 0 && path != rootName(root))
         return std::nullopt;
     return Key(path);
 }
 
 std::optional<Key> Key::create(Root root, const QString& subkey) {
     const QString path = fullPath(root, subkey);
-    Session s(true);
-    if (!s.hive.count(fold(path))) {
-        addKey(s.hive, path);
-        if (!s.commit())
+    Writing w;
+    if (!w.usable())
+        return std::nullopt;
+    if (w.hive().find(path) < 0) {
+        if (w.hive().make(path) < 0 || !w.commit())
             return std::nullopt;
     }
     return Key(path);
 }
 
 std::optional<QString> Key::queryString(const QString& name) const {
-    Session s(false);
-    const auto k = s.hive.find(fold(path_));
-    if (k == s.hive.end())
+    const Reading r;
+    const int k = r.hive().find(path_);
+    if (k < 0)
         return std::nullopt;
-    const auto v = k->second.values.find(fold(name));
-    if (v == k->second.values.end())
+    const auto& values = r.hive().at(k).values;
+    const auto v = values.find(fold(name));
+    if (v == values.end())
         return std::nullopt;
     return v->second.data;
 }
 
 bool Key::setString(const QString& name, const QString& value) {
-    Session s(true);
-    addKey(s.hive, path_);
-    s.hive[fold(path_)].values[fold(name)] = {name, value};
-    return s.commit();
+    Writing w;
+    const int k = w.usable() ? w.hive().make(path_) : -1;
+    if (k < 0)
+        return false;
+    w.hive().at(k).values[fold(name)] = {name, value};
+    return w.commit();
 }
 
 bool Key::deleteValue(const QString& name) {
-    Session s(true);
-    const auto k = s.hive.find(fold(path_));
-    if (k == s.hive.end() || !k->second.values.erase(fold(name)))
+    Writing w;
+    const int k = w.usable() ? w.hive().find(path_) : -1;
+    if (k < 0 || !w.hive().at(k).values.erase(fold(name)))
         return false;
-    return s.commit();
+    return w.commit();
 }
 
 QStringList Key::valueNames() const {
-    Session s(false);
+    const Reading r;
     QStringList names;
-    if (const auto k = s.hive.find(fold(path_)); k != s.hive.end())
-        for (const auto& [_, v] : k->second.values)
+    if (const int k = r.hive().find(path_); k >= 0)
+        for (const auto& [_, v] : r.hive().at(k).values)
             names.append(v.name);
     return names;
 }
 
 QStringList Key::subKeys() const {
-    Session s(false);
+    const Reading r;
     QStringList names;
-    const QString prefix = fold(path_) + u'\\';
-    for (auto it = s.hive.lower_bound(prefix); it != s.hive.end() && it->first.startsWith(prefix);
-         ++it) {
-        const QString rest = it->second.path.mid(prefix.size());
-        if (!rest.contains(u'\\'))
-            names.append(rest);
-    }
+    if (const int k = r.hive().find(path_); k >= 0)
+        for (const auto& [_, child] : r.hive().at(k).children)
+            names.append(r.hive().at(child).name);
     return names;
 }
 
 bool deleteTree(Root root, const QString& subkey) {
-    const QString path = fold(fullPath(root, subkey));
     if (normalise(subkey).isEmpty())
         return false; // a root itself is never deleted
-    Session s(true);
-    const auto k = s.hive.find(path);
-    if (k == s.hive.end())
+    Writing w;
+    const int k = w.usable() ? w.hive().find(fullPath(root, subkey)) : -1;
+    if (k < 0)
         return false;
-    s.hive.erase(k);
-    const QString prefix = path + u'\\';
-    for (auto it = s.hive.lower_bound(prefix); it != s.hive.end() && it->first.startsWith(prefix);)
-        it = s.hive.erase(it);
-    return s.commit();
+    w.hive().erase(k);
+    return w.commit();
 }
 
 } // namespace lmv::reg

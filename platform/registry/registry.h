@@ -2,7 +2,9 @@
 // The registry: a file-backed store of keys and string values. Key paths use "\" between
 // their parts and compare without regard to letter case, as value names do. The store file
 // is LMV_REGISTRY when set, else $XDG_CONFIG_HOME/lumivue/registry; every change is written
-// through at once (atomically, under a lock), so several processes can share it.
+// through at once (atomically, under a lock), so several processes can share it. A store
+// that cannot be read whole is put aside under another name, with a warning, and a fresh
+// one is made.
 
 #include <QString>
 #include <QStringList>
@@ -44,6 +46,10 @@ private:
 
 // Deletes a key with every key below it; false when it did not exist.
 bool deleteTree(Root root, const QString& subkey);
+
+// How often the store file was read by this library so far: a store that did not change on
+// the disk is read once and kept, and each call asks the file only for its size and times.
+quint64 storeFileReads();
 
 // The name of a root as it stands in the store ("HKEY_CURRENT_USER").
 QString rootName(Root root);

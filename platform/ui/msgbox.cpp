@@ -4,6 +4,7 @@
 #include "common/warning.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -107,17 +108,12 @@ public:
             if (box.clickedButton() == added[i])
                 return buttons[i];
         // Closed by the window's close box: the cancelling answer of the box.
-        if ((style & 0xF) == vbOKOnly)
-            return vbOK;
-        if ((style & 0xF) == vbAbortRetryIgnore)
-            return vbAbort;
-        if ((style & 0xF) == vbYesNo)
-            return vbNo;
-        return vbCancel;
+        return closedAnswerOf(style);
     }
 };
 
 constexpr char kSlot[] = "lmv.ui.messageBoxes";
+constexpr char kUnattendedSlot[] = "lmv.ui.unattended";
 
 // The service this library installed. Control libraries build this code in too: they show
 // their boxes through the service the host installed, found in the process slot.
@@ -167,7 +163,33 @@ MsgResult defaultButtonOf(int style) {
     return buttons[std::min(index, buttons.size() - 1)];
 }
 
+MsgResult closedAnswerOf(int style) {
+    switch (style & 0xF) {
+    case vbOKOnly:
+        return vbOK;
+    case vbAbortRetryIgnore:
+        return vbAbort;
+    case vbYesNo:
+        return vbNo;
+    default:
+        return vbCancel;
+    }
+}
+
+void setUnattended(bool on) {
+    static int marker = 0;
+    setProcessSlot(kUnattendedSlot, on ? &marker : nullptr);
+}
+
+bool unattended() {
+    return processSlot(kUnattendedSlot) != nullptr;
+}
+
 int MsgBox(const QString& prompt, int style, const QString& title, QWidget* parent) {
+    if (unattended()) {
+        qWarning().noquote() << asLines(prompt);
+        return closedAnswerOf(style);
+    }
     return service().show(parent, prompt, style, title.isEmpty() ? AppTitle() : title);
 }
 

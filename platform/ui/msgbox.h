@@ -40,6 +40,16 @@ int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = {
 // A warning box: the text, the exclamation icon, OK and the application's title.
 void WarningBox(const QString& text, QWidget* parent = nullptr);
 
+// The answer of a box closed without a click on a button: OK for a box with OK alone, Abort
+// for Abort/Retry/Ignore, No for Yes/No, else Cancel.
+MsgResult closedAnswerOf(int style);
+
+// While set, no box is shown: each gets its closed answer at once and its text goes to the
+// log. The program sets it when the desktop session ends, so that no question holds up its
+// end. Shared by every library of the process.
+void setUnattended(bool on);
+bool unattended();
+
 // The buttons of a style, in the order they stand in the box.
 std::vector<MsgResult> buttonsOf(int style);
 // The result of the default button of a style.

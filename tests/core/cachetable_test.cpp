@@ -256,3 +256,16 @@ TEST_F(CatalogIndex, MakeCacheDirCreatesEveryLevelOrSwitchesTheCatalogOff) {
     ASSERT_EQ(boxCount(), 1u); // one box, not one per level
     EXPECT_EQ(test::boxes().shown()[0].style, ui::vbOKOnly | ui::vbExclamation);
 }
+
+TEST_F(CatalogIndex, AFolderHoldingALineEndGetsNoEntry) {
+    for (const char* folder : {"/w/nl\ndir/", "/w/cr\rdir/", "/w/crlf\r\ndir/"}) {
+        bool added = true;
+        EXPECT_TRUE(CachePrefixOf(QString::fromUtf8(folder), true, &added).isEmpty()) << folder;
+        EXPECT_FALSE(added) << folder;
+    }
+    EXPECT_EQ(IniData.CacheMaxIndex, 0);
+    EXPECT_EQ(IniData.CachePrefix, 0);
+    EXPECT_EQ(CachePrefixOf(QStringLiteral("/w/plain/"), true), QStringLiteral("0001"));
+    ASSERT_TRUE(CacheTableSave());
+    EXPECT_EQ(test::readFile(ctbPath()), QByteArray("/w/plain/,0001, 0 \r\n"));
+}

@@ -3,6 +3,7 @@
 #include "lmv/main/folderpane.h"
 #include "lmv/main/frmMain.h"
 #include "lmv/main/program.h"
+#include "lmv/main/quicklist.h"
 #include "lmv/services/foldraproxy.h"
 #include "lmv/services/globals.h"
 #include "lmv/services/inidata.h"
@@ -16,12 +17,13 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTreeView>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 // The fixture is named after the pane it tests: the program's names are taken one by one.
 namespace drives = lmv::drives;
@@ -176,9 +178,9 @@ TEST_F(FolderPane, TheShownFolderGoneTooFallsBackToTheHomeFolder) {
 TEST_F(FolderPane, QuickListFileRoundTrip) {
     test::writeFile(qlt(), ("/q/one/\r\n\r\n" + root + "/B").toUtf8());
     load();
-    ASSERT_EQ(w->folderPane()->lstQuickList->count(), 2);
-    EXPECT_EQ(w->folderPane()->lstQuickList->item(0)->text(), QStringLiteral("/q/one/"));
-    EXPECT_EQ(w->folderPane()->lstQuickList->item(1)->text(), dir("B"));
+    ASSERT_EQ(w->folderPane()->quickList().count(), 2);
+    EXPECT_EQ(w->folderPane()->quickList().itemText(0), QStringLiteral("/q/one/"));
+    EXPECT_EQ(w->folderPane()->quickList().itemText(1), dir("B"));
     w->mnuFileExit_Click();
     EXPECT_EQ(test::readFile(qlt()), ("/q/one/\r\n" + dir("B") + "\r\n").toUtf8());
 }
@@ -188,9 +190,9 @@ TEST_F(FolderPane, QuickListLinesThatAreNotUtf8AreKeptByteForByte) {
     // shown, and written back as it was, after the items.
     test::writeFile(qlt(), "/ok/\r\n/bad\xff\xfe/\r\n" + (root + "/B/").toUtf8() + "\r\n");
     load();
-    ASSERT_EQ(w->folderPane()->lstQuickList->count(), 2);
-    EXPECT_EQ(w->folderPane()->lstQuickList->item(1)->text(), dir("B"));
-    w->folderPane()->lstQuickList->addItem(dir("C"));
+    ASSERT_EQ(w->folderPane()->quickList().count(), 2);
+    EXPECT_EQ(w->folderPane()->quickList().itemText(1), dir("B"));
+    w->folderPane()->quickList().cmdQuickListAdd_Click(dir("C"));
     w->mnuFileExit_Click();
     EXPECT_EQ(test::readFile(qlt()), "/ok/\r\n" + dir("B").toUtf8() + "\r\n" + dir("C").toUtf8() +
                                          "\r\n/bad\xff\xfe/\r\n");
@@ -208,7 +210,7 @@ TEST_F(FolderPane, QuickListLinesThatAreNotUtf8AreKeptByteForByte) {
     test::writeFile(qlt(), junk);
     for (int run = 0; run < 2; ++run) {
         load();
-        EXPECT_EQ(w->folderPane()->lstQuickList->count(), 0);
+        EXPECT_EQ(w->folderPane()->quickList().count(), 0);
         w->mnuFileExit_Click();
         EXPECT_EQ(test::readFile(qlt()), junk) << run;
     }
@@ -218,31 +220,30 @@ TEST_F(FolderPane, MissingQuickListFileIsCreatedEmpty) {
     load();
     EXPECT_TRUE(QFileInfo(qlt()).isFile());
     EXPECT_EQ(QFileInfo(qlt()).size(), 0);
-    EXPECT_EQ(w->folderPane()->lstQuickList->count(), 0);
+    EXPECT_EQ(w->folderPane()->quickList().count(), 0);
     EXPECT_TRUE(test::boxes().shown().empty());
 }
 
 TEST_F(FolderPane, QuickListAddRemoveAndJump) {
     load();
+    w->folderPane()->quickList().cmdQuickListAdd_Click(dir("B"));
     w->folderPane()->cmdQuickListAdd->click();
-    w->folderPane()->cmdQuickListAdd->click();
-    ASSERT_EQ(w->folderPane()->lstQuickList->count(), 2);
-    EXPECT_EQ(w->folderPane()->lstQuickList->item(1)->text(), dir("A"));
+    ASSERT_EQ(w->folderPane()->quickList().count(), 2);
+    EXPECT_EQ(w->folderPane()->quickList().itemText(1), dir("A"));
     w->folderPane()->lstQuickList->clearSelection();
     w->folderPane()->cmdQuickListDel->click(); // nothing selected: nothing removed
-    EXPECT_EQ(w->folderPane()->lstQuickList->count(), 2);
-    w->folderPane()->lstQuickList->item(0)->setText(dir("B"));
+    EXPECT_EQ(w->folderPane()->quickList().count(), 2);
 
     // A jump to the folder shown still records it; a jump lists the item's folder.
     w->folderPane()->picPanelTabDirSelect[0]->hide(); // the quick-list page in front
     w->folderPane()->picPanelTabDirSelect[1]->show();
-    QListWidget* list = w->folderPane()->lstQuickList;
+    QListView* list = w->folderPane()->lstQuickList;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->item(1)).center());
+                      list->visualRect(list->model()->index(1, 0)).center());
     EXPECT_EQ(w->history().BackCount, 1);
     EXPECT_EQ(w->history().BackTable[1], dir("A"));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->item(0)).center());
+                      list->visualRect(list->model()->index(0, 0)).center());
     EXPECT_EQ(IniData.CurrentDirectory, dir("B"));
     EXPECT_TRUE(w->folderPane()->DirJumpFlg);
     EXPECT_EQ(listed(), QStringList{QStringLiteral("b1.png")});
@@ -250,10 +251,10 @@ TEST_F(FolderPane, QuickListAddRemoveAndJump) {
     // The tree is only told the folder; it moves when the folder tab is chosen again.
     EXPECT_EQ(w->folderPane()->folderTree()->CurrentDirectory(), dir("B"));
 
-    list->setCurrentRow(1);
+    list->setCurrentIndex(list->model()->index(1, 0));
     w->folderPane()->cmdQuickListDel->click();
-    ASSERT_EQ(w->folderPane()->lstQuickList->count(), 1);
-    EXPECT_EQ(w->folderPane()->lstQuickList->item(0)->text(), dir("B"));
+    ASSERT_EQ(w->folderPane()->quickList().count(), 1);
+    EXPECT_EQ(w->folderPane()->quickList().itemText(0), dir("B"));
 
     w->mnuFileExit_Click();
     EXPECT_TRUE(readTextLines(DataFilePath(QStringLiteral("LMV.INI")))
@@ -367,10 +368,10 @@ TEST_F(FolderPane, TheTabsShowTheirPagesAndTheFolderTabMovesTheTreeAfterAJump) {
 
     // A jump from the quick list moves the tree only when the folder tab is chosen again,
     // and from then on at every choice of it.
-    w->folderPane()->lstQuickList->addItem(dir("B"));
-    QListWidget* list = w->folderPane()->lstQuickList;
+    w->folderPane()->quickList().cmdQuickListAdd_Click(dir("B"));
+    QListView* list = w->folderPane()->lstQuickList;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->item(0)).center());
+                      list->visualRect(list->model()->index(0, 0)).center());
     EXPECT_EQ(IniData.CurrentDirectory, dir("B"));
     EXPECT_EQ(tree()->currentIndex(), node(dir("A")));
     w->folderPane()->tabDirSelect->setSelectedIndex(1);
@@ -441,9 +442,10 @@ TEST_F(FolderPane, TheKeyboardChoosesAFolderAndARenameRenamesTheEditedNode) {
 
     // After a quick-list jump the tree still selects the folder it stood on: an edit of
     // that node renames that folder, not the one the jump showed.
-    w->folderPane()->lstQuickList->addItem(dir("B"));
-    w->folderPane()->lstQuickList->setCurrentRow(0);
-    emit w->folderPane()->lstQuickList->itemClicked(w->folderPane()->lstQuickList->item(0));
+    w->folderPane()->quickList().cmdQuickListAdd_Click(dir("B"));
+    const QModelIndex first = w->folderPane()->lstQuickList->model()->index(0, 0);
+    w->folderPane()->lstQuickList->setCurrentIndex(first);
+    emit w->folderPane()->lstQuickList->clicked(first);
     ASSERT_EQ(IniData.CurrentDirectory, dir("B"));
     const QModelIndex zed = node(dir("A") + QStringLiteral("Zed/"));
     ASSERT_EQ(tree()->currentIndex(), zed);
@@ -451,4 +453,52 @@ TEST_F(FolderPane, TheKeyboardChoosesAFolderAndARenameRenamesTheEditedNode) {
     EXPECT_TRUE(QFileInfo(dir("A") + QStringLiteral("Sub")).isDir());
     EXPECT_TRUE(QFileInfo(dir("B") + QStringLiteral("b1.png")).isFile());
     EXPECT_EQ(IniData.CurrentDirectory, dir("A") + QStringLiteral("Sub/"));
+}
+
+TEST_F(FolderPane, AFolderHoldingALineEndIsRefusedByTheQuickListAndNotSavedAsShown) {
+    const QString odd = root + QStringLiteral("/A/nl\ndir/");
+    ASSERT_TRUE(QDir().mkpath(odd));
+    test::writeFile(qlt(), "/kept/\r\n");
+    load(odd);
+    ASSERT_EQ(w->folderPane()->folderTree()->CurrentDirectory(), odd);
+    w->folderPane()->cmdQuickListAdd->click();
+    ASSERT_EQ(test::boxes().shown().size(), 1u);
+    EXPECT_EQ(test::boxes().shown()[0].prompt,
+              QStringLiteral("改行を含むフォルダ名はクイックリストに登録できません。\r") + odd);
+    EXPECT_EQ(w->folderPane()->quickList().count(), 1);
+
+    w->mnuFileExit_Click();
+    EXPECT_EQ(test::readFile(qlt()), QByteArray("/kept/\r\n"));
+    // The shown folder is saved as the nearest folder above it that a line can hold, so the
+    // next start opens that one.
+    const QStringList ini = readTextLines(DataFilePath(QStringLiteral("LMV.INI"))).lines;
+    EXPECT_EQ(ini.size(), 61);
+    EXPECT_TRUE(ini.contains("CurrentDirectory=" + dir("A")));
+    load();
+    EXPECT_EQ(IniData.CurrentDirectory, dir("A"));
+}
+
+TEST_F(FolderPane, AVeryLongQuickListTakesAboutTheRoomOfItsFileAndIsWrittenBackWhole) {
+    // A million entries of one character: each costs a few bytes, not an item object each.
+    const auto residentBytes = [] {
+        QFile status(QStringLiteral("/proc/self/statm"));
+        EXPECT_TRUE(status.open(QIODevice::ReadOnly));
+        return status.readAll().split(' ').value(1).toLongLong() * ::sysconf(_SC_PAGESIZE);
+    };
+    QByteArray file;
+    constexpr int kLines = 1000000;
+    file.reserve(kLines * 3 + 16);
+    for (int i = 0; i < kLines; ++i)
+        file += "/\r\n";
+    file += "/last/\r\n";
+    test::writeFile(qlt(), file);
+    const qint64 before = residentBytes();
+    load();
+    ASSERT_EQ(w->folderPane()->quickList().count(), kLines + 1);
+    EXPECT_EQ(w->folderPane()->quickList().itemText(kLines), QStringLiteral("/last/"));
+    EXPECT_LT(residentBytes() - before, 16 * file.size());
+    // The window stays usable: the list shows its end at once.
+    w->folderPane()->lstQuickList->scrollToBottom();
+    w->mnuFileExit_Click();
+    EXPECT_EQ(test::readFile(qlt()), file);
 }

@@ -5,6 +5,7 @@
 #include "lmv/main/frmMain.h"
 #include "lmv/main/frmSplash.h"
 #include "lmv/main/program.h"
+#include "lmv/main/quicklist.h"
 #include "lmv/main/startup.h"
 #include "lmv/services/inidata.h"
 #include "platform/ui/toolbarkeys.h"
@@ -19,7 +20,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QToolBar>
@@ -233,7 +234,7 @@ TEST_F(StartUp, AnExitThatCannotWriteKeepsEveryDataFileAndWarnsForTheQuickList) 
     ASSERT_FALSE(iniBefore.isEmpty());
 
     auto again = load();
-    again->folderPane()->lstQuickList->addItem(QStringLiteral("/added/"));
+    again->folderPane()->quickList().cmdQuickListAdd_Click(QStringLiteral("/added/"));
     IniData.CinemaTimer = 9;
     test::boxes().clear();
     {
@@ -242,7 +243,10 @@ TEST_F(StartUp, AnExitThatCannotWriteKeepsEveryDataFileAndWarnsForTheQuickList) 
     }
     EXPECT_EQ(ends, 2);
     ASSERT_EQ(test::boxes().shown().size(), 1u);
-    EXPECT_EQ(test::boxes().shown()[0].prompt, errorText(err::DiskFull));
+    // The box names the file that was not saved.
+    EXPECT_EQ(test::boxes().shown()[0].prompt,
+              errorText(err::DiskFull) + u'\r' + qlt +
+                  QStringLiteral("\rこのファイルは保存されず、前の内容のまま残っています。"));
     EXPECT_EQ(test::readFile(qlt), QByteArray("/kept/\r\n"));
     EXPECT_EQ(test::readFile(ini()), iniBefore);
     EXPECT_EQ(test::readFile(DataFilePath(QStringLiteral("LMV.EXT"))), extBefore);
@@ -260,7 +264,9 @@ TEST_F(StartUp, AReadOnlyProgramFolderIsReportedAsNotWritable) {
     test::boxes().clear();
     w->mnuFileExit_Click();
     ASSERT_EQ(test::boxes().shown().size(), 1u);
-    EXPECT_EQ(test::boxes().shown()[0].prompt, errorText(err::PermissionDenied));
+    EXPECT_EQ(test::boxes().shown()[0].prompt,
+              errorText(err::PermissionDenied) + u'\r' + DataFilePath(QStringLiteral("LMV.QLT")) +
+                  QStringLiteral("\rこのファイルは保存されず、前の内容のまま残っています。"));
     EXPECT_EQ(test::readFile(DataFilePath(QStringLiteral("LMV.QLT"))), QByteArray("/kept/\r\n"));
 }
 
@@ -320,4 +326,78 @@ TEST_F(StartUp, AFilterOutsideTheListFallsBackToTheDefaultWithAWarning) {
     EXPECT_EQ(w->fileList()->cboFileType->currentIndex(), 8);
     w->mnuFileExit_Click();
     EXPECT_TRUE(readTextLines(ini()).lines.contains(QStringLiteral("CurrentMode= 8 ")));
+}
+
+TEST_F(StartUp, TheEndOfTheSessionRunsTheExitPathAndNoBoxHoldsItUp) {
+    const QString qlt = DataFilePath(QStringLiteral("LMV.QLT"));
+    const QString folder = test::makeDir(QStringLiteral("shown"));
+    ASSERT_TRUE(Main(folder));
+    MainForm->folderPane()->quickList().cmdQuickListAdd_Click(QStringLiteral("/added/"));
+    IniData.CinemaTimer = 7;
+    EndSession();
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(test::boxes().shown().empty());
+    EXPECT_EQ(test::readFile(qlt), QByteArray("/added/\r\n"));
+    const QStringList ini = readTextLines(::ini()).lines;
+    EXPECT_TRUE(ini.contains(QStringLiteral("CinemaTimer= 7 ")));
+    EXPECT_TRUE(ini.contains("CurrentDirectory=" + folder + u'/'));
+    EXPECT_TRUE(QFileInfo::exists(DataFilePath(QStringLiteral("LMV.CTB"))));
+
+    // From now on every box gets the answer of a box closed without a click, unseen.
+    const struct {
+        int style;
+        int answer;
+    } boxes[] = {
+        {ui::vbOKOnly | ui::vbExclamation, ui::vbOK},
+        {ui::vbYesNo | ui::vbQuestion, ui::vbNo},
+        {ui::vbYesNoCancel, ui::vbCancel},
+        {ui::vbOKCancel | ui::vbDefaultButton2, ui::vbCancel},
+        {ui::vbAbortRetryIgnore, ui::vbAbort},
+        {ui::vbRetryCancel, ui::vbCancel},
+    };
+    for (const auto& b : boxes) {
+        test::boxes().answer(ui::vbYes);
+        EXPECT_EQ(ui::MsgBox(QStringLiteral("?"), b.style), b.answer) << b.style;
+    }
+    EXPECT_TRUE(test::boxes().shown().empty());
+    DestroyWindows();
+}
+
+TEST_F(StartUp, AnEndOfTheSessionThatCannotWriteAsksNothingAndKeepsTheFiles) {
+    const QString qlt = DataFilePath(QStringLiteral("LMV.QLT"));
+    test::writeFile(qlt, "/kept/\r\n");
+    test::writeFile(ini(), "CinemaTimer= 3 \r\n");
+    ASSERT_TRUE(Main(QString()));
+    MainForm->folderPane()->quickList().cmdQuickListAdd_Click(QStringLiteral("/added/"));
+    IniData.CinemaTimer = 9;
+    {
+        const test::FileSizeLimit limit(4);
+        EndSession();
+    }
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(test::boxes().shown().empty());
+    EXPECT_EQ(test::readFile(qlt), QByteArray("/kept/\r\n"));
+    EXPECT_EQ(test::readFile(ini()), QByteArray("CinemaTimer= 3 \r\n"));
+    DestroyWindows();
+}
+
+TEST_F(StartUp, AnEndOfTheSessionDuringTheStartUpEndsItOnceItIsDone) {
+    // The end arrives while the start-up shows a box (a settings line it cannot read): the
+    // box is closed, the start-up finishes, and the exit path saves what it read.
+    test::writeFile(ini(), "DirQuickMode=yes\r\nCinemaTimer= 4 \r\n");
+    setEndProgramHook([this] { ++ends; });
+    struct EndingBoxes : ui::MessageBoxService {
+        int show(QWidget*, const QString&, int style, const QString&) override {
+            EndSession();
+            return ui::closedAnswerOf(style);
+        }
+    };
+    auto scripted = ui::setMessageBoxService(std::make_unique<EndingBoxes>());
+    const bool running = Main(QString());
+    ui::setMessageBoxService(std::move(scripted));
+    EXPECT_FALSE(running);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(MainForm->isVisible());
+    EXPECT_TRUE(readTextLines(ini()).lines.contains(QStringLiteral("CinemaTimer= 4 ")));
+    DestroyWindows();
 }

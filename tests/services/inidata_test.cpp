@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QRegularExpression>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace lmv;
@@ -275,5 +277,49 @@ TEST_F(Settings, RelativeFolderValuesKeepTheDefault) {
         EXPECT_EQ(IniData.CachePath, c.cache) << c.line;
         EXPECT_EQ(IniData.OutDirectory, c.out) << c.line;
         EXPECT_EQ(boxCount(), 0u) << c.line;
+    }
+}
+
+TEST_F(Settings, TextsHoldingALineEndNeverBreakALineOfTheFile) {
+    const QString base = test::makeDir(QStringLiteral("w"));
+    load(("ExtViewerAp=/opt/viewer\r\nCachePath=" + base + "/cache/\r\n").toUtf8());
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        QString expected; // the line written in its place; empty: no such line at all
+    } cases[] = {
+        {"shown folder, LF", [&] { IniData.CurrentDirectory = base + QStringLiteral("/nl\ndir/"); },
+         "CurrentDirectory=" + base + u'/'},
+        {"shown folder, CR deeper",
+         [&] { IniData.CurrentDirectory = base + QStringLiteral("/a/b\rc/d/"); },
+         "CurrentDirectory=" + base + QStringLiteral("/a/")},
+        {"program", [] { IniData.ExtViewerAp = QStringLiteral("/opt/v\niewer"); },
+         QStringLiteral("ExtViewerAp=/opt/viewer")},
+        {"catalog folder", [&] { IniData.CachePath = base + QStringLiteral("/x\r\ny/"); },
+         "CachePath=" + base + QStringLiteral("/cache/")},
+        {"launcher slot", [] { IniData.ExecuteList[2] = QStringLiteral("/bin/a\nb"); }, {}},
+        {"destination slot",
+         [] {
+             IniData.DestDirList[0] = QStringLiteral("/d\n/");
+             IniData.DestDirCount = 1;
+         },
+         {}},
+    };
+    for (const auto& c : cases) {
+        const IniDataRecord before = IniData;
+        c.change();
+        const QStringList lines = savedLines();
+        // Every line of the file is the section line or one key's line.
+        EXPECT_EQ(lines.size(), 61) << c.what;
+        for (const QString& line : lines.mid(1))
+            EXPECT_TRUE(line.contains(u'=')) << c.what << ": " << line.toStdString();
+        if (c.expected.isEmpty()) {
+            EXPECT_TRUE(
+                lines.filter(QRegularExpression(QStringLiteral("^(Execute|DestDir) "))).isEmpty())
+                << c.what;
+        } else {
+            EXPECT_TRUE(lines.contains(c.expected)) << c.what;
+        }
+        IniData = before;
     }
 }

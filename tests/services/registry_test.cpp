@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace lmv;
 
@@ -95,15 +97,84 @@ TEST(Registry, AStoreThatCannotBeWrittenWholeStaysAsItWas) {
     EXPECT_EQ(RegStringRead(HKEY_CURRENT_USER, kDesk, QStringLiteral("Kept")), QStringLiteral("1"));
 }
 
-TEST(Registry, AStoreThatCannotBeReadIsNotOverwritten) {
+TEST(Registry, AStoreThatCannotBeReadWholeIsPutAsideAndAFreshOneIsMade) {
     constexpr qint64 kTooLarge = 65LL * 1024 * 1024;
-    test::writeFile(reg::storePath(), "x");
-    ASSERT_TRUE(QFile::resize(reg::storePath(), kTooLarge));
-    EXPECT_FALSE(
+    const QString store = reg::storePath();
+    const QString aside = store + QStringLiteral(".unreadable");
+    test::writeFile(store, "x");
+    ASSERT_TRUE(QFile::resize(store, kTooLarge));
+    test::boxes().clear();
+    // The program's keys can be written again, and nothing of the old store is lost.
+    EXPECT_TRUE(
         RegStringWrite(HKEY_CURRENT_USER, kDesk, QStringLiteral("New"), QStringLiteral("1")));
-    EXPECT_FALSE(reg::Key::create(reg::Root::CurrentUser, QStringLiteral("Software\\New")));
-    EXPECT_EQ(QFileInfo(reg::storePath()).size(), kTooLarge);
-    QFile::remove(reg::storePath());
+    EXPECT_EQ(RegStringRead(HKEY_CURRENT_USER, kDesk, QStringLiteral("New")), QStringLiteral("1"));
+    EXPECT_EQ(QFileInfo(aside).size(), kTooLarge);
+    EXPECT_LT(QFileInfo(store).size(), 200);
+    ASSERT_EQ(test::boxes().shown().size(), 1u);
+    EXPECT_EQ(test::boxes().shown()[0].prompt,
+              QStringLiteral("レジストリのファイルを読み込めませんでした。\r") + store +
+                  QStringLiteral("\rこのファイルは次の名前で残し、新しいファイルを作りました。\r") +
+                  aside);
+    QFile::remove(aside);
+}
+
+TEST(Registry, ADeeplyNestedKeyCostsNoMoreThanItsLine) {
+    const QString store = reg::storePath();
+    const struct {
+        int depth;
+        bool kept; // deeper than the registry holds: the line names no key
+    } cases[] = {{250, true}, {10000, false}};
+    for (const auto& c : cases) {
+        QByteArray deep = "[HKEY_CURRENT_USER";
+        for (int i = 0; i < c.depth; ++i)
+            deep += "\\a";
+        deep += "]\r\n\"v\"=\"deep\"\r\n";
+        test::writeFile(store, "Lumivue registry 1\r\n\r\n" + deep);
+        EXPECT_TRUE(
+            RegStringWrite(HKEY_CURRENT_USER, kDesk, QStringLiteral("New"), QStringLiteral("1")))
+            << c.depth;
+        // Rewritten at about the size that was read: the deep key is one line still.
+        const QByteArray written = test::readFile(store);
+        EXPECT_EQ(written.contains(deep), c.kept) << c.depth;
+        EXPECT_LT(written.size(), deep.size() + 200) << c.depth;
+        const QString path = QStringLiteral("a\\").repeated(c.depth - 1) + u'a';
+        EXPECT_EQ(RegStringRead(HKEY_CURRENT_USER, path, QStringLiteral("v")),
+                  c.kept ? QStringLiteral("deep") : QString())
+            << c.depth;
+        EXPECT_EQ(RegStringRead(HKEY_CURRENT_USER, kDesk, QStringLiteral("New")),
+                  QStringLiteral("1"));
+    }
+}
+
+TEST(Registry, ASettledStoreIsReadOnceAndAgainOnlyWhenItChanges) {
+    ASSERT_TRUE(
+        RegStringWrite(HKEY_CURRENT_USER, kDesk, QStringLiteral("Wallpaper"), QStringLiteral("a")));
+    // Written long ago: its stamp alone tells whether it changed.
+    const auto age = [](const QString& path) {
+        const timespec past[2] = {{::time(nullptr) - 60, 0}, {::time(nullptr) - 60, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), past, 0), 0);
+    };
+    age(reg::storePath());
+    EXPECT_EQ(RegStringRead(HKEY_CURRENT_USER, kDesk, QStringLiteral("Wallpaper")),
+              QStringLiteral("a"));
+    const quint64 reads = reg::storeFileReads();
+    for (int i = 0; i < 300; ++i) {
+        EXPECT_TRUE(reg::Key::open(reg::Root::CurrentUser, kDesk));
+        EXPECT_EQ(RegStringRead(HKEY_CURRENT_USER, kDesk, QStringLiteral("Wallpaper")),
+                  QStringLiteral("a"));
+    }
+    EXPECT_EQ(reg::storeFileReads(), reads);
+    // Another process's change is seen at the next read.
+    QByteArray text = test::readFile(reg::storePath());
+    text.replace("\"a\"", "\"bb\"");
+    test::writeFile(reg::storePath() + QStringLiteral(".new"), text);
+    ASSERT_TRUE(QFile::rename(reg::storePath() + QStringLiteral(".new"), reg::storePath()) ||
+                (QFile::remove(reg::storePath()) &&
+                 QFile::rename(reg::storePath() + QStringLiteral(".new"), reg::storePath())));
+    age(reg::storePath());
+    EXPECT_EQ(RegStringRead(HKEY_CURRENT_USER, kDesk, QStringLiteral("Wallpaper")),
+              QStringLiteral("bb"));
+    EXPECT_EQ(reg::storeFileReads(), reads + 1);
 }
 
 TEST(Registry, EveryReadSeesTheStoreAsItIsNow) {

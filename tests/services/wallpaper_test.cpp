@@ -177,7 +177,9 @@ TEST_F(Wallpaper, ABitmapThatIsNotWrittenEndsEitherCommand) {
             toolbar ? IetoolbarChange(source) : WallPaperChange(source, settings);
         }
         ASSERT_EQ(shown().size(), 1u);
-        EXPECT_EQ(shown()[0].prompt, errorText(err::DiskFull));
+        EXPECT_EQ(shown()[0].prompt,
+                  errorText(err::DiskFull) + u'\r' + bitmap +
+                      QStringLiteral("\rこのファイルは保存されず、前の内容のまま残っています。"));
         EXPECT_EQ(test::readFile(bitmap), old); // the old one stays, and nothing points at it
         EXPECT_FALSE(registryValue(kDesktopKey, QStringLiteral("TileWallpaper")));
         EXPECT_FALSE(registryValue(kToolbarKey, QStringLiteral("BackBitmap")));
@@ -190,7 +192,8 @@ TEST_F(Wallpaper, ABitmapThatIsNotWrittenEndsEitherCommand) {
     test::boxes().answer(ui::vbAbort);
     WallPaperChange(source, settings);
     ASSERT_EQ(shown().size(), 1u);
-    EXPECT_EQ(shown()[0].prompt, errorText(err::PathFileAccess));
+    EXPECT_EQ(shown()[0].prompt, errorText(err::PathFileAccess) + u'\r' + WallPaperBitmapPath() +
+                                     QStringLiteral("\rこのファイルは保存されませんでした。"));
     EXPECT_FALSE(desk.storedValue(QStringLiteral("picture-uri")));
 }
 

@@ -128,7 +128,12 @@ TEST_F(StackWindowTest, AListFileThatCannotBeWrittenAsAskedKeepsTheOldOne) {
         bool sizeLimit;
         QString warning;
     } cases[] = {
-        {"a full disk", {longPath}, true, errorText(err::DiskFull)},
+        // The box names the file that was not written.
+        {"a full disk",
+         {longPath},
+         true,
+         errorText(err::DiskFull) + u'\r' + at(QStringLiteral("kept.lst")) +
+             QStringLiteral("\rこのファイルは保存されず、前の内容のまま残っています。")},
         {"a carriage return",
          {QStringLiteral("/a.jpg"), QStringLiteral("/b\r.jpg"), QStringLiteral("/c\n.jpg")},
          false,

@@ -8,6 +8,7 @@
 #include "lmv/services/inidata.h"
 #include "lmv/windows/fulldispindex.h"
 #include "lmv/windows/fulldispwindow.h"
+#include "platform/ui/msgbox.h"
 #include "tests/support/processstate.h"
 
 namespace {
@@ -24,6 +25,7 @@ void resetProgramState() {
     lmv::StartUpFlg = false;
     lmv::StartFileName.clear();
     lmv::CacheTable.assign(lmv::CacheTableRows, lmv::CacheEntry{});
+    lmv::ui::setUnattended(false); // a session ended by a test shows boxes again
 }
 
 [[maybe_unused]] const bool kRegistered = (lmv::test::addStateReset(resetProgramState), true);
