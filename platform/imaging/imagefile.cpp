@@ -3,6 +3,7 @@
 #include "platform/imaging/completeness.h"
 #include "platform/imaging/imageerror.h"
 #include "platform/imaging/magickfallback.h"
+#include "platform/imaging/resample.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -77,6 +78,16 @@ bool beyondLimit(const QSize& size) {
     return QImageReader::allocationLimit() > 0 && mib > QImageReader::allocationLimit();
 }
 
+// The picture at the size to show, decoded at its own size.
+QImage shownAt(QImage image, const QSize& want) {
+    if (!want.isValid() || image.size() == want)
+        return image;
+    QImage scaled = resampled(image, want);
+    if (scaled.isNull())
+        throw imageTooLarge();
+    return scaled;
+}
+
 QSize decodeSizeFor(const DecodeSize& decodeSize, const QSize& own) {
     if (!decodeSize || !own.isValid() || own.isEmpty())
         return {};
@@ -90,9 +101,7 @@ DecodedImage decodedByMagick(Source& source, const QByteArray& coder,
         throw corruptImage();
     QImage image = magickDecode(source.bytes(), coder);
     const QSize own = image.size();
-    if (const QSize want = decodeSizeFor(decodeSize, own); want.isValid())
-        image = image.scaled(want, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return {std::move(image), own};
+    return {shownAt(std::move(image), decodeSizeFor(decodeSize, own)), own};
 }
 
 } // namespace
@@ -129,7 +138,10 @@ DecodedImage decodeImageFile(const QString& path, const DecodeSize& decodeSize) 
         throw corruptImage();
     QSize own = reader.size();
     const QSize want = decodeSizeFor(decodeSize, own);
-    if (want.isValid())
+    // The reader scales only what scales true as it stands (a JPEG decoder shrinks on its
+    // own); a palette or one-bit picture is decoded whole and scaled through 32 bits.
+    const bool readerScales = want.isValid() && scalesAsItStands(reader.imageFormat());
+    if (readerScales)
         reader.setScaledSize(want);
     QImage image;
     if (!reader.read(&image)) {
@@ -139,10 +151,9 @@ DecodedImage decodeImageFile(const QString& path, const DecodeSize& decodeSize) 
     }
     if (!own.isValid() || own.isEmpty()) {
         own = image.size(); // a reader that could not tell the size before decoding
-        if (const QSize late = decodeSizeFor(decodeSize, own); late.isValid())
-            image = image.scaled(late, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return {shownAt(std::move(image), decodeSizeFor(decodeSize, own)), own};
     }
-    return {std::move(image), own};
+    return {readerScales ? std::move(image) : shownAt(std::move(image), want), own};
 }
 
 } // namespace lmv::imaging

@@ -114,7 +114,8 @@ QString writeQt(const QString& path, const QImage& image, const char* format, in
     return path;
 }
 
-QString writeMagick(const QString& path, const QImage& image, const char* coder) {
+QString writeMagick(const QString& path, const QImage& image, const char* coder,
+                    const QList<QByteArray>& settings) {
     static const bool started = [] {
         Magick::InitializeMagick(nullptr);
         return true;
@@ -129,6 +130,12 @@ QString writeMagick(const QString& path, const QImage& image, const char* coder)
     if (!image.hasAlphaChannel())
         m.matte(false);
     m.magick(coder);
+    for (const QByteArray& setting : settings) {
+        const qsizetype colon = setting.indexOf(':'), equals = setting.indexOf('=');
+        m.defineValue(setting.left(colon).toStdString(),
+                      setting.mid(colon + 1, equals - colon - 1).toStdString(),
+                      setting.mid(equals + 1).toStdString());
+    }
     Magick::Blob blob;
     m.write(&blob);
     writeFile(path, QByteArray(static_cast<const char*>(blob.data()), qsizetype(blob.length())));
