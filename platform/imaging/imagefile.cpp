@@ -145,7 +145,9 @@ DecodedImage decodeImageFile(const QString& path, const DecodeSize& decodeSize) 
         reader.setScaledSize(want);
     QImage image;
     if (!reader.read(&image)) {
-        if (own.isValid() && beyondLimit(want.isValid() ? want : own))
+        // Readers other than JPEG's decode the whole picture before they scale it, so the
+        // picture's own size is what did not fit.
+        if (own.isValid() && beyondLimit(own))
             throw imageTooLarge();
         return decodedByMagick(source, source.coder(corruptImage()), decodeSize);
     }

@@ -166,6 +166,23 @@ TEST(ImageFile, FilesThatAreNoWholePictureFailWithAClearText) {
     EXPECT_EQ(errorTextOf([&] { imageFileSize(dir + QStringLiteral("/text.jpg")); }), unknown);
 }
 
+TEST(ImageFile, APictureTooLargeToHoldIsTooLargeAtEverySizeItIsShown) {
+    const QString path = makeDir(QStringLiteral("too-large")) + QStringLiteral("/huge.png");
+    writeFile(path, pngClaiming(20000, 20000));
+    EXPECT_EQ(imageFileSize(path), QSize(20000, 20000));
+    const QSize boxes[] = {{}, {160, 120}, {1600, 1200}, {19999, 19999}};
+    for (const QSize& box : boxes) {
+        SCOPED_TRACE(box.width());
+        const auto decode = [&] {
+            decodeImageFile(path, [&](const QSize& own) {
+                return box.isValid() ? imaging::fitWithin(own, box) : own;
+            });
+        };
+        EXPECT_EQ(errorOf(decode), err::OutOfMemory);
+        EXPECT_EQ(errorTextOf(decode), QStringLiteral("画像が大きすぎて読み込めません。"));
+    }
+}
+
 TEST(ImageFile, ALargePictureIsDecodedOnlyAsFarAsItIsShown) {
     const QString dir = makeDir(QStringLiteral("scaled"));
     const QString jpeg = writeQt(dir + QStringLiteral("/big.jpg"), halves(1600, 1200), "jpeg");
