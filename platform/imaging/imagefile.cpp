@@ -33,6 +33,10 @@ public:
             coder_ = fallbackCoder(head());
             qt_ = qt_ && !coder_;
         }
+        // A PNG file's chunks are checked before its reader sees them, even for its size:
+        // the reader takes a chunk's length on trust.
+        if (qt_ && reader_.format() == "png" && !fileLooksWhole(file_, "png"))
+            throw corruptImage();
     }
 
     bool byQt() const { return qt_; }

@@ -183,6 +183,65 @@ TEST(ImageFile, APictureTooLargeToHoldIsTooLargeAtEverySizeItIsShown) {
     }
 }
 
+// The messages Qt's readers leave while the object lives.
+class ReaderMessages {
+public:
+    ReaderMessages() {
+        seen().clear();
+        previous_ = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& text) { seen() << text; });
+    }
+    ~ReaderMessages() { qInstallMessageHandler(previous_); }
+    static QStringList& seen() {
+        static QStringList messages;
+        return messages;
+    }
+
+private:
+    QtMessageHandler previous_;
+};
+
+TEST(ImageFile, PngChunksLongerThanTheFileAreRefusedBeforeTheReaderSeesThem) {
+    // A signature and a header, then a chunk that claims two gigabytes and the file's end:
+    // the reader would set the bytes aside and wait for them.
+    const QString dir = makeDir(QStringLiteral("huge-chunks"));
+    QByteArray head("\x89PNG\r\n\x1a\n", 8);
+    QByteArray ihdr("IHDR");
+    appendBigEndian(ihdr, 32);
+    appendBigEndian(ihdr, 32);
+    ihdr.append(char(8)).append(char(2)).append('\0').append('\0').append('\0');
+    appendPngChunk(head, ihdr);
+    const QByteArray whole = pngClaiming(32, 32);
+    QStringList paths;
+    for (const char* type : {"tEXt", "zTXt", "iTXt", "iCCP", "sPLT", "IDAT"}) {
+        QByteArray png = head;
+        appendBigEndian(png, 0x7FFFFF00u);
+        png += type;
+        paths << dir + QStringLiteral("/huge_") + QLatin1String(type) + QStringLiteral(".png");
+        writeFile(paths.back(), png);
+    }
+    QByteArray shortChunk = whole; // IEND claims one byte more than it has
+    shortChunk[shortChunk.size() - 9] = 1;
+    paths << dir + QStringLiteral("/short-end.png");
+    writeFile(paths.back(), shortChunk);
+    paths << dir + QStringLiteral("/cut-in-a-length.png");
+    writeFile(paths.back(), head + QByteArray("\0\0", 2));
+
+    const ReaderMessages messages;
+    for (const QString& path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(errorTextOf([&] { decodeImageFile(path); }),
+                  QStringLiteral("画像ファイルが壊れているか、途中で切れています。"));
+        EXPECT_EQ(errorOf([&] { imageFileSize(path); }), imaging::kInvalidPicture);
+        EXPECT_EQ(errorOf([&] { decodeImageFile(path, [](const QSize&) { return QSize(8, 8); }); }),
+                  imaging::kInvalidPicture);
+    }
+    EXPECT_EQ(ReaderMessages::seen(), QStringList()); // the reader never saw them
+    // A file whose chunks all fit is read as before.
+    writeFile(dir + QStringLiteral("/whole.png"), whole);
+    EXPECT_EQ(imageFileSize(dir + QStringLiteral("/whole.png")), QSize(32, 32));
+}
+
 TEST(ImageFile, ALargePictureIsDecodedOnlyAsFarAsItIsShown) {
     const QString dir = makeDir(QStringLiteral("scaled"));
     const QString jpeg = writeQt(dir + QStringLiteral("/big.jpg"), halves(1600, 1200), "jpeg");
