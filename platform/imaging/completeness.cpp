@@ -1,5 +1,7 @@
 #include "platform/imaging/completeness.h"
 
+#include "platform/imaging/pngchunks.h"
+
 #include <QFile>
 #include <algorithm>
 #include <cstring>
@@ -122,26 +124,6 @@ bool bmpWhole(const Mapped& m) {
     return m.size() >= qint64(offset) + rowBytes * std::abs(height);
 }
 
-// A PNG file is a chain of chunks (length, type, data, check sum) from its signature on. A
-// chunk that claims more bytes than the file holds is damage, and its reader would set aside
-// and wait for all those bytes (gigabytes for a text chunk of a tiny file) before finding it.
-bool pngWhole(const Mapped& m) {
-    constexpr qint64 kSignature = 8, kFrame = 12; // length, type and check sum
-    constexpr quint64 kLongest = 0x7FFFFFFF;      // the format's own limit of a chunk
-    qint64 pos = kSignature;
-    while (pos < m.size()) {
-        if (pos + kFrame > m.size())
-            return false;
-        const quint64 length = m.be32(pos);
-        if (length > kLongest || quint64(m.size() - pos - kFrame) < length)
-            return false;
-        if (std::memcmp(m.data() + pos + 4, "IEND", 4) == 0)
-            return true;
-        pos += kFrame + qint64(length);
-    }
-    return true; // ends between chunks: the decoder decides
-}
-
 // A Photoshop file ends with its merged picture: raw rows, or run-length rows whose byte
 // counts stand in a table before them.
 bool psdWhole(const Mapped& m) {
@@ -182,6 +164,8 @@ bool fileLooksWhole(QFile& file, const QByteArray& format) {
     static const QByteArray known[] = {"jpeg", "gif", "bmp", "psd", "psb", "png"};
     if (std::find(std::begin(known), std::end(known), format) == std::end(known))
         return true;
+    if (format == "png")
+        return pngChunksOf(file).fit;
     const Mapped m(file);
     if (!m.data())
         return m.size() > 0; // cannot be looked at: the decoder decides
@@ -191,8 +175,7 @@ bool fileLooksWhole(QFile& file, const QByteArray& format) {
         return gifWhole(m);
     if (format == "bmp")
         return bmpWhole(m);
-    if (format == "png")
-        return pngWhole(m);
+
     return psdWhole(m);
 }
 

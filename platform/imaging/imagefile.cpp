@@ -3,6 +3,7 @@
 #include "platform/imaging/completeness.h"
 #include "platform/imaging/imageerror.h"
 #include "platform/imaging/magickfallback.h"
+#include "platform/imaging/pngchunks.h"
 #include "platform/imaging/resample.h"
 
 #include <QFile>
@@ -35,8 +36,15 @@ public:
         }
         // A PNG file's chunks are checked before its reader sees them, even for its size:
         // the reader takes a chunk's length on trust.
-        if (qt_ && reader_.format() == "png" && !fileLooksWhole(file_, "png"))
-            throw corruptImage();
+        if (qt_ && reader_.format() == "png") {
+            const PngChunks chunks = pngChunksOf(file_);
+            if (!chunks.fit)
+                throw corruptImage();
+            if (chunks.keyedDeepColour) {
+                coder_ = QByteArray("PNG");
+                qt_ = false;
+            }
+        }
     }
 
     bool byQt() const { return qt_; }
