@@ -242,6 +242,53 @@ TEST(ImageFile, PngChunksLongerThanTheFileAreRefusedBeforeTheReaderSeesThem) {
     EXPECT_EQ(imageFileSize(dir + QStringLiteral("/whole.png")), QSize(32, 32));
 }
 
+TEST(ImageFile, HeadersClaimingMorePixelsThanAnyFileHoldsAreDamaged) {
+    const QString dir = makeDir(QStringLiteral("huge-headers"));
+    const auto bitmap = [](quint32 width, quint32 height, quint16 bits) {
+        QByteArray b("BM");
+        appendLe32(b, 70);
+        appendLe32(b, 0);
+        appendLe32(b, 54);
+        for (const quint32 v : {40u, width, height})
+            appendLe32(b, v);
+        appendLe16(b, 1);
+        appendLe16(b, bits);
+        for (int i = 0; i < 6; ++i)
+            appendLe32(b, 0); // no compression, sizes, resolution, colours
+        return b + QByteArray(16, '\x7F');
+    };
+    const auto photoshop = [](quint32 width, quint32 height, quint16 channels, quint16 depth) {
+        QByteArray p("8BPS\0\x01\0\0\0\0\0\0", 12);
+        p.append(char(channels >> 8)).append(char(channels & 0xFF));
+        appendBigEndian(p, height);
+        appendBigEndian(p, width);
+        p.append(char(depth >> 8)).append(char(depth & 0xFF));
+        p.append('\0').append('\x03'); // RGB
+        for (int section = 0; section < 3; ++section)
+            appendBigEndian(p, 0);
+        p.append('\0').append('\0'); // raw rows
+        return p + QByteArray(16, '\x7F');
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"largest.bmp", bitmap(0x7FFFFFFF, 0x7FFFFFFF, 32)},
+        {"largest-24.bmp", bitmap(0x7FFFFFFF, 0x7FFFFFFF, 24)},
+        {"most-negative.bmp", bitmap(0x80000000, 0x80000000, 32)},
+        {"deepest.bmp", bitmap(0x7FFFFFFF, 0x7FFFFFFF, 0xFFFF)},
+        {"largest.psd", photoshop(0xFFFFFFFF, 0xFFFFFFFF, 0xFFFF, 0xFFFF)},
+        {"wraps.psd", photoshop(0x80000000, 0x80000000, 0x10, 0x20)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir + u'/' + QLatin1String(c.name);
+        writeFile(path, c.bytes);
+        EXPECT_EQ(errorTextOf([&] { decodeImageFile(path); }),
+                  QStringLiteral("画像ファイルが壊れているか、途中で切れています。"));
+    }
+}
+
 TEST(ImageFile, ALargePictureIsDecodedOnlyAsFarAsItIsShown) {
     const QString dir = makeDir(QStringLiteral("scaled"));
     const QString jpeg = writeQt(dir + QStringLiteral("/big.jpg"), halves(1600, 1200), "jpeg");
