@@ -151,8 +151,13 @@ DecodedImage decodeImageFile(const QString& path, const DecodeSize& decodeSize) 
     QSize own = reader.size();
     const QSize want = decodeSizeFor(decodeSize, own);
     // The reader scales only what scales true as it stands (a JPEG decoder shrinks on its
-    // own); a palette or one-bit picture is decoded whole and scaled through 32 bits.
-    const bool readerScales = want.isValid() && scalesAsItStands(reader.imageFormat());
+    // own); a palette or one-bit picture is decoded whole and scaled through 32 bits. A
+    // palette picture too large to decode whole is left to the reader, which keeps its
+    // colours while it shrinks it row by row.
+    const QImage::Format format = reader.imageFormat();
+    const bool readerScales =
+        want.isValid() &&
+        (scalesAsItStands(format) || (format == QImage::Format_Indexed8 && beyondLimit(own)));
     if (readerScales)
         reader.setScaledSize(want);
     QImage image;
