@@ -3,7 +3,16 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CONTROLS := Foldra Mediora Sonitra
 
-.PHONY: all deps configure build register run test bench format clean
+SANITIZE_DIR ?= build-sanitize
+# Any report fails its test: AddressSanitizer and UndefinedBehaviorSanitizer stop at the
+# first one, and leaks are reported at the end of each process, except those of the system
+# libraries listed in the suppressions.
+SANITIZE_ENV := ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:strict_string_checks=1 \
+    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0
+CCACHE := $(shell command -v ccache 2>/dev/null)
+
+.PHONY: all deps configure build register run test sanitize bench format clean
 
 all: build
 
@@ -31,6 +40,15 @@ run: register
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
+# Every test built with AddressSanitizer and UndefinedBehaviorSanitizer, in a build folder of
+# its own (not part of `make test`: it takes far longer). Run it before landing a change to a
+# reader, the imaging layer or a window's lifetime.
+sanitize: deps
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DLMV_SANITIZE=ON \
+	    $(if $(CCACHE),-DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE))
+	$(SANITIZE_ENV) cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
+
 # Every benchmark, then one table of the user's waits beside their floors (bench/make-bench).
 bench: build
 	@BUILD_DIR=$(BUILD_DIR) bench/make-bench
@@ -39,4 +57,4 @@ format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

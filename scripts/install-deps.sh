@@ -16,8 +16,8 @@ packages=(
     gstreamer1.0-libav libfluidsynth-dev timgm6mb-soundfont
     # test media and the benchmark floor: gst-launch-1.0
     gstreamer1.0-tools
-    # fallback still-image decoder
-    libmagick++-6.q16-dev
+    # fallback still-image decoder (and libtiff, whose messages it routes)
+    libmagick++-6.q16-dev libtiff-dev
     # the desktop's settings tool and its background settings (wallpaper)
     libglib2.0-bin gsettings-desktop-schemas
     # Japanese interface fonts

@@ -1,18 +1,15 @@
 #include "lmv/services/wallpaperimage.h"
 
 #include "common/rterror.h"
+#include "platform/imaging/imageerror.h"
+#include "platform/imaging/imagefile.h"
+#include "platform/imaging/resample.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
 
 namespace lmv {
-
-namespace {
-// The language's error for a file that holds no picture it can read.
-constexpr int kInvalidPicture = 481;
-} // namespace
 
 QImage WallPaperImageLoad(const QString& path) {
     const QFileInfo info(path);
@@ -20,18 +17,18 @@ QImage WallPaperImageLoad(const QString& path) {
         throw RtError(err::PathFileAccess);
     if (!info.exists())
         throw RtError(err::FileNotFound);
-    QImageReader reader(path);
-    QImage image = reader.read();
-    if (image.isNull()) {
-        if (reader.error() == QImageReader::DeviceError)
-            throw RtError(err::DeviceIo);
-        throw RtError(kInvalidPicture, QStringLiteral("ピクチャが不正です。"));
+    // The picture as the preview and the full-size view read it, whatever its format.
+    try {
+        return imaging::decodeImageFile(path).pixels;
+    } catch (const RtError& e) {
+        if (e.number == imaging::kInvalidPicture)
+            throw RtError(imaging::kInvalidPicture, QStringLiteral("ピクチャが不正です。"));
+        throw;
     }
-    return image;
 }
 
 QImage WallPaperImageResize(const QImage& image, QSize size) {
-    QImage scaled = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage scaled = imaging::resampled(image, size);
     if (scaled.isNull())
         throw RtError(err::OutOfMemory);
     return scaled;

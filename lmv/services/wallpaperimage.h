@@ -9,8 +9,8 @@
 
 namespace lmv {
 
-// The image of a file (its first frame). Throws RtError: 53 for a missing file, 75 for a
-// folder, 481 for a file that is no readable picture.
+// The image of a file (its first frame), read by the imaging layer. Throws RtError: 53 for a
+// missing file, 75 for a folder, 481 for a file that is no readable picture.
 QImage WallPaperImageLoad(const QString& path);
 
 // The image scaled to exactly size pixels. Throws RtError 7 when it cannot be made.

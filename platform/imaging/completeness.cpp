@@ -1,5 +1,7 @@
 #include "platform/imaging/completeness.h"
 
+#include "platform/imaging/pngchunks.h"
+
 #include <QFile>
 #include <algorithm>
 #include <cstring>
@@ -118,8 +120,12 @@ bool bmpWhole(const Mapped& m) {
     const quint32 bits = m.le16(28), compression = m.le32(30);
     if (compression != 0 && compression != 3)
         return true; // run-length rows: the decoder decides
-    const qint64 rowBytes = ((std::abs(width) * bits + 31) / 32) * 4;
-    return m.size() >= qint64(offset) + rowBytes * std::abs(height);
+    const qint64 rowBytes = ((std::abs(width) * bits + 31) / 32) * 4; // at most 2^47
+    qint64 pixelBytes = 0, end = 0;
+    if (__builtin_mul_overflow(rowBytes, std::abs(height), &pixelBytes) ||
+        __builtin_add_overflow(qint64(offset), pixelBytes, &end))
+        return false; // more than any file holds
+    return m.size() >= end;
 }
 
 // A Photoshop file ends with its merged picture: raw rows, or run-length rows whose byte
@@ -142,9 +148,13 @@ bool psdWhole(const Mapped& m) {
         return false;
     const quint32 compression = m.be16(pos);
     pos += 2;
-    const quint64 rows = channels * height;
-    if (compression == 0)
-        return quint64(m.size() - pos) >= rows * ((width * depth + 7) / 8);
+    const quint64 rows = channels * height; // at most 2^48
+    if (compression == 0) {
+        quint64 bytes = 0;
+        if (__builtin_mul_overflow(rows, (width * depth + 7) / 8, &bytes))
+            return false; // more than any file holds
+        return quint64(m.size() - pos) >= bytes;
+    }
     if (compression != 1)
         return true; // zip-compressed: the decoder decides
     const qint64 entry = big ? 4 : 2;
@@ -159,9 +169,11 @@ bool psdWhole(const Mapped& m) {
 } // namespace
 
 bool fileLooksWhole(QFile& file, const QByteArray& format) {
-    static const QByteArray known[] = {"jpeg", "gif", "bmp", "psd", "psb"};
+    static const QByteArray known[] = {"jpeg", "gif", "bmp", "psd", "psb", "png"};
     if (std::find(std::begin(known), std::end(known), format) == std::end(known))
         return true;
+    if (format == "png")
+        return pngChunksOf(file).fit;
     const Mapped m(file);
     if (!m.data())
         return m.size() > 0; // cannot be looked at: the decoder decides
@@ -171,6 +183,7 @@ bool fileLooksWhole(QFile& file, const QByteArray& format) {
         return gifWhole(m);
     if (format == "bmp")
         return bmpWhole(m);
+
     return psdWhole(m);
 }
 

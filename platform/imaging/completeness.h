@@ -9,7 +9,7 @@ class QFile;
 
 namespace lmv::imaging {
 
-// False when the file, read as format (Qt's "jpeg", "gif", "bmp"; the fallback's "psd",
+// False when the file, read as format (Qt's "jpeg", "gif", "bmp", "png"; the fallback's "psd",
 // "psb"), is cut short; true for whole files and for formats whose decoders find this
 // themselves.
 bool fileLooksWhole(QFile& file, const QByteArray& format);

@@ -9,6 +9,8 @@
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <vector>
 
 namespace lmv::imaging {
@@ -33,16 +35,80 @@ int decodeWorkerCount() {
     return std::max(1, QThread::idealThreadCount() - 1);
 }
 
+// The memory that the decodes ahead hold between them.
+class DecodeAheadPool::Budget {
+public:
+    explicit Budget(qint64 limit) : limit_(std::max<qint64>(1, limit)) {}
+
+    // Waits until bytes fit beside what the other decodes hold, or until none holds any.
+    void take(qint64 bytes) {
+        std::unique_lock lock(mutex_);
+        freed_.wait(lock, [&] { return held_ == 0 || held_ + bytes <= limit_; });
+        held_ += bytes;
+        peak_ = std::max(peak_, held_);
+    }
+    void give(qint64 bytes) {
+        {
+            const std::lock_guard lock(mutex_);
+            held_ -= bytes;
+        }
+        freed_.notify_all();
+    }
+    qint64 peak() const {
+        const std::lock_guard lock(mutex_);
+        return peak_;
+    }
+
+private:
+    const qint64 limit_;
+    mutable std::mutex mutex_;
+    std::condition_variable freed_;
+    qint64 held_ = 0, peak_ = 0;
+};
+
+namespace {
+
+// What one decode holds of the budget, given back when it ends however it ends.
+class Held {
+public:
+    explicit Held(const std::function<void(qint64)>& give) : give_(give) {}
+    ~Held() {
+        if (bytes_)
+            give_(bytes_);
+    }
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+    void add(qint64 bytes) { bytes_ += bytes; }
+
+private:
+    std::function<void(qint64)> give_;
+    qint64 bytes_ = 0;
+};
+
+qint64 wholePictureBytes(const QSize& own) {
+    return qint64(own.width()) * own.height() * 4;
+}
+
+} // namespace
+
 // One expected file: its box is set when the decodes start.
 struct DecodeAheadPool::Job {
     QString path;
     QSize box;
+    std::shared_ptr<Budget> budget;
     AheadJob<AheadPicture> work{[this] { return decode(); }};
 
     AheadPicture decode() const {
         AheadPicture r;
         try {
-            r.image = decodeImageFile(path, fitDecodeSize(box));
+            Held held([budget = budget](qint64 bytes) { budget->give(bytes); });
+            // The picture's own size is known before its decode: room is made for it then.
+            r.image = decodeImageFile(path, [&](const QSize& own) {
+                const qint64 bytes = wholePictureBytes(own);
+                budget->take(bytes);
+                held.add(bytes);
+                return fitWithin(own, box);
+            });
             r.kind = AheadPicture::Picture;
         } catch (const RtError& e) {
             r.kind = AheadPicture::Failure;
@@ -54,6 +120,7 @@ struct DecodeAheadPool::Job {
 };
 
 struct DecodeAheadPool::State {
+    std::shared_ptr<Budget> budget;
     QThreadPool pool;
     std::vector<std::shared_ptr<Job>> order;   // the expected files in the order of their loads
     QHash<QString, std::shared_ptr<Job>> jobs; // those not loaded yet
@@ -61,7 +128,9 @@ struct DecodeAheadPool::State {
     QSize box;
 };
 
-DecodeAheadPool::DecodeAheadPool(int threads) : state_(std::make_unique<State>()) {
+DecodeAheadPool::DecodeAheadPool(int threads, qint64 memoryLimit)
+    : state_(std::make_unique<State>()) {
+    state_->budget = std::make_shared<Budget>(memoryLimit);
     state_->pool.setMaxThreadCount(std::max(1, threads));
     setProcessSlot(kSlot, static_cast<DecodeAhead*>(this));
 }
@@ -77,6 +146,10 @@ int DecodeAheadPool::threads() const {
     return state_->pool.maxThreadCount();
 }
 
+qint64 DecodeAheadPool::peakHeldBytes() const {
+    return state_->budget->peak();
+}
+
 void DecodeAheadPool::expect(const QStringList& paths) {
     clear();
     for (const QString& path : paths) {
@@ -84,6 +157,7 @@ void DecodeAheadPool::expect(const QStringList& paths) {
             continue; // one decode per file; a second load of it decodes itself
         auto job = std::make_shared<Job>();
         job->path = path;
+        job->budget = state_->budget;
         state_->jobs.insert(path, job);
         state_->order.push_back(std::move(job));
     }

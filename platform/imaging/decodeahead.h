@@ -47,10 +47,16 @@ public:
 DecodeAhead* installedDecodeAhead();
 
 // The host's pool of decoding threads. Installs itself while it lives.
+//
+// The pictures decoded at once hold no more than a memory limit between them, counted as
+// each picture's whole size at four bytes a pixel (most readers decode a picture whole
+// before they shrink it): a decode waits for room, and one that fits nowhere runs alone.
 class DecodeAheadPool : public DecodeAhead {
 public:
+    static constexpr qint64 kDefaultMemoryLimit = qint64(1) << 30;
+
     // threads: the number of worker threads (at least one).
-    explicit DecodeAheadPool(int threads);
+    explicit DecodeAheadPool(int threads, qint64 memoryLimit = kDefaultMemoryLimit);
     ~DecodeAheadPool() override;
     DecodeAheadPool(const DecodeAheadPool&) = delete;
     DecodeAheadPool& operator=(const DecodeAheadPool&) = delete;
@@ -61,12 +67,15 @@ public:
     // Forgets the expected files: queued decodes are dropped, running ones end unseen.
     void clear();
     int threads() const;
+    // The most memory that decodes ahead held at once, as counted against the limit.
+    qint64 peakHeldBytes() const;
 
     AheadPicture take(const QString& path, const QSize& fitBox) override;
 
 private:
     struct Job;
     struct State;
+    class Budget;
     void start(const QSize& fitBox, const QString& first);
     std::unique_ptr<State> state_;
 };

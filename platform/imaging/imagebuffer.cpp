@@ -5,6 +5,7 @@
 #include "platform/imaging/imageerror.h"
 #include "platform/imaging/imagefile.h"
 #include "platform/imaging/imagewriter.h"
+#include "platform/imaging/resample.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -68,7 +69,7 @@ void ImageBuffer::resize(const QSize& newSize) {
         hold(std::move(d.pixels), newSize);
         return;
     }
-    QImage scaled = pixels_.scaled(newSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage scaled = resampled(pixels_, newSize);
     if (scaled.isNull())
         throw imageTooLarge();
     hold(std::move(scaled), newSize);

@@ -3,6 +3,8 @@
 #include "platform/imaging/completeness.h"
 #include "platform/imaging/imageerror.h"
 #include "platform/imaging/magickfallback.h"
+#include "platform/imaging/pngchunks.h"
+#include "platform/imaging/resample.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -31,6 +33,17 @@ public:
         if (!qt_ || reader_.format() == "ico") {
             coder_ = fallbackCoder(head());
             qt_ = qt_ && !coder_;
+        }
+        // A PNG file's chunks are checked before its reader sees them, even for its size:
+        // the reader takes a chunk's length on trust.
+        if (qt_ && reader_.format() == "png") {
+            const PngChunks chunks = pngChunksOf(file_);
+            if (!chunks.fit)
+                throw corruptImage();
+            if (chunks.keyedDeepColour) {
+                coder_ = QByteArray("PNG");
+                qt_ = false;
+            }
         }
     }
 
@@ -77,6 +90,16 @@ bool beyondLimit(const QSize& size) {
     return QImageReader::allocationLimit() > 0 && mib > QImageReader::allocationLimit();
 }
 
+// The picture at the size to show, decoded at its own size.
+QImage shownAt(QImage image, const QSize& want) {
+    if (!want.isValid() || image.size() == want)
+        return image;
+    QImage scaled = resampled(image, want);
+    if (scaled.isNull())
+        throw imageTooLarge();
+    return scaled;
+}
+
 QSize decodeSizeFor(const DecodeSize& decodeSize, const QSize& own) {
     if (!decodeSize || !own.isValid() || own.isEmpty())
         return {};
@@ -90,9 +113,7 @@ DecodedImage decodedByMagick(Source& source, const QByteArray& coder,
         throw corruptImage();
     QImage image = magickDecode(source.bytes(), coder);
     const QSize own = image.size();
-    if (const QSize want = decodeSizeFor(decodeSize, own); want.isValid())
-        image = image.scaled(want, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return {std::move(image), own};
+    return {shownAt(std::move(image), decodeSizeFor(decodeSize, own)), own};
 }
 
 } // namespace
@@ -129,20 +150,29 @@ DecodedImage decodeImageFile(const QString& path, const DecodeSize& decodeSize) 
         throw corruptImage();
     QSize own = reader.size();
     const QSize want = decodeSizeFor(decodeSize, own);
-    if (want.isValid())
+    // The reader scales only what scales true as it stands (a JPEG decoder shrinks on its
+    // own); a palette or one-bit picture is decoded whole and scaled through 32 bits. A
+    // palette picture too large to decode whole is left to the reader, which keeps its
+    // colours while it shrinks it row by row.
+    const QImage::Format format = reader.imageFormat();
+    const bool readerScales =
+        want.isValid() &&
+        (scalesAsItStands(format) || (format == QImage::Format_Indexed8 && beyondLimit(own)));
+    if (readerScales)
         reader.setScaledSize(want);
     QImage image;
     if (!reader.read(&image)) {
-        if (own.isValid() && beyondLimit(want.isValid() ? want : own))
+        // Readers other than JPEG's decode the whole picture before they scale it, so the
+        // picture's own size is what did not fit.
+        if (own.isValid() && beyondLimit(own))
             throw imageTooLarge();
         return decodedByMagick(source, source.coder(corruptImage()), decodeSize);
     }
     if (!own.isValid() || own.isEmpty()) {
         own = image.size(); // a reader that could not tell the size before decoding
-        if (const QSize late = decodeSizeFor(decodeSize, own); late.isValid())
-            image = image.scaled(late, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return {shownAt(std::move(image), decodeSizeFor(decodeSize, own)), own};
     }
-    return {std::move(image), own};
+    return {readerScales ? std::move(image) : shownAt(std::move(image), want), own};
 }
 
 } // namespace lmv::imaging

@@ -1,10 +1,12 @@
 #pragma once
 // Reading image files. The format is found from the file's content, never from its name, so
 // a catalog image reads back whatever it is called. Qt's readers come first; the still-image
-// formats that Qt cannot read (PSD, PCX, SGI, Sun raster, XWD and the like) go through
-// ImageMagick. A picture is decoded at the size it is shown: a JPEG file then uses the
-// decoder's own downscaling instead of a full decode. Every failure throws RtError
-// (imageerror.h): a missing file, an unknown format, a damaged or cut-off picture.
+// formats that Qt cannot read (PSD, PCX, SGI, Sun raster, XWD and the like), the pictures
+// that its readers refuse (deep or planar TIFF, newer bitmap headers...) and deep PNG colour
+// with a transparent colour, which its reader gets wrong, go through ImageMagick. A picture is
+// decoded at the size it is shown: a JPEG file then uses the decoder's own downscaling instead of a
+// full decode. Every failure throws RtError (imageerror.h): a missing file, an unknown format, a
+// damaged or cut-off picture.
 
 #include <QImage>
 #include <QString>

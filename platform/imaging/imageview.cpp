@@ -4,6 +4,7 @@
 #include "platform/imaging/imagefile.h"
 #include "platform/imaging/panwindow.h"
 #include "platform/imaging/pointer.h"
+#include "platform/imaging/resample.h"
 #include "platform/ui/twips.h"
 
 #include <QMouseEvent>
@@ -216,9 +217,7 @@ void ImageView::paintEvent(QPaintEvent*) {
         return;
     }
     if (scaled_.part != part || scaled_.size != to.size() || scaled_.image.isNull())
-        scaled_ = {
-            part, to.size(),
-            pixels.copy(part).scaled(to.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)};
+        scaled_ = {part, to.size(), resampled(pixels.copy(part), to.size())};
     p.drawImage(to.topLeft(), scaled_.image);
 }
 

@@ -3,17 +3,62 @@
 #include "platform/imaging/magickreader.h"
 
 #include <Magick++.h>
+#include <cstdarg>
 #include <mutex>
+#include <tiffio.h>
 
 namespace {
 
 using lmv::imaging::MagickResult;
+
+// ImageMagick's TIFF coder puts its own error and warning handlers into libtiff, for the
+// whole process, and they report into the reading that last ran on the thread: a TIFF
+// error that Qt's reader meets afterwards would land in a reading long over and bring the
+// program down. libtiff's messages therefore go to ImageMagick's handlers only on a thread
+// that is reading with it, and to the handlers that were there before everywhere else.
+thread_local bool g_reading = false;
+TIFFErrorHandler g_magickError = nullptr, g_outsideError = nullptr;
+TIFFErrorHandler g_magickWarning = nullptr, g_outsideWarning = nullptr;
+
+void routeTiffError(const char* module, const char* format, va_list args) {
+    if (const TIFFErrorHandler h = g_reading ? g_magickError : g_outsideError)
+        h(module, format, args);
+}
+
+void routeTiffWarning(const char* module, const char* format, va_list args) {
+    if (const TIFFErrorHandler h = g_reading ? g_magickWarning : g_outsideWarning)
+        h(module, format, args);
+}
+
+void routeTiffMessages() {
+    g_outsideError = TIFFSetErrorHandler(nullptr);
+    TIFFSetErrorHandler(g_outsideError);
+    g_outsideWarning = TIFFSetWarningHandler(nullptr);
+    TIFFSetWarningHandler(g_outsideWarning);
+    try {
+        const Magick::CoderInfo tiff("TIFF"); // registers the coder, and its handlers
+        (void)tiff;
+    } catch (...) {
+    }
+    g_magickError = TIFFSetErrorHandler(routeTiffError);
+    g_magickWarning = TIFFSetWarningHandler(routeTiffWarning);
+}
+
+// Marks the thread as reading with ImageMagick while it lives.
+class Reading {
+public:
+    Reading() { g_reading = true; }
+    ~Reading() { g_reading = false; }
+    Reading(const Reading&) = delete;
+    Reading& operator=(const Reading&) = delete;
+};
 
 void startMagick() {
     static std::once_flag once;
     std::call_once(once, [] {
         Magick::InitializeMagick(nullptr);
         Magick::ResourceLimits::thread(1); // one user-interface thread, no helpers
+        routeTiffMessages();
     });
 }
 
@@ -66,6 +111,7 @@ extern "C" {
 
 __attribute__((visibility("default"))) int
 lmvMagickPing(const char* bytes, std::size_t size, const char* coder, int* width, int* height) {
+    const Reading reading;
     Magick::Image image;
     if (const MagickResult r = load(image, bytes, size, coder, true); r != MagickResult::Read)
         return code(r);
@@ -76,6 +122,7 @@ lmvMagickPing(const char* bytes, std::size_t size, const char* coder, int* width
 
 __attribute__((visibility("default"))) int lmvMagickRead(const char* bytes, std::size_t size,
                                                          const char* coder, QImage* out) {
+    const Reading reading;
     Magick::Image image;
     MagickResult r = load(image, bytes, size, coder, false);
     if (r != MagickResult::Read)
@@ -87,6 +134,12 @@ __attribute__((visibility("default"))) int lmvMagickRead(const char* bytes, std:
     if (picture.isNull())
         return code(MagickResult::TooLarge);
     r = guarded([&] {
+        // The pixels are taken as red, green and blue: inks and other spaces are turned
+        // into them first.
+        if (image.colorSpace() != Magick::sRGBColorspace &&
+            image.colorSpace() != Magick::GRAYColorspace &&
+            image.colorSpace() != Magick::RGBColorspace)
+            image.colorSpace(Magick::sRGBColorspace);
         for (int y = 0; y < h; ++y) // one row at a time: Qt's rows may be padded
             image.write(0, y, size_t(w), 1, "BGRA", Magick::CharPixel, picture.scanLine(y));
     });

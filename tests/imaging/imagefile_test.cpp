@@ -166,6 +166,129 @@ TEST(ImageFile, FilesThatAreNoWholePictureFailWithAClearText) {
     EXPECT_EQ(errorTextOf([&] { imageFileSize(dir + QStringLiteral("/text.jpg")); }), unknown);
 }
 
+TEST(ImageFile, APictureTooLargeToHoldIsTooLargeAtEverySizeItIsShown) {
+    const QString path = makeDir(QStringLiteral("too-large")) + QStringLiteral("/huge.png");
+    writeFile(path, pngClaiming(20000, 20000));
+    EXPECT_EQ(imageFileSize(path), QSize(20000, 20000));
+    const QSize boxes[] = {{}, {160, 120}, {1600, 1200}, {19999, 19999}};
+    for (const QSize& box : boxes) {
+        SCOPED_TRACE(box.width());
+        const auto decode = [&] {
+            decodeImageFile(path, [&](const QSize& own) {
+                return box.isValid() ? imaging::fitWithin(own, box) : own;
+            });
+        };
+        EXPECT_EQ(errorOf(decode), err::OutOfMemory);
+        EXPECT_EQ(errorTextOf(decode), QStringLiteral("画像が大きすぎて読み込めません。"));
+    }
+}
+
+// The messages Qt's readers leave while the object lives.
+class ReaderMessages {
+public:
+    ReaderMessages() {
+        seen().clear();
+        previous_ = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& text) { seen() << text; });
+    }
+    ~ReaderMessages() { qInstallMessageHandler(previous_); }
+    static QStringList& seen() {
+        static QStringList messages;
+        return messages;
+    }
+
+private:
+    QtMessageHandler previous_;
+};
+
+TEST(ImageFile, PngChunksLongerThanTheFileAreRefusedBeforeTheReaderSeesThem) {
+    // A signature and a header, then a chunk that claims two gigabytes and the file's end:
+    // the reader would set the bytes aside and wait for them.
+    const QString dir = makeDir(QStringLiteral("huge-chunks"));
+    QByteArray head("\x89PNG\r\n\x1a\n", 8);
+    QByteArray ihdr("IHDR");
+    appendBigEndian(ihdr, 32);
+    appendBigEndian(ihdr, 32);
+    ihdr.append(char(8)).append(char(2)).append('\0').append('\0').append('\0');
+    appendPngChunk(head, ihdr);
+    const QByteArray whole = pngClaiming(32, 32);
+    QStringList paths;
+    for (const char* type : {"tEXt", "zTXt", "iTXt", "iCCP", "sPLT", "IDAT"}) {
+        QByteArray png = head;
+        appendBigEndian(png, 0x7FFFFF00u);
+        png += type;
+        paths << dir + QStringLiteral("/huge_") + QLatin1String(type) + QStringLiteral(".png");
+        writeFile(paths.back(), png);
+    }
+    QByteArray shortChunk = whole; // IEND claims one byte more than it has
+    shortChunk[shortChunk.size() - 9] = 1;
+    paths << dir + QStringLiteral("/short-end.png");
+    writeFile(paths.back(), shortChunk);
+    paths << dir + QStringLiteral("/cut-in-a-length.png");
+    writeFile(paths.back(), head + QByteArray("\0\0", 2));
+
+    const ReaderMessages messages;
+    for (const QString& path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(errorTextOf([&] { decodeImageFile(path); }),
+                  QStringLiteral("画像ファイルが壊れているか、途中で切れています。"));
+        EXPECT_EQ(errorOf([&] { imageFileSize(path); }), imaging::kInvalidPicture);
+        EXPECT_EQ(errorOf([&] { decodeImageFile(path, [](const QSize&) { return QSize(8, 8); }); }),
+                  imaging::kInvalidPicture);
+    }
+    EXPECT_EQ(ReaderMessages::seen(), QStringList()); // the reader never saw them
+    // A file whose chunks all fit is read as before.
+    writeFile(dir + QStringLiteral("/whole.png"), whole);
+    EXPECT_EQ(imageFileSize(dir + QStringLiteral("/whole.png")), QSize(32, 32));
+}
+
+TEST(ImageFile, HeadersClaimingMorePixelsThanAnyFileHoldsAreDamaged) {
+    const QString dir = makeDir(QStringLiteral("huge-headers"));
+    const auto bitmap = [](quint32 width, quint32 height, quint16 bits) {
+        QByteArray b("BM");
+        appendLe32(b, 70);
+        appendLe32(b, 0);
+        appendLe32(b, 54);
+        for (const quint32 v : {40u, width, height})
+            appendLe32(b, v);
+        appendLe16(b, 1);
+        appendLe16(b, bits);
+        for (int i = 0; i < 6; ++i)
+            appendLe32(b, 0); // no compression, sizes, resolution, colours
+        return b + QByteArray(16, '\x7F');
+    };
+    const auto photoshop = [](quint32 width, quint32 height, quint16 channels, quint16 depth) {
+        QByteArray p("8BPS\0\x01\0\0\0\0\0\0", 12);
+        p.append(char(channels >> 8)).append(char(channels & 0xFF));
+        appendBigEndian(p, height);
+        appendBigEndian(p, width);
+        p.append(char(depth >> 8)).append(char(depth & 0xFF));
+        p.append('\0').append('\x03'); // RGB
+        for (int section = 0; section < 3; ++section)
+            appendBigEndian(p, 0);
+        p.append('\0').append('\0'); // raw rows
+        return p + QByteArray(16, '\x7F');
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"largest.bmp", bitmap(0x7FFFFFFF, 0x7FFFFFFF, 32)},
+        {"largest-24.bmp", bitmap(0x7FFFFFFF, 0x7FFFFFFF, 24)},
+        {"most-negative.bmp", bitmap(0x80000000, 0x80000000, 32)},
+        {"deepest.bmp", bitmap(0x7FFFFFFF, 0x7FFFFFFF, 0xFFFF)},
+        {"largest.psd", photoshop(0xFFFFFFFF, 0xFFFFFFFF, 0xFFFF, 0xFFFF)},
+        {"wraps.psd", photoshop(0x80000000, 0x80000000, 0x10, 0x20)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir + u'/' + QLatin1String(c.name);
+        writeFile(path, c.bytes);
+        EXPECT_EQ(errorTextOf([&] { decodeImageFile(path); }),
+                  QStringLiteral("画像ファイルが壊れているか、途中で切れています。"));
+    }
+}
+
 TEST(ImageFile, ALargePictureIsDecodedOnlyAsFarAsItIsShown) {
     const QString dir = makeDir(QStringLiteral("scaled"));
     const QString jpeg = writeQt(dir + QStringLiteral("/big.jpg"), halves(1600, 1200), "jpeg");

@@ -4,9 +4,11 @@
 
 #include <Magick++.h>
 #include <QBuffer>
+#include <QFile>
 #include <QImageWriter>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QProcess>
 #include <QtEndian>
 #include <stdexcept>
 
@@ -114,7 +116,8 @@ QString writeQt(const QString& path, const QImage& image, const char* format, in
     return path;
 }
 
-QString writeMagick(const QString& path, const QImage& image, const char* coder) {
+QString writeMagick(const QString& path, const QImage& image, const char* coder,
+                    const QList<QByteArray>& settings) {
     static const bool started = [] {
         Magick::InitializeMagick(nullptr);
         return true;
@@ -129,9 +132,29 @@ QString writeMagick(const QString& path, const QImage& image, const char* coder)
     if (!image.hasAlphaChannel())
         m.matte(false);
     m.magick(coder);
+    for (const QByteArray& setting : settings) {
+        const qsizetype colon = setting.indexOf(':'), equals = setting.indexOf('=');
+        m.defineValue(setting.left(colon).toStdString(),
+                      setting.mid(colon + 1, equals - colon - 1).toStdString(),
+                      setting.mid(equals + 1).toStdString());
+    }
     Magick::Blob blob;
     m.write(&blob);
     writeFile(path, QByteArray(static_cast<const char*>(blob.data()), qsizetype(blob.length())));
+    return path;
+}
+
+QString writeConverted(const QString& path, const QImage& image, const char* coder,
+                       const QStringList& options) {
+    const QString source = path + QStringLiteral(".source.png");
+    writeQt(source, image, "png");
+    QProcess convert;
+    convert.start(QStringLiteral("convert"),
+                  QStringList{source} + options + QStringList{QLatin1String(coder) + u':' + path});
+    if (!convert.waitForFinished(60000) || convert.exitCode() != 0)
+        throw std::runtime_error("convert did not write a fixture picture: " +
+                                 convert.readAllStandardError().toStdString());
+    QFile::remove(source);
     return path;
 }
 

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace lmv::test {
 
@@ -25,8 +26,15 @@ bool near(QColor a, QColor b, int tolerance = 24);
 
 // Writes the picture with Qt's writer in format ("jpeg", "png", "bmp", "tiff", "ico"...).
 QString writeQt(const QString& path, const QImage& image, const char* format, int quality = -1);
-// Writes the picture with ImageMagick in coder ("GIF", "PSD", "PCX", "XWD", "SGI", ...).
-QString writeMagick(const QString& path, const QImage& image, const char* coder);
+// Writes the picture with ImageMagick in coder ("GIF", "PSD", "PCX", "XWD", "SGI", ...), with
+// the coder's settings given as "coder:name=value" ("png:bit-depth=4").
+QString writeMagick(const QString& path, const QImage& image, const char* coder,
+                    const QList<QByteArray>& settings = {});
+
+// Writes the picture with ImageMagick's convert program in coder, with its options
+// ("-depth", "16", "-interlace", "plane"...) given after the picture is read.
+QString writeConverted(const QString& path, const QImage& image, const char* coder,
+                       const QStringList& options);
 
 // An icon file holding the pictures as bitmap entries (as icon editors write them), or as PNG
 // entries when png is set.

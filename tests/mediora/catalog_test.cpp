@@ -85,7 +85,7 @@ TEST(MedioraSaveFile, FailuresGiveTheirNumberAndNeverAnotherFilesPicture) {
     const QString dir = makeDir(QStringLiteral("savefail"));
     const QString good = writeQt(dir + QStringLiteral("/good.png"), halves(90, 60), "png");
     const QString broken = dir + QStringLiteral("/broken.jpg");
-    writeFile(broken, QByteArray("\xFF\xD8\xFF\xE0 not a picture", 20));
+    writeFile(broken, QByteArray("\xFF\xD8\xFF\xE0 not a picture"));
     MedioraHost host;
     boxes().clear();
 

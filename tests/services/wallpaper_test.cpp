@@ -2,6 +2,7 @@
 #include "lmv/services/regeditlib.h"
 #include "lmv/services/wallpaper.h"
 #include "platform/ui/msgbox.h"
+#include "tests/imaging/imagefixtures.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/keyfiledesktop.h"
 #include "tests/support/testenv.h"
@@ -122,6 +123,43 @@ TEST_F(Wallpaper, BitmapRegistryAndDesktopFollowTheSettings) {
                   QString::fromLatin1(c.option));
         EXPECT_EQ(desk.storedValue(QStringLiteral("picture-uri")),
                   QStringLiteral("'file://") + test::appDir() + QStringLiteral("/$$WALL$$.BMP'"));
+    }
+}
+
+TEST_F(Wallpaper, EveryPictureTheProgramShowsBecomesTheBitmap) {
+    // Formats that only the fallback decoder reads, and a one-bit palette picture that is
+    // fitted to the screen.
+    const QString dir = test::makeDir(QStringLiteral("formats"));
+    QImage oneBit(1600, 1600, QImage::Format_Mono);
+    oneBit.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255)});
+    oneBit.fill(0);
+    const QImage red = test::plain(60, 40, Qt::red);
+    const struct {
+        QString path;
+        QSize bitmap;
+    } cases[] = {
+        {test::writeMagick(dir + QStringLiteral("/p.pcx"), red, "PCX"), {60, 40}},
+        {test::writeMagick(dir + QStringLiteral("/p.psd"), red, "PSD"), {60, 40}},
+        {test::writeMagick(dir + QStringLiteral("/p.tga"), red, "TGA"), {60, 40}},
+        {test::writeQt(dir + QStringLiteral("/one-bit.png"), oneBit, "png"), {800, 800}},
+    };
+    for (const auto& c : cases) {
+        for (const bool toolbar : {false, true}) {
+            SCOPED_TRACE((c.path + (toolbar ? " toolbar" : " wallpaper")).toStdString());
+            SetUp();
+            test::KeyfileDesktop desk;
+            settings.AutoTileMode = 0;
+            settings.SizeChangeMode = 1;
+            test::boxes().answer(ui::vbOK);
+            toolbar ? IetoolbarChange(c.path) : WallPaperChange(c.path, settings);
+            const QString bitmap = toolbar ? IetoolbarBitmapPath() : WallPaperBitmapPath();
+            const QSize size = toolbar ? QSize(c.bitmap.width() == 800 ? 1600 : 60,
+                                               c.bitmap.width() == 800 ? 1600 : 40)
+                                       : c.bitmap;
+            EXPECT_EQ(bitmapHeader(bitmap), (BitmapHeader{size.width(), size.height(), 24}));
+            EXPECT_TRUE(test::near(QImage(bitmap).pixelColor(size.width() / 2, size.height() / 2),
+                                   Qt::red));
+        }
     }
 }
 
