@@ -263,10 +263,11 @@ TEST_F(GridAndWalks, ASearchPaintsOnlyTheListAndTheStatusBarAtEachFrame) {
     ASSERT_EQ(prompts(), QStringList{QStringLiteral("検索完了!")});
     EXPECT_EQ(listed().size(), 12);
     // The list and the folder in the status bar at every frame; the tree, which the search
-    // does not change, only when it was disabled at the start.
+    // does not change, not at the frames: when it is disabled at the start and enabled at the
+    // end, and once when the window placed on the screen lays out its panes again.
     EXPECT_GE(paints.count[listArea], 12);
     EXPECT_GE(paints.count[status], 12);
-    EXPECT_LE(paints.count[tree], 2);
+    EXPECT_LE(paints.count[tree], 3);
 }
 
 TEST_F(GridAndWalks, BatchCatalogWritesTheTreesPicturesWithoutABoxForAPictureItCannotRead) {
