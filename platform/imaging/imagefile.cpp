@@ -5,6 +5,7 @@
 #include "platform/imaging/magickfallback.h"
 #include "platform/imaging/pngchunks.h"
 #include "platform/imaging/resample.h"
+#include "platform/imaging/tifflayout.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -42,6 +43,15 @@ public:
                 throw corruptImage();
             if (chunks.keyedDeepColour) {
                 coder_ = QByteArray("PNG");
+                qt_ = false;
+            }
+        }
+        // Qt's reader takes deep samples stored in planes of their own, but reads them
+        // wrong (a grey picture); the fallback reads them right.
+        if (qt_ && reader_.format() == "tiff") {
+            const TiffLayout layout = tiffLayoutOf(file_);
+            if (layout.planar && layout.bitsPerSample > 8) {
+                coder_ = QByteArray("TIFF");
                 qt_ = false;
             }
         }

@@ -81,6 +81,11 @@ TEST(Formats, PicturesThatQtRefusesAreReadByTheFallback) {
          {96, 64},
          Qt::red,
          Qt::blue},
+        {writeConverted(at("tiff-16-bit-planar"), colour, "TIFF",
+                        {"-depth", "16", "-interlace", "plane"}),
+         {96, 64},
+         Qt::red,
+         Qt::blue},
         {writeConverted(
              at("tiff-16-bit-tiled-planar"), colour, "TIFF",
              {"-depth", "16", "-interlace", "plane", "-define", "tiff:tile-geometry=16x16"}),
