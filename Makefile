@@ -31,10 +31,9 @@ run: register
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
-# Every benchmark program (the probes are run by the scripts), then every script.
+# Every benchmark, then one table of the user's waits beside their floors (bench/make-bench).
 bench: build
-	@for b in $(BUILD_DIR)/bench-bin/*; do case "$$b" in *_probe) continue;; esac; [ -x "$$b" ] && "$$b"; done; \
-	for s in bench/*.sh; do [ -x "$$s" ] && BUILD_DIR=$(BUILD_DIR) "$$s"; done; true
+	@BUILD_DIR=$(BUILD_DIR) bench/make-bench
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

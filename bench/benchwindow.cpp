@@ -25,6 +25,12 @@ bool useBenchScreen(const QString& work) {
     return true;
 }
 
+bool useBenchDisplay(const QString& work) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    return useBenchScreen(work);
+}
+
 void registerBuiltControls() {
     olex::repairRegistrations(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin"),
                               ControlLibraryNames());

@@ -13,6 +13,9 @@ namespace lmv::bench {
 // Sets the process up in work; call it before the application object is made. False when
 // the screen's description cannot be written.
 bool useBenchScreen(const QString& work);
+// The same, but on the X display when there is one (the window mapped and painted as the
+// user sees it), else on the offscreen screen.
+bool useBenchDisplay(const QString& work);
 
 // The control libraries of the build registered in the work folder's store (after the
 // application object is made).

@@ -2,11 +2,12 @@
 // and off (each child probed for a first subfolder), beside the floors measured in the same
 // run: a bare readdir of the folder, and a bare readdir of the folder and of each subfolder
 // up to its first entry. Each subfolder holds one folder, so the probe finds one everywhere.
-// The first expansion is timed on a freshly built tree each time; expanding the same folder
+// The first expansion is timed on a tree set up again each time; expanding the same folder
 // again (which reads it again and replaces the children) is timed too. The time is the whole
 // expansion a user waits for: the Expand handler, and the event processing that follows it
 // (the view's layout and the repaint of the window).
-#include "bench/medians.h"
+// Runs on the X display when there is one (bench/make-bench gives it one), else offscreen.
+#include "bench/rounds.h"
 #include "bench/settle.h"
 #include "controls/foldra/foldraids.h"
 #include "platform/olex/container.h"
@@ -17,9 +18,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTreeView>
-#include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdio>
 #include <dirent.h>
+#include <map>
 #include <memory>
 #include <sys/stat.h>
 
@@ -28,6 +30,8 @@ namespace {
 constexpr int kFolders = 5000;
 QString g_parent; // holds the big folder
 QString g_big;    // the folder with 5,000 subfolders
+// A shown tree by QuickMode, kept from round to round (gone before the application object).
+std::map<bool, std::unique_ptr<lmv::olex::ControlContainer>> g_hosts;
 
 // Bare readdir of one folder: the folders it holds, by the directory's own type field.
 int readdirFolders(const QByteArray& path, bool probeEach) {
@@ -54,16 +58,12 @@ int readdirFolders(const QByteArray& path, bool probeEach) {
     return n;
 }
 
-void BM_ReaddirFloor(benchmark::State& state) {
+double readdirMs(bool probeEach) {
     const QByteArray path = QFile::encodeName(g_big);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(readdirFolders(path, false));
-}
-
-void BM_ReaddirProbeFloor(benchmark::State& state) {
-    const QByteArray path = QFile::encodeName(g_big);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(readdirFolders(path, true));
+    const auto t0 = std::chrono::steady_clock::now();
+    if (readdirFolders(path, probeEach) != kFolders)
+        qFatal("the floor did not read every folder");
+    return lmv::bench::elapsedMs(t0);
 }
 
 // The node of the big folder in a tree that stands on its parent (not yet loaded).
@@ -91,76 +91,37 @@ std::unique_ptr<lmv::olex::ControlContainer> makeTree(bool quickMode) {
     return host;
 }
 
-// again: expand a folder that was expanded before (its children are read again), else
-// the first expansion of a folder whose subfolders were never read.
-void expand(benchmark::State& state, bool quickMode, bool again) {
-    const auto host = makeTree(quickMode);
+// One expansion, timed with the event processing that follows it (the view's layout and
+// the repaint of the window). again: a folder expanded before (its children are read again),
+// else the first expansion of a folder whose subfolders were never read.
+double expandMs(bool quickMode, bool again) {
+    auto& host = g_hosts[quickMode];
+    if (!host)
+        host = makeTree(quickMode);
     QTreeView* tree = nullptr;
     QModelIndex big = bigFolder(*host, &tree);
-    if (!big.isValid()) {
-        state.SkipWithError("the folder is not in the tree");
-        return;
+    if (!big.isValid())
+        qFatal("the folder is not in the tree");
+    if (again) {
+        tree->expand(big);
+        lmv::bench::settle();
+        tree->collapse(big);
     }
-    for (auto _ : state) {
-        if (again) {
-            state.PauseTiming();
-            tree->collapse(big);
-            lmv::bench::settle();
-            state.ResumeTiming();
-        } else {
-            state.PauseTiming();
-            big = bigFolder(*host, &tree);
-            lmv::bench::settle();
-            state.ResumeTiming();
-        }
-        tree->expand(big);    // the Expand handler reads the 5,000 children
-        lmv::bench::settle(); // the view lays them out and repaints
-    }
+    lmv::bench::settle();
+    const auto t0 = std::chrono::steady_clock::now();
+    tree->expand(big);    // the Expand handler reads the 5,000 children
+    lmv::bench::settle(); // the view lays them out and repaints
+    const double ms = lmv::bench::elapsedMs(t0);
     if (tree->model()->rowCount(big) != kFolders)
-        state.SkipWithError("wrong number of children");
-    state.counters["children"] = tree->model()->rowCount(big);
+        qFatal("wrong number of children");
+    return ms;
 }
-
-// One repaint of the tree window showing the 5,000 expanded children (part of each expansion
-// above): a cost per screen, the same whatever the folder holds.
-void BM_RepaintExpandedTree(benchmark::State& state) {
-    const auto host = makeTree(true);
-    QTreeView* tree = nullptr;
-    const QModelIndex big = bigFolder(*host, &tree);
-    if (!big.isValid()) {
-        state.SkipWithError("the folder is not in the tree");
-        return;
-    }
-    tree->expand(big);
-    QCoreApplication::processEvents();
-    for (auto _ : state) {
-        tree->viewport()->update();
-        QCoreApplication::processEvents();
-    }
-}
-
-void BM_ExpandQuickModeOn(benchmark::State& state) {
-    expand(state, true, false);
-}
-void BM_ExpandQuickModeOff(benchmark::State& state) {
-    expand(state, false, false);
-}
-void BM_ExpandAgainQuickModeOn(benchmark::State& state) {
-    expand(state, true, true);
-}
-
-MEDIAN_OF_5(BM_ReaddirFloor);
-MEDIAN_OF_5(BM_ReaddirProbeFloor);
-MEDIAN_OF_5(BM_ExpandQuickModeOn);
-MEDIAN_OF_5(BM_ExpandQuickModeOff);
-MEDIAN_OF_5(BM_ExpandAgainQuickModeOn);
-MEDIAN_OF_5(BM_RepaintExpandedTree);
 
 } // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
     QTemporaryDir work;
     qputenv("LMV_REGISTRY", QFile::encodeName(work.path() + QStringLiteral("/registry")));
     QApplication app(argc, argv);
@@ -175,33 +136,27 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
         return 1;
     }
-    benchmark::Initialize(&argc, argv);
-    lmv::bench::MedianRecorder recorder;
-    benchmark::RunSpecifiedBenchmarks(&recorder);
-    benchmark::Shutdown();
-
-    const double floor = recorder.times["BM_ReaddirFloor"],
-                 probeFloor = recorder.times["BM_ReaddirProbeFloor"];
-    const double on = recorder.times["BM_ExpandQuickModeOn"],
-                 off = recorder.times["BM_ExpandQuickModeOff"];
-    const double again = recorder.times["BM_ExpandAgainQuickModeOn"];
-    const double paint = recorder.times["BM_RepaintExpandedTree"];
-    if (floor > 0 && on > 0)
-        std::printf("\nFirst expansion of a folder of %d subfolders, QuickMode on (no probe): "
-                    "%.2f ms = %.2fx bare readdir (%.2f ms); goal at most 3x\n",
-                    kFolders, on / 1e6, on / floor, floor / 1e6);
-    if (probeFloor > 0 && off > 0)
-        std::printf("First expansion of a folder of %d subfolders, QuickMode off (probe): "
-                    "%.2f ms = %.2fx bare readdir with a first-entry read of each subfolder "
-                    "(%.2f ms)\n",
-                    kFolders, off / 1e6, off / probeFloor, probeFloor / 1e6);
-    if (paint > 0)
-        std::printf("Of which the repaint of the tree window (the same for any folder): "
-                    "%.2f ms\n",
-                    paint / 1e6);
-    if (floor > 0 && again > 0)
-        std::printf("Expand again (children read again, the old ones removed), QuickMode on: "
-                    "%.2f ms = %.2fx bare readdir\n",
-                    again / 1e6, again / floor);
+    const auto m = lmv::bench::interleavedMedians({
+        [] { return readdirMs(false); },
+        [] { return expandMs(true, false); },
+        [] { return readdirMs(true); },
+        [] { return expandMs(false, false); },
+        [] { return expandMs(true, true); },
+    });
+    std::printf("Expanding a folder of %d subfolders in the folder tree, with the events that "
+                "follow (median of %d rounds; load %s):\n",
+                kFolders, lmv::bench::rounds(), lmv::bench::loadAverage().c_str());
+    std::printf("  QuickMode on (no probe):  %7.2f ms = %.2fx bare readdir (%.2f ms); goal at "
+                "most 3x\n",
+                m[1], m[1] / m[0], m[0]);
+    std::printf("  QuickMode off (probe):    %7.2f ms = %.2fx bare readdir with a first-entry "
+                "read of each subfolder (%.2f ms)\n",
+                m[3], m[3] / m[2], m[2]);
+    std::printf("  expanded again, QuickMode on (children read again): %.2f ms = %.2fx bare "
+                "readdir\n",
+                m[4], m[4] / m[0]);
+    lmv::bench::printRow("tree expansion, 5,000 subfolders, with the events that follow",
+                         "bare readdir", m[0], m[1], 3);
+    g_hosts.clear();
     return 0;
 }

@@ -1,18 +1,18 @@
-// The thumbnail grid's speed on a folder of 80 photos of 4000 x 3000 pixels, in the main
-// window (shown, 1280 x 1024) with a page of 80 cells (8 rows of 10), beside a floor measured
-// in the same run:
-//  - the first visit of the folder with the catalog being written (the folder listed, the
-//    grid laid out and its page filled, every catalog image written, the window painted),
-//    beside vipsthumbnail making thumbnails of the same 80 files at the size the cells show
-//    them, with one thread (target: faster than it);
-//  - the same page again, from the catalog (target: at least 20 times faster than the first
-//    visit).
-// The cells exist before the clock starts (made when the grid is first laid out, as when
-// the thumbnail tab was opened once); the catalog folder and index are emptied before each
-// first visit.
+// The thumbnail grid (Multi View) as the user waits for it, on a folder of 80 photos of
+// 4000 x 3000 pixels, in the main window (shown, 1280 x 1024) with a page of 80 cells (8 rows
+// of 10). Each round is a session of its own, a new process started by this one, and the
+// clock runs from the click on the Multi View tab until every cell has painted its picture,
+// the cells being built on the way:
+//  - the first visit, the catalog being written (emptied before), beside the floor: the same
+//    80 files decoded at the size the cells show them by QImageReader::setScaledSize on as
+//    many threads as the grid decodes on, measured here between the sessions (goal 1.2x);
+//  - the first visit from the catalog in a session, beside the same page shown again in the
+//    same process (the Multi View tab left and chosen again; goal 1.5x).
+// Runs on the X display when there is one (bench/make-bench gives it one), else offscreen.
 #include "bench/benchwindow.h"
-#include "bench/medians.h"
 #include "bench/photos.h"
+#include "bench/rounds.h"
+#include "bench/settle.h"
 #include "common/filetype.h"
 #include "lmv/core/cachetable.h"
 #include "lmv/main/fileviewpane.h"
@@ -22,24 +22,25 @@
 #include "lmv/services/inidata.h"
 #include "lmv/services/medioraproxy.h"
 #include "lmv/widgets/tabstrip.h"
-#include "platform/olex/container.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
+#include <QImageReader>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <memory>
+#include <thread>
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
 constexpr int kPhotos = 80;
 constexpr int kDistinctPhotos = 8;
 const QSize kPhotoSize(4000, 3000);
 
-QString g_dir;
 QString g_folder;
 QStringList g_photos;
 lmv::frmMain* g_window = nullptr;
@@ -48,24 +49,13 @@ lmv::ThumbnailPage& page() {
     return *g_window->thumbnails();
 }
 
-// The folder shown again: listed, laid out, its page filled, the window painted.
-void visit() {
-    g_window->FileNameLoad(lmv::IniData.CurrentDirectory, true, 0);
-    page().ThumbnailSizeCheck();
-    page().ThumbnailArrange();
-    page().ThumbnailDisp(0);
-    QCoreApplication::processEvents();
-}
-
-void emptyCatalog() {
-    QDir(lmv::IniData.CachePath).removeRecursively();
-    QDir().mkpath(lmv::IniData.CachePath);
-    lmv::CacheTableInit();
+int catalogFiles() {
+    return int(QDir(lmv::IniData.CachePath).entryList(QDir::Files).size());
 }
 
 // Every cell of the page shows its photo; fromCatalog: from its catalog image.
 bool pageShown(bool fromCatalog) {
-    if (lmv::ThumbnailLoadMaxIndex != kPhotos - 1)
+    if (lmv::ThumbnailLoadMaxIndex != kPhotos - 1 || int(page().mdrThumbnail.size()) < kPhotos)
         return false;
     for (int i = 0; i < kPhotos; ++i) {
         lmv::MedioraProxy* p = page().panel(i);
@@ -76,57 +66,23 @@ bool pageShown(bool fromCatalog) {
     return true;
 }
 
-// The size the cells show a photo at: fitted into a cell's display area.
-QSize cellPictureSize() {
-    const QWidget* area =
-        page().mdrThumbnail.front()->findChild<QWidget*>(QStringLiteral("rtfData(0)"));
-    return kPhotoSize.scaled(area->size(), Qt::KeepAspectRatio);
-}
-
-void BM_VipsThumbnail80(benchmark::State& state) {
-    const QSize size = cellPictureSize();
-    lmv::bench::runVipsThumbnail(state, g_photos, size, g_dir + QStringLiteral("/vips"));
-    state.counters["photos"] = kPhotos;
-}
-
-void BM_GridFirstVisit80(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        emptyCatalog();
-        state.ResumeTiming();
-        visit();
+// The Multi View tab chosen, until every cell shows its picture and has painted it.
+double showMultiView(bool fromCatalog) {
+    const auto t0 = Clock::now();
+    g_window->fileView()->tabViewType->setSelectedIndex(2);
+    while (!pageShown(fromCatalog) || (!fromCatalog && catalogFiles() < kPhotos)) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        if (lmv::bench::elapsedMs(t0) > 60000)
+            qFatal("the page was not shown");
     }
-    if (!pageShown(false) || QDir(lmv::IniData.CachePath).entryList(QDir::Files).size() != kPhotos)
-        state.SkipWithError("the page or its catalog images are not all there");
-    state.counters["photos"] = kPhotos;
-    state.counters["threads"] = page().decodeThreads();
+    lmv::bench::settle();
+    return lmv::bench::elapsedMs(t0);
 }
 
-void BM_GridCatalogVisit80(benchmark::State& state) {
-    emptyCatalog();
-    visit(); // the catalog written once
-    for (auto _ : state)
-        visit();
-    if (!pageShown(true))
-        state.SkipWithError("the page is not shown from the catalog");
-    state.counters["photos"] = kPhotos;
-}
-
-} // namespace
-
-MEDIAN_OF_5(BM_VipsThumbnail80)->UseRealTime();
-MEDIAN_OF_5(BM_GridFirstVisit80)->UseRealTime();
-MEDIAN_OF_5(BM_GridCatalogVisit80)->UseRealTime();
-
-int main(int argc, char** argv) {
-    QTemporaryDir work;
-    if (!lmv::bench::useBenchScreen(work.path()))
-        return 1;
-    QApplication app(argc, argv);
-    g_dir = work.path();
-    g_folder = g_dir + QStringLiteral("/photos/");
-    g_photos = lmv::bench::makePhotos(g_dir + QStringLiteral("/photos"), kPhotos, kDistinctPhotos,
-                                      kPhotoSize);
+// One session: "first" prints "<ms> <threads> <width> <height>" of the first visit with the
+// catalog written; "catalog" prints "<ms> <ms again>" of the first visit from the catalog and
+// of the same page shown again.
+int session(const QString& work, const QString& round) {
     lmv::bench::registerBuiltControls();
     lmv::iniDataInit(lmv::DefaultTextFont());
     lmv::FileTypeDefault();
@@ -136,33 +92,112 @@ int main(int argc, char** argv) {
     lmv::IniData.ThumbnailFixCountYoko = 10;
     lmv::IniData.CacheMode = true;
     lmv::IniData.CacheAutoMode = true;
+    lmv::IniData.CachePath = work + QStringLiteral("/catalog/");
+    const bool first = round == QLatin1String("first");
+    if (first)
+        QDir(lmv::IniData.CachePath).removeRecursively();
+    lmv::MakeCacheDir();
+    if (!first)
+        lmv::CacheTableLoad();
     auto window = std::make_unique<lmv::frmMain>(QString());
     g_window = window.get();
     window->resize(1280, 1024);
     window->show();
-    window->fileView()->tabViewType->setSelectedIndex(2); // the cells are made here
-    QCoreApplication::processEvents();
-    lmv::MakeCacheDir();
-
-    benchmark::Initialize(&argc, argv);
-    lmv::bench::MedianRecorder recorder;
-    benchmark::RunSpecifiedBenchmarks(&recorder);
-    benchmark::Shutdown();
-
-    const double vips = recorder.times["BM_VipsThumbnail80"];
-    const double first = recorder.times["BM_GridFirstVisit80"];
-    const double again = recorder.times["BM_GridCatalogVisit80"];
-    const QSize size = cellPictureSize();
-    if (vips > 0 && first > 0)
-        std::printf("\nFirst visit of a page of %d photos (%dx%d), catalog written: %.0f ms = "
-                    "%.2fx vipsthumbnail to %dx%d with one thread (%.0f ms); target below 1x; "
-                    "the grid decoded on %d threads\n",
-                    kPhotos, kPhotoSize.width(), kPhotoSize.height(), first / 1e6, first / vips,
-                    size.width(), size.height(), vips / 1e6, page().decodeThreads());
-    if (first > 0 && again > 0)
-        std::printf("The same page from the catalog: %.1f ms, %.1fx faster than the first visit "
-                    "(%.0f ms); target at least 20x\n",
-                    again / 1e6, first / again, first / 1e6);
+    window->FileNameLoad(g_folder, true, 0); // the folder listed in the list view
+    lmv::bench::settle();
+    const double ms = showMultiView(!first);
+    if (first) {
+        lmv::CacheTableSave();
+        const QWidget* area =
+            page().mdrThumbnail.front()->findChild<QWidget*>(QStringLiteral("rtfData(0)"));
+        const QSize size = kPhotoSize.scaled(area->size(), Qt::KeepAspectRatio);
+        std::printf("%.2f %d %d %d\n", ms, page().decodeThreads(), size.width(), size.height());
+    } else {
+        g_window->fileView()->tabViewType->setSelectedIndex(1);
+        lmv::bench::settle();
+        std::printf("%.2f %.2f\n", ms, showMultiView(true));
+    }
     window.reset();
+    return 0;
+}
+
+QList<double> runSession(const QString& work, const char* round) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--round"), QString::fromLatin1(round), work});
+    if (!p.waitForFinished(120000) || p.exitCode() != 0)
+        qFatal("the %s session failed", round);
+    QList<double> values;
+    for (const QByteArray& v : p.readAllStandardOutput().trimmed().split(' '))
+        values.append(v.toDouble());
+    return values;
+}
+
+// The floor: every photo decoded at the size by QImageReader on the threads.
+double decodeOnThreads(const QSize& size, int threads) {
+    const auto t0 = Clock::now();
+    std::atomic<int> next{0};
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t)
+        workers.emplace_back([&] {
+            for (int i; (i = next++) < g_photos.size();) {
+                QImageReader reader(g_photos[i]);
+                reader.setScaledSize(size);
+                if (reader.read().isNull())
+                    qFatal("%s was not decoded", qPrintable(g_photos[i]));
+            }
+        });
+    for (auto& w : workers)
+        w.join();
+    return lmv::bench::elapsedMs(t0);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const bool child = argc == 4 && QByteArray(argv[1]) == "--round";
+    QTemporaryDir own;
+    const QString work = child ? QString::fromLocal8Bit(argv[3]) : own.path();
+    if (!lmv::bench::useBenchDisplay(work))
+        return 1;
+    QApplication app(argc, argv);
+    g_folder = work + QStringLiteral("/photos/");
+    if (child) {
+        for (int i = 0; i < kPhotos; ++i)
+            g_photos.append(g_folder +
+                            QStringLiteral("IMG_%1.JPG").arg(i, 4, 10, QLatin1Char('0')));
+        return session(work, QString::fromLocal8Bit(argv[2]));
+    }
+    g_photos = lmv::bench::makePhotos(work + QStringLiteral("/photos"), kPhotos, kDistinctPhotos,
+                                      kPhotoSize);
+    QList<double> firstRound = runSession(work, "first"); // the caches warm, the size known
+    const int threads = int(firstRound.value(1));
+    const QSize size(int(firstRound.value(2)), int(firstRound.value(3)));
+    std::vector<double> first, floor, catalog, again;
+    for (int r = 0; r < lmv::bench::rounds(); ++r) {
+        first.push_back(runSession(work, "first").value(0));
+        floor.push_back(decodeOnThreads(size, threads));
+        const QList<double> c = runSession(work, "catalog");
+        catalog.push_back(c.value(0));
+        again.push_back(c.value(1));
+    }
+    const double f = lmv::bench::median(first), fl = lmv::bench::median(floor);
+    const double c = lmv::bench::median(catalog), a = lmv::bench::median(again);
+    std::printf("Multi View of %d photos (%dx%d), the click on the tab until every cell is painted "
+                "(median of %d rounds, each a session of its own; load %s):\n",
+                kPhotos, kPhotoSize.width(), kPhotoSize.height(), lmv::bench::rounds(),
+                lmv::bench::loadAverage().c_str());
+    std::printf("  first visit, catalog written: %7.1f ms = %.2fx the scaled decode to %dx%d on "
+                "%d threads (%.1f ms); goal at most 1.2x\n",
+                f, f / fl, size.width(), size.height(), threads, fl);
+    std::printf("  first visit from the catalog: %7.1f ms = %.2fx the same page shown again in "
+                "the same process (%.1f ms); goal at most 1.5x\n",
+                c, c / a, a);
+    lmv::bench::printRow("Multi View, first visit of 80 photos, catalog written",
+                         "QImageReader scaled decode, " + std::to_string(threads) + " threads", fl,
+                         f, 1.2);
+    lmv::bench::printRow("Multi View from the catalog, first time in a session",
+                         "the same page again in the same process", a, c, 1.5);
     return 0;
 }

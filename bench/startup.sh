@@ -1,29 +1,27 @@
 #!/usr/bin/env bash
-# Start-up to the mapped and painted main window, as a whole process, on an empty folder and
-# on folders of 10,000 and 100,000 files, beside the floor measured in the same run: a bare Qt
-# widgets window started and timed the same way. Also the whole-process cost per listed file
-# beside the cost per file of the same listing made in the running program, and the peak
-# resident memory with 30,000 entries listed beside the same program on an empty folder.
-# Medians of several runs, the programs taking turns, so that a busy moment of the machine
-# falls on all of them alike. Runs on the session's display, else on a virtual one.
+# Start-up as the user gets it: the program as shipped (splash on, default settings) started
+# on an empty folder and on folders of 10,000 and 100,000 files, timed from outside by
+# mapwatch from the start until its main window is mapped with the splash gone, beside the
+# floor timed the same way in the same run: a bare Qt widgets window (a QWidget with a title).
+# Medians of several rounds, the programs taking turns, so that a busy moment of the machine
+# falls on all of them alike. Also the resident memory with 30,000 entries listed beside the
+# empty folder, and the whole-process cost per listed file beside the in-process listing.
+# Runs on a virtual display of its own without a window manager (mapwatch sees the top-level
+# windows map on the root window).
 set -euo pipefail
 build=${BUILD_DIR:-build}
 bin=$build/bench-bin
-runs=${RUNS:-9}
-for p in startup_probe barewindow_probe; do
+runs=${LMV_BENCH_ROUNDS:-9}
+[ "$runs" -lt 9 ] && runs=9
+for p in startup_probe barewindow_probe mapwatch_probe; do
     [ -x "$bin/$p" ] || { echo "build first: $bin/$p is missing" >&2; exit 1; }
 done
+[ -x "$build/bin/lmv" ] || { echo "build first: $build/bin/lmv is missing" >&2; exit 1; }
 
-if [ -z "${DISPLAY:-}" ] && [ -z "${LMV_STARTUP_XVFB:-}" ] && command -v xvfb-run > /dev/null; then
-    LMV_STARTUP_XVFB=1 exec xvfb-run -a -s "-screen 0 1600x1200x24" "$0" "$@"
+if [ -z "${LMV_BENCH_XVFB:-}" ]; then
+    LMV_BENCH_XVFB=1 exec xvfb-run -a -s "-screen 0 1600x1200x24" "$0" "$@"
 fi
-if [ -n "${DISPLAY:-}" ]; then
-    export QT_QPA_PLATFORM=xcb
-    where="X display $DISPLAY"
-else
-    export QT_QPA_PLATFORM=offscreen
-    where="offscreen (no X display)"
-fi
+export QT_QPA_PLATFORM=xcb
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -35,72 +33,64 @@ for n in "${counts[@]}"; do
     [ "$n" -gt 0 ] && (cd "$work/f$n/pictures" && seq -f 'IMG_%06g.jpg' 1 "$n" | xargs touch)
 done
 mkdir -p "$work/app" "$work/home"
-touch "$work/app/NOSPLASH"
 export LMV_HOME=$work/app LMV_REGISTRY=$work/registry HOME=$work/home
 export XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
-for c in Foldra Mediora Sonitra; do
-    [ -f "$build/bin/lib$c.so" ] && "$build/bin/regsvr" -s "$build/bin/lib$c.so" > /dev/null
-done
 
-# One start: "<ms to mapped> <peak kB> <in-process listing ns or -1>".
-start_once() { # program [folder]
-    local t0 out mapped peak relist
-    t0=${EPOCHREALTIME/./}
-    out=$("$bin/$1" ${2:+"$2"} 2> /dev/null) || { echo "$1 ${2:-} failed" >&2; exit 1; }
-    read -r mapped peak relist <<< "$out"
-    echo "$(( (mapped / 1000 - t0) )) $peak $relist"
+# One start: "<ms to mapped> <resident kB> <peak kB>".
+watch() { # program [folder]
+    "$bin/mapwatch_probe" Lumivue "$@" 2> /dev/null || { echo "$* failed" >&2; exit 1; }
 }
 
 declare -A samples
 configs=(bare empty 10k 30k 100k)
 run_config() { # config
     case $1 in
-        bare) start_once barewindow_probe ;;
-        empty) start_once startup_probe "$work/f0/pictures" ;;
-        10k) start_once startup_probe "$work/f10000/pictures" ;;
-        30k) start_once startup_probe "$work/f30000/pictures" ;;
-        100k) LMV_PROBE_RELIST=1 start_once startup_probe "$work/f100000/pictures" ;;
+        bare) watch "$bin/barewindow_probe" ;;
+        empty) watch "$build/bin/lmv" "$work/f0/pictures" ;;
+        10k) watch "$build/bin/lmv" "$work/f10000/pictures" ;;
+        30k) watch "$build/bin/lmv" "$work/f30000/pictures" ;;
+        100k) watch "$build/bin/lmv" "$work/f100000/pictures" ;;
     esac
 }
-for c in "${configs[@]}"; do run_config "$c" > /dev/null; done # warm the caches
+for c in "${configs[@]}"; do run_config "$c" > /dev/null; done # warm the caches, write the settings
 for _ in $(seq "$runs"); do
     for c in "${configs[@]}"; do
         samples[$c]+="$(run_config "$c")"$'\n'
     done
 done
+relists=""
+for _ in $(seq "$runs"); do
+    relists+="$(LMV_PROBE_RELIST=1 "$bin/startup_probe" "$work/f100000/pictures" 2> /dev/null | awk '{ print $3 }')"$'\n'
+done
+load=$(cut -d' ' -f1-3 /proc/loadavg)
 
-# The median of one column (1: start-up us, 2: peak kB, 3: listing ns) of a configuration.
-median() { # config column
-    printf '%s' "${samples[$1]}" | awk -v c="$2" 'NF { print $c }' | sort -n |
-        awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
-}
-
+median_of() { sort -n | awk 'NF { v[++n] = $1 } END { print v[int((n + 1) / 2)] }'; }
+# The median of one column (1: ms, 2: resident kB, 3: peak kB) of a configuration.
+median() { printf '%s' "${samples[$1]}" | awk -v c="$2" 'NF { print $c }' | median_of; }
 calc() { awk "BEGIN { print $1 }"; }
 
 bare=$(median bare 1)
-echo "Start-up to the mapped, painted main window ($where; median of $runs runs each)"
-printf '  %-34s %9.1f ms (floor)\n' "bare Qt widgets window" "$(calc "$bare / 1000")"
-for c in empty:1.4 10k:2 100k:5; do
-    name=${c%%:*} goal=${c##*:}
+echo "Start-up to the mapped main window, splash gone (program as shipped, splash on; median of $runs rounds; load $load)"
+printf '  %-34s %9.1f ms (floor)\n' "bare Qt widgets window" "$bare"
+for c in empty:1.8:"empty folder" 10k:2:"10,000 files" 100k:5:"100,000 files"; do
+    IFS=: read -r name goal label <<< "$c"
     t=$(median "$name" 1)
-    printf '  %-34s %9.1f ms = %5.2fx the floor (goal at most %sx)\n' "program, $name folder" \
-        "$(calc "$t / 1000")" "$(calc "$t / $bare")" "$goal"
+    printf '  %-34s %9.1f ms = %5.2fx the floor (goal at most %sx)\n' "program, $label" "$t" \
+        "$(calc "$t / $bare")" "$goal"
+    printf 'ROW\tstart-up to the main window, %s\tbare titled QWidget mapped\t%.1f\t%.1f\t%.2f\t%.2f\t%s\n' \
+        "$label" "$bare" "$t" "$(calc "$t / $bare")" "$goal" "$load"
 done
 
 # Whole-process cost per listed file: what 100,000 files add to the start-up, per file,
-# beside the listing of the same folder made in the running program (with its event
-# processing), per file.
+# beside the listing of the same folder made in the running program, per file.
 empty=$(median empty 1)
 big=$(median 100k 1)
-relist=$(median 100k 3)
-per_file_whole=$(calc "($big - $empty) * 1000 / 100000") # ns
-per_file_listing=$(calc "$relist / 100000")
-printf 'Cost per listed file at start-up: %.0f ns whole process, %.0f ns the in-process listing: %.2fx (goal at most 1.2x)\n' \
-    "$per_file_whole" "$per_file_listing" "$(calc "$per_file_whole / $per_file_listing")"
+relist=$(printf '%s' "$relists" | median_of)
+printf 'Cost per listed file at start-up: %.0f ns whole process, %.0f ns the in-process listing: %.2fx\n' \
+    "$(calc "($big - $empty) * 1e6 / 100000")" "$(calc "$relist / 100000")" \
+    "$(calc "($big - $empty) * 1e6 / $relist")"
 
-# Memory: peak resident memory with 30,000 entries beside the empty folder.
 rss_empty=$(median empty 2)
 rss_30k=$(median 30k 2)
-rss_bare=$(median bare 2)
-printf 'Peak resident memory: %d kB on an empty folder, %d kB with 30,000 entries listed: %.0f bytes per entry (goal at most 160); bare window %d kB\n' \
-    "$rss_empty" "$rss_30k" "$(calc "($rss_30k - $rss_empty) * 1024 / 30000")" "$rss_bare"
+printf 'Resident memory at the mapped window: %d kB on an empty folder, %d kB with 30,000 entries listed: %.0f bytes per entry (goal at most 160); bare window %d kB\n' \
+    "$rss_empty" "$rss_30k" "$(calc "($rss_30k - $rss_empty) * 1024 / 30000")" "$(median bare 2)"

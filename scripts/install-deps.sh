@@ -30,6 +30,8 @@ packages=(
     # a virtual display, and a screenshot of it, for looking at the program without a
     # desktop; the synthetic pointer of the drag-and-drop test that runs on it
     xvfb xauth x11-apps imagemagick libxtst-dev
+    # the start-up benchmark's watcher of mapped windows
+    libx11-dev
 )
 
 missing=()

@@ -19,19 +19,20 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QThread>
+#include <array>
+#include <chrono>
 
 namespace lmv {
 
 namespace {
 
-// How often the window is painted while a search runs (milliseconds).
+// How often the list and the status bar are painted while a search runs (milliseconds).
 constexpr qint64 kSearchPaintMs = 40;
 
 } // namespace
@@ -43,7 +44,11 @@ public:
 };
 
 FolderWalks::FolderWalks(MainWindowApi& main, Parts parts)
-    : main_(main), parts_(parts), listingAhead_(std::make_unique<ListingAhead>()) {
+    : main_(main), parts_(parts), listingAhead_(std::make_unique<ListingAhead>()), frameClock_([] {
+          return std::chrono::duration_cast<std::chrono::milliseconds>(
+                     std::chrono::steady_clock::now().time_since_epoch())
+              .count();
+      }) {
     QObject::connect(parts_.folders.cmdSearchStart, &QPushButton::clicked,
                      parts_.folders.cmdSearchStart, [this] { cmdSearchStart_Click(); });
     QObject::connect(parts_.folders.cmdSearchStop, &QPushButton::clicked,
@@ -102,14 +107,28 @@ void FolderWalks::DirSearchStart(int SearchMode) {
     // However the walk ends (completed, stopped, or aborted in its trap), the starting folder,
     // the buttons, the status panel and the refused controls are put back, and after a batch
     // catalog the starting folder is listed again.
-    QWidget* window = main_.mainWindow();
     FileListModel& entries = parts_.list.lvwFileName->entries();
+    // While a search runs only the list and the status bar (the folder in its panel) change:
+    // they alone are held from painting between frames, and only they are painted at a frame.
+    QWidget* statusBar = parts_.status->parentWidget();
+    const std::array<QWidget*, 2> changing{parts_.list.lvwFileName,
+                                           statusBar ? statusBar : parts_.status};
+    const auto holdPaint = [&changing](bool hold) {
+        for (QWidget* w : changing)
+            w->setUpdatesEnabled(!hold);
+    };
+    const auto paintNow = [&changing] {
+        for (QWidget* w : changing) {
+            w->setUpdatesEnabled(true);
+            w->repaint(); // to the screen now
+        }
+    };
     const auto restore = qScopeGuard([&] {
         if (SearchMode == 1) {
             entries.holdAppended(false);
             parts_.list.ColumnWidthAdjust();
         }
-        window->setUpdatesEnabled(true);
+        holdPaint(false);
         listingAhead_->clear();
         parts_.list.setLister({});
         ui::setBusyPointer(false);
@@ -125,28 +144,27 @@ void FolderWalks::DirSearchStart(int SearchMode) {
     });
     FolderWalkHooks hooks;
     hooks.yield = [](const QString&) { ui::yieldOnce(); };
-    QElapsedTimer sincePaint;
+    qint64 lastPaint = 0;
     if (SearchMode == 1) {
-        // The search yields at every folder, but the window (the growing list, the folder in
-        // the status bar) is painted at most once a frame: through many small folders the
-        // search would otherwise spend most of its time painting. Every event but the paint
-        // is handled at each yield, a Stop too.
+        // The search yields at every folder, but what it changes (the growing list, the
+        // folder in the status bar) is painted at most once a frame: through many small
+        // folders the search would otherwise spend most of its time painting. Every event
+        // but that paint is handled at each yield, a Stop too.
         // The list's views learn of the new entries at the same pace.
-        sincePaint.start();
-        window->setUpdatesEnabled(false);
+        lastPaint = frameClock_();
+        holdPaint(true);
         entries.holdAppended(true);
         hooks.yield = [&](const QString&) {
-            const bool paint = sincePaint.elapsed() >= kSearchPaintMs;
+            const bool paint = frameClock_() - lastPaint >= kSearchPaintMs;
             if (paint) {
                 entries.showAppended();
                 parts_.list.ColumnWidthAdjust();
-                window->setUpdatesEnabled(true);
-                window->repaint(); // to the screen now: the window's updates go off again below
+                paintNow(); // their updates go off again below
             }
             ui::yieldOnce();
             if (paint) {
-                sincePaint.restart();
-                window->setUpdatesEnabled(false);
+                lastPaint = frameClock_();
+                holdPaint(true);
             }
         };
         hooks.folderStep = [this](const QString& folder) { searchStep(folder); };
@@ -182,8 +200,7 @@ void FolderWalks::DirSearchStart(int SearchMode) {
                          if (SearchMode == 1) { // the list whole and painted under the box
                              entries.holdAppended(false);
                              parts_.list.ColumnWidthAdjust();
-                             window->setUpdatesEnabled(true);
-                             window->repaint();
+                             paintNow();
                          }
                      },
                      [] { ui::setBusyPointer(false); },

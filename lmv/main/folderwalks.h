@@ -54,6 +54,10 @@ public:
     // The running flag of the walk (lowered by Stop and at the end of the walk).
     bool SearchRunFlg() const { return walk_.SearchRunFlg(); }
 
+    // The clock the search's frames are counted on, in milliseconds (a steady clock unless
+    // replaced).
+    void setFrameClock(std::function<qint64()> clock) { frameClock_ = std::move(clock); }
+
 private:
     class ListingAhead;
     // The controls that would change the folder or the list, disabled while a walk runs.
@@ -69,6 +73,7 @@ private:
     FolderWalk walk_;
     std::unique_ptr<ListingAhead> listingAhead_;
     bool active_ = false;
+    std::function<qint64()> frameClock_;
     std::vector<std::pair<QWidget*, bool>> refused_; // the controls disabled, with their state
     std::vector<std::pair<QAction*, bool>> refusedActions_;
 };

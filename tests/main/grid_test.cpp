@@ -31,6 +31,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace test = lmv::test;
 namespace ui = lmv::ui;
@@ -122,6 +123,8 @@ protected:
         EXPECT_FALSE(w->walks().Active());
         EXPECT_FALSE(w->walks().SearchRunFlg());
         EXPECT_TRUE(w->updatesEnabled()); // the window paints again at once
+        EXPECT_TRUE(w->fileList()->lvwFileName->updatesEnabled());
+        EXPECT_TRUE(w->stbPanel(QStringLiteral("pbgeneral"))->updatesEnabled());
     }
 
     QString root;
@@ -229,6 +232,41 @@ TEST_F(GridAndWalks, SearchListsTheTreeUnderFullPathsAndPutsTheStartStateBack) {
     EXPECT_EQ(list->reportView()->model()->rowCount(), 4);
     EXPECT_EQ(list->iconView()->model()->rowCount(), 4);
     expectStartStateBack(start);
+}
+
+// Counts the paintings of the widgets it filters.
+class Paints : public QObject {
+public:
+    std::map<QObject*, int> count;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            ++count[o];
+        return false;
+    }
+};
+
+TEST_F(GridAndWalks, ASearchPaintsOnlyTheListAndTheStatusBarAtEachFrame) {
+    for (int i = 0; i < 12; ++i)
+        test::writeFile(root + QStringLiteral("/d%1/f.jpg").arg(i), "x");
+    load();
+    // Every folder of the walk falls on a frame of its own.
+    qint64 now = 0;
+    w->walks().setFrameClock([&now] { return now += 1000; });
+    QWidget* tree = w->folderPane()->Foldra->findChild<QTreeView*>()->viewport();
+    QWidget* listArea = w->fileList()->lvwFileName->reportView()->viewport();
+    QWidget* status = w->stbPanel(QStringLiteral("pbgeneral"));
+    QCoreApplication::processEvents();
+    Paints paints;
+    for (QWidget* widget : {tree, listArea, status})
+        widget->installEventFilter(&paints);
+    w->folderPane()->cmdSearchStart->click(); // returns when the search has ended
+    ASSERT_EQ(prompts(), QStringList{QStringLiteral("検索完了!")});
+    EXPECT_EQ(listed().size(), 12);
+    // The list and the folder in the status bar at every frame; the tree, which the search
+    // does not change, only when it was disabled at the start.
+    EXPECT_GE(paints.count[listArea], 12);
+    EXPECT_GE(paints.count[status], 12);
+    EXPECT_LE(paints.count[tree], 2);
 }
 
 TEST_F(GridAndWalks, BatchCatalogWritesTheTreesPicturesWithoutABoxForAPictureItCannotRead) {
