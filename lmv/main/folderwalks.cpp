@@ -196,6 +196,10 @@ void FolderWalks::DirSearchStart(int SearchMode) {
                                      return listingAhead_->take(folder, pathMode, filter);
                                  });
                          }
+                         // The hourglass stays through the whole search, the folders'
+                         // listings leave it on.
+                         if (SearchMode == 1)
+                             ui::setBusyPointer(true);
                          walk_.Run(start, hooks);
                          if (SearchMode == 1) { // the list whole and painted under the box
                              entries.holdAppended(false);
@@ -219,6 +223,7 @@ void FolderWalks::DirSearchStart(int SearchMode) {
 
 void FolderWalks::searchStep(const QString& folder) {
     parts_.status->setText(WalkStatusText(folder));
+    ui::setBusyPointer(true); // again after an error box, which showed the arrow
     trapped([&] { main_.FileNameLoad(folder, false, 1); },
             [this] {
                 ui::setBusyPointer(false);

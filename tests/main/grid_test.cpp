@@ -16,6 +16,7 @@
 #include "lmv/widgets/tabstrip.h"
 #include "lmv/windows/fulldispindex.h"
 #include "lmv/windows/fulldispwindow.h"
+#include "platform/ui/busy.h"
 #include "tests/support/testenv.h"
 
 #include <QAction>
@@ -267,6 +268,30 @@ TEST_F(GridAndWalks, ASearchPaintsOnlyTheListAndTheStatusBarAtEachFrame) {
     EXPECT_GE(paints.count[listArea], 12);
     EXPECT_GE(paints.count[status], 12);
     EXPECT_LE(paints.count[tree], 2);
+}
+
+TEST_F(GridAndWalks, TheHourglassStaysThroughAWholeSearch) {
+    for (int i = 0; i < 4; ++i)
+        test::writeFile(root + QStringLiteral("/d%1/e/f.jpg").arg(i), "x");
+    load();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(ui::busyPointerShown());
+    // The pointer as the user sees it whenever the search lets events in.
+    int busy = 0;
+    int arrow = 0;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (w->walks().SearchRunFlg())
+            ++(ui::busyPointerShown() ? busy : arrow);
+    });
+    probe.start(0);
+    w->folderPane()->cmdSearchStart->click(); // returns when the search has ended
+    probe.stop();
+    ASSERT_EQ(prompts(), QStringList{QStringLiteral("検索完了!")});
+    EXPECT_EQ(listed().size(), 4);
+    EXPECT_GE(busy, 9); // a yield at each of the nine folders below the top
+    EXPECT_EQ(arrow, 0);
+    EXPECT_FALSE(ui::busyPointerShown()); // put back under the completion box
 }
 
 TEST_F(GridAndWalks, BatchCatalogWritesTheTreesPicturesWithoutABoxForAPictureItCannotRead) {
