@@ -12,6 +12,7 @@
 #include "lmv/services/globals.h"
 #include "lmv/services/inidata.h"
 #include "lmv/widgets/filelistview.h"
+#include "lmv/widgets/heldlayout.h"
 #include "lmv/widgets/tabstrip.h"
 #include "platform/ui/busy.h"
 #include "platform/ui/msgbox.h"
@@ -113,11 +114,16 @@ void FolderWalks::DirSearchStart(int SearchMode) {
     QWidget* statusBar = parts_.status->parentWidget();
     const std::array<QWidget*, 2> changing{parts_.list.lvwFileName,
                                            statusBar ? statusBar : parts_.status};
-    const auto holdPaint = [&changing](bool hold) {
+    // The status bar's panels get a new text at every folder; they are laid out again (their
+    // texts measured) at the frame only.
+    HeldLayout statusLayout(statusBar);
+    const auto holdPaint = [&changing, &statusLayout](bool hold) {
+        statusLayout.hold(hold);
         for (QWidget* w : changing)
             w->setUpdatesEnabled(!hold);
     };
-    const auto paintNow = [&changing] {
+    const auto paintNow = [&changing, &statusLayout] {
+        statusLayout.hold(false);
         for (QWidget* w : changing) {
             w->setUpdatesEnabled(true);
             w->repaint(); // to the screen now

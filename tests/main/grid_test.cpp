@@ -28,6 +28,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -268,6 +269,41 @@ TEST_F(GridAndWalks, ASearchPaintsOnlyTheListAndTheStatusBarAtEachFrame) {
     EXPECT_GE(paints.count[listArea], 12);
     EXPECT_GE(paints.count[status], 12);
     EXPECT_LE(paints.count[tree], 2);
+}
+
+// Counts the layout requests of the widgets it filters.
+class LayoutRequests : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::LayoutRequest)
+            ++count;
+        return false;
+    }
+};
+
+TEST_F(GridAndWalks, ASearchLaysOutTheStatusBarAtTheFramesOnly) {
+    for (int i = 0; i < 12; ++i)
+        test::writeFile(root + QStringLiteral("/d%1/f.jpg").arg(i), "x");
+    load();
+    QCoreApplication::processEvents();
+    // No frame falls within the walk: the status bar waits for the end.
+    w->walks().setFrameClock([] { return qint64{0}; });
+    QStatusBar* bar = w->statusBar();
+    QLabel* files = w->stbPanel(QStringLiteral("files"));
+    LayoutRequests requests;
+    bar->installEventFilter(&requests);
+    w->folderPane()->cmdSearchStart->click(); // returns when the search has ended
+    ASSERT_EQ(prompts(), QStringList{QStringLiteral("検索完了!")});
+    EXPECT_EQ(listed().size(), 12);
+    EXPECT_LE(requests.count, 2); // not one for each of the twelve folders
+    // After the search a panel's new text is laid out again as before.
+    QString wide;
+    while (files->fontMetrics().horizontalAdvance(wide) < files->width() + 40)
+        wide += u'W';
+    files->setText(wide);
+    QCoreApplication::processEvents();
+    EXPECT_GE(files->width(), files->fontMetrics().horizontalAdvance(wide));
 }
 
 TEST_F(GridAndWalks, TheHourglassStaysThroughAWholeSearch) {
