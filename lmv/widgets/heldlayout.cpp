@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLayout>
 
 namespace lmv {
 
@@ -18,6 +19,11 @@ HeldLayout::~HeldLayout() {
 
 void HeldLayout::hold(bool held) {
     held_ = held;
+    // A disabled layout is not laid out, and one whose request waits asks no more: the
+    // changes while held cost one request. The request itself is kept from the widget,
+    // which could otherwise build a new layout.
+    if (QLayout* layout = widget_ ? widget_->layout() : nullptr)
+        layout->setEnabled(!held_);
     if (held_ || !waiting_)
         return;
     waiting_ = false;

@@ -1,7 +1,7 @@
 #pragma once
 // A widget whose layout is asked again at every change of its children (a status bar whose
-// panels get a new text many times a second) can be held: while held, its layout requests
-// wait, and one request is handled when the hold is let go.
+// panels get a new text many times a second) can be held: while held, it is not laid out,
+// and it is laid out once when the hold is let go.
 
 #include <QObject>
 #include <QPointer>

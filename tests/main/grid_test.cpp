@@ -271,15 +271,21 @@ TEST_F(GridAndWalks, ASearchPaintsOnlyTheListAndTheStatusBarAtEachFrame) {
     EXPECT_LE(paints.count[tree], 2);
 }
 
-// Counts the layout requests of the widgets it filters.
+// Counts the layout requests that reach a widget, before its layout or anyone else hears them.
 class LayoutRequests : public QObject {
 public:
+    explicit LayoutRequests(QWidget* widget) : widget_(widget) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
     int count = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::LayoutRequest)
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == widget_ && e->type() == QEvent::LayoutRequest)
             ++count;
         return false;
     }
+
+private:
+    QWidget* widget_;
 };
 
 TEST_F(GridAndWalks, ASearchLaysOutTheStatusBarAtTheFramesOnly) {
@@ -291,8 +297,7 @@ TEST_F(GridAndWalks, ASearchLaysOutTheStatusBarAtTheFramesOnly) {
     w->walks().setFrameClock([] { return qint64{0}; });
     QStatusBar* bar = w->statusBar();
     QLabel* files = w->stbPanel(QStringLiteral("files"));
-    LayoutRequests requests;
-    bar->installEventFilter(&requests);
+    LayoutRequests requests(bar);
     w->folderPane()->cmdSearchStart->click(); // returns when the search has ended
     ASSERT_EQ(prompts(), QStringList{QStringLiteral("検索完了!")});
     EXPECT_EQ(listed().size(), 12);
