@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <array>
 
 namespace lmv::mediora {
 
@@ -58,9 +59,7 @@ void note(QPainter& p) {
     p.drawPolygon(QPolygonF({{13, 11}, {22.5, 9}, {22.5, 12}, {13, 14}}));
 }
 
-} // namespace
-
-QImage mediaIcon(MediaIcon kind) {
+QImage drawIcon(MediaIcon kind) {
     QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -80,6 +79,15 @@ QImage mediaIcon(MediaIcon kind) {
         break;
     }
     return image;
+}
+
+} // namespace
+
+QImage mediaIcon(MediaIcon kind) {
+    // Drawn once for the process: every panel shares the same four pictures.
+    static const std::array<QImage, 4> icons{drawIcon(MediaIcon::Other), drawIcon(MediaIcon::Video),
+                                             drawIcon(MediaIcon::Wave), drawIcon(MediaIcon::Midi)};
+    return icons.at(static_cast<size_t>(kind));
 }
 
 } // namespace lmv::mediora

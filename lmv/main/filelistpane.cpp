@@ -55,11 +55,18 @@ void FileListPane::FileNameLoad(const QString& DirName, bool InitFlg, int PathMo
     // An empty or relative folder lists nothing; a folder without its "/" gets one.
     const QString folder = DirName.startsWith(u'/') ? PathSepAdd(DirName) : QString();
     FolderListing listing;
+    // A caller that shows the hourglass over more than this listing (a search, folder after
+    // folder) keeps it: the pointer is restored only when this listing raised it.
+    const bool heldByCaller = ui::busyPointerShown();
+    const auto restorePointer = [heldByCaller] {
+        if (!heldByCaller)
+            ui::setBusyPointer(false);
+    };
     // Every way out, Abort included, lowers the scroll lock and restores the pointer.
-    const auto restore = qScopeGuard([this] {
+    const auto restore = qScopeGuard([this, &restorePointer] {
         if (thumbnails_)
             thumbnails_->ScrollLockFlg = false;
-        ui::setBusyPointer(false);
+        restorePointer();
     });
     FileListModel& entries = lvwFileName->entries();
     const std::vector<ui::Step> steps = {
@@ -87,7 +94,7 @@ void FileListPane::FileNameLoad(const QString& DirName, bool InitFlg, int PathMo
                 thumbnails_->scrollToTop(entries.count());
         },
         [&] { writeFileStatus(entries.count(), listing.total); },
-        [&] { ui::setBusyPointer(false); },
+        [&] { restorePointer(); },
     };
     // Each error first restores the pointer; an invalid call skips its step silently.
     ui::runSteps(steps, main_.mainWindow(), [](const RtError& e) {

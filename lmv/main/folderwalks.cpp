@@ -12,6 +12,7 @@
 #include "lmv/services/globals.h"
 #include "lmv/services/inidata.h"
 #include "lmv/widgets/filelistview.h"
+#include "lmv/widgets/heldlayout.h"
 #include "lmv/widgets/tabstrip.h"
 #include "platform/ui/busy.h"
 #include "platform/ui/msgbox.h"
@@ -113,11 +114,16 @@ void FolderWalks::DirSearchStart(int SearchMode) {
     QWidget* statusBar = parts_.status->parentWidget();
     const std::array<QWidget*, 2> changing{parts_.list.lvwFileName,
                                            statusBar ? statusBar : parts_.status};
-    const auto holdPaint = [&changing](bool hold) {
+    // The status bar's panels get a new text at every folder; they are laid out again (their
+    // texts measured) at the frame only.
+    HeldLayout statusLayout(statusBar);
+    const auto holdPaint = [&changing, &statusLayout](bool hold) {
+        statusLayout.hold(hold);
         for (QWidget* w : changing)
             w->setUpdatesEnabled(!hold);
     };
-    const auto paintNow = [&changing] {
+    const auto paintNow = [&changing, &statusLayout] {
+        statusLayout.hold(false);
         for (QWidget* w : changing) {
             w->setUpdatesEnabled(true);
             w->repaint(); // to the screen now
@@ -196,6 +202,10 @@ void FolderWalks::DirSearchStart(int SearchMode) {
                                      return listingAhead_->take(folder, pathMode, filter);
                                  });
                          }
+                         // The hourglass stays through the whole search, the folders'
+                         // listings leave it on.
+                         if (SearchMode == 1)
+                             ui::setBusyPointer(true);
                          walk_.Run(start, hooks);
                          if (SearchMode == 1) { // the list whole and painted under the box
                              entries.holdAppended(false);
@@ -219,6 +229,7 @@ void FolderWalks::DirSearchStart(int SearchMode) {
 
 void FolderWalks::searchStep(const QString& folder) {
     parts_.status->setText(WalkStatusText(folder));
+    ui::setBusyPointer(true); // again after an error box, which showed the arrow
     trapped([&] { main_.FileNameLoad(folder, false, 1); },
             [this] {
                 ui::setBusyPointer(false);

@@ -16,6 +16,7 @@
 #include "lmv/widgets/tabstrip.h"
 #include "lmv/windows/fulldispindex.h"
 #include "lmv/windows/fulldispwindow.h"
+#include "platform/ui/busy.h"
 #include "tests/support/testenv.h"
 
 #include <QAction>
@@ -27,6 +28,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -268,6 +270,70 @@ TEST_F(GridAndWalks, ASearchPaintsOnlyTheListAndTheStatusBarAtEachFrame) {
     EXPECT_GE(paints.count[listArea], 12);
     EXPECT_GE(paints.count[status], 12);
     EXPECT_LE(paints.count[tree], 3);
+}
+
+// Counts the layout requests that reach a widget, before its layout or anyone else hears them.
+class LayoutRequests : public QObject {
+public:
+    explicit LayoutRequests(QWidget* widget) : widget_(widget) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    int count = 0;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == widget_ && e->type() == QEvent::LayoutRequest)
+            ++count;
+        return false;
+    }
+
+private:
+    QWidget* widget_;
+};
+
+TEST_F(GridAndWalks, ASearchLaysOutTheStatusBarAtTheFramesOnly) {
+    for (int i = 0; i < 12; ++i)
+        test::writeFile(root + QStringLiteral("/d%1/f.jpg").arg(i), "x");
+    load();
+    QCoreApplication::processEvents();
+    // No frame falls within the walk: the status bar waits for the end.
+    w->walks().setFrameClock([] { return qint64{0}; });
+    QStatusBar* bar = w->statusBar();
+    QLabel* files = w->stbPanel(QStringLiteral("files"));
+    LayoutRequests requests(bar);
+    w->folderPane()->cmdSearchStart->click(); // returns when the search has ended
+    ASSERT_EQ(prompts(), QStringList{QStringLiteral("検索完了!")});
+    EXPECT_EQ(listed().size(), 12);
+    EXPECT_LE(requests.count, 2); // not one for each of the twelve folders
+    // After the search a panel's new text is laid out again as before.
+    QString wide;
+    while (files->fontMetrics().horizontalAdvance(wide) < files->width() + 40)
+        wide += u'W';
+    files->setText(wide);
+    QCoreApplication::processEvents();
+    EXPECT_GE(files->width(), files->fontMetrics().horizontalAdvance(wide));
+}
+
+TEST_F(GridAndWalks, TheHourglassStaysThroughAWholeSearch) {
+    for (int i = 0; i < 4; ++i)
+        test::writeFile(root + QStringLiteral("/d%1/e/f.jpg").arg(i), "x");
+    load();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(ui::busyPointerShown());
+    // The pointer as the user sees it whenever the search lets events in.
+    int busy = 0;
+    int arrow = 0;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (w->walks().SearchRunFlg())
+            ++(ui::busyPointerShown() ? busy : arrow);
+    });
+    probe.start(0);
+    w->folderPane()->cmdSearchStart->click(); // returns when the search has ended
+    probe.stop();
+    ASSERT_EQ(prompts(), QStringList{QStringLiteral("検索完了!")});
+    EXPECT_EQ(listed().size(), 4);
+    EXPECT_GE(busy, 9); // a yield at each of the nine folders below the top
+    EXPECT_EQ(arrow, 0);
+    EXPECT_FALSE(ui::busyPointerShown()); // put back under the completion box
 }
 
 TEST_F(GridAndWalks, BatchCatalogWritesTheTreesPicturesWithoutABoxForAPictureItCannotRead) {
