@@ -30,9 +30,18 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
+#include <chrono>
 #include <cmath>
 
 namespace lmv {
+
+namespace {
+
+// The layout of the cells yields to the events at most once in this many milliseconds: what
+// the user did is answered within a frame, and the cells made meanwhile are painted together.
+constexpr qint64 kArrangeFrameMs = 16;
+
+} // namespace
 
 // The file list's entries as the page fill reads them.
 class ThumbnailPage::ListEntries : public EntryList {
@@ -49,7 +58,12 @@ private:
 
 ThumbnailPage::ThumbnailPage(MainWindowApi& main, const CommandTable& commands, QWidget* parent)
     : QWidget(parent), main_(main), entries_(std::make_unique<ListEntries>(main)),
-      decodeAhead_(std::make_unique<imaging::DecodeAheadPool>(imaging::decodeWorkerCount())) {
+      decodeAhead_(std::make_unique<imaging::DecodeAheadPool>(imaging::decodeWorkerCount())),
+      frameClock_([] {
+          return std::chrono::duration_cast<std::chrono::milliseconds>(
+                     std::chrono::steady_clock::now().time_since_epoch())
+              .count();
+      }) {
     setObjectName(QStringLiteral("picPanelView1"));
     modeIcons_ = {ToolIcon(QStringLiteral("btnThumbnailMode"), 1),
                   ToolIcon(QStringLiteral("btnThumbnailMode"), 2)};
@@ -193,6 +207,7 @@ void ThumbnailPage::ThumbnailArrange() {
                              static_cast<int>(std::lround(twX(vsbMultiView->x())))};
     const ThumbnailLayout plan = ThumbnailArrangePlan(area, IniData, ThumbnailLoadMaxIndex,
                                                       ui::twipsPerPixelX(), ui::twipsPerPixelY());
+    qint64 lastYield = frameClock_();
     std::vector<ui::Step> steps;
     steps.push_back([&] {
         vsbMultiView->setPageStep(plan.largeChange);
@@ -216,7 +231,10 @@ void ThumbnailPage::ThumbnailArrange() {
             olex::ControlContainer* site = cells_->site(i);
             site->setVisible(true);
             site->Move(p.left, p.top, p.width, p.height);
-            ui::yieldOnce();
+            if (frameClock_() - lastYield >= kArrangeFrameMs) {
+                ui::yieldOnce();
+                lastYield = frameClock_();
+            }
         });
     }
     steps.push_back([] { ui::setBusyPointer(false); });

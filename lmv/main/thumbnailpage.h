@@ -78,6 +78,10 @@ public:
     // The page's layout (picPanelView.Resize with Index 1): only while the page is shown.
     void picPanelView_Resize();
 
+    // The clock the layout's frames are counted on, in milliseconds (a steady clock unless
+    // replaced).
+    void setFrameClock(std::function<qint64()> clock) { frameClock_ = std::move(clock); }
+
     // The page fill's view of the grid and of the file list (for the batch catalog).
     ThumbnailGrid& grid();
     const EntryList& entries() const;
@@ -120,7 +124,8 @@ private:
     std::unique_ptr<ThumbnailCellSet> cells_;
     std::unique_ptr<imaging::DecodeAheadPool> decodeAhead_;
     std::function<bool()> busy_;
-    bool arranging_ = false; // the layout yields after every cell: no second one meanwhile
+    bool arranging_ = false; // the layout yields between cells: no second one meanwhile
+    std::function<qint64()> frameClock_;
 };
 
 } // namespace lmv

@@ -182,6 +182,49 @@ TEST_F(GridAndWalks, AResizedPaneRearrangesTheGridOnlyWithAutoPanelMove) {
     }
 }
 
+// Counts the paintings of the grid's cells while they are laid out: before the page fill
+// gives the first cell its file.
+class LayoutCellPaints : public QObject {
+public:
+    explicit LayoutCellPaints(const lmv::ThumbnailPage& page) : page_(page) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    int count = 0;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && o->objectName() == QLatin1String("MedioraBase") &&
+            page_.panel(0)->Filename().isEmpty())
+            ++count;
+        return false;
+    }
+
+private:
+    const lmv::ThumbnailPage& page_;
+};
+
+TEST_F(GridAndWalks, TheGridsCellsArePaintedWhileBeingLaidOutOnlyWhenAFramePasses) {
+    for (const char* f : {"a.jpg", "b.jpg", "c.jpg", "d.jpg"})
+        picture(root + u'/' + QLatin1String(f));
+    const struct {
+        qint64 millisecondsPerReading; // of the layout's frame clock
+        bool paintedWhileLaidOut;
+    } cases[] = {{0, false}, {1000, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.millisecondsPerReading);
+        load();
+        qint64 now = 0;
+        page().setFrameClock([&now, &c] { return now += c.millisecondsPerReading; });
+        QCoreApplication::processEvents();
+        LayoutCellPaints paints(page());
+        w->fileView()->tabViewType->setSelectedIndex(2);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(paints.count > 0, c.paintedWhileLaidOut) << paints.count;
+        // Either way every cell shows its picture in the end.
+        EXPECT_EQ(cells(4),
+                  QStringList({"a.jpg a.jpg ", "b.jpg b.jpg ", "c.jpg c.jpg ", "d.jpg d.jpg "}));
+        w.reset();
+    }
+}
+
 TEST_F(GridAndWalks, ALeftClickOnACellOpensItsPictureFullSize) {
     for (const char* f : {"a.jpg", "b.jpg"})
         picture(root + u'/' + QLatin1String(f));
