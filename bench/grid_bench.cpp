@@ -109,7 +109,7 @@ int session(const QString& work, const QString& round) {
     if (first) {
         lmv::CacheTableSave();
         const QWidget* area =
-            page().mdrThumbnail.front()->findChild<QWidget*>(QStringLiteral("rtfData(0)"));
+            page().mdrThumbnail.front()->findChild<QWidget*>(QStringLiteral("rtfData(1)"));
         const QSize size = kPhotoSize.scaled(area->size(), Qt::KeepAspectRatio);
         std::printf("%.2f %d %d %d\n", ms, page().decodeThreads(), size.width(), size.height());
     } else {

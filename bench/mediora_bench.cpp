@@ -51,7 +51,7 @@ std::unique_ptr<lmv::olex::ControlContainer> makePanel(QSize pixels) {
 
 // The size the panel shows the photo at: fitted into its display area (its text box).
 QSize shownSize(lmv::olex::ControlContainer& host) {
-    const QWidget* area = host.findChild<QWidget*>(QStringLiteral("rtfData(0)"));
+    const QWidget* area = host.findChild<QWidget*>(QStringLiteral("rtfData(1)"));
     return kPhotoSize.scaled(area->size(), Qt::KeepAspectRatio);
 }
 

@@ -139,8 +139,11 @@ void MedioraBase::relayInnerEvents() {
           static_cast<QWidget*>(p.picCur), p.picData})
         r.watch(icon, RelayClick | RelayPress | RelayDrop);
     r.watch(p.lblFileName, RelayPress | RelayDrop);
-    for (TextBox* box : p.rtfData)
+    const auto watchBox = [&r](TextBox* box) {
         r.watch(box, RelayClick | RelayPress, box->viewport());
+    };
+    watchBox(p.rtfData(1));
+    p.textBoxMade = watchBox; // the other box when it is made
     // The image view reports its own mouse input in its twips.
     imaging::ImageView* lead = p.leadData;
     const auto args = [](Qt::MouseButtons b, Qt::KeyboardModifiers m, QPointF at) {

@@ -77,23 +77,23 @@ template <class F> std::optional<RtError> failureOf(F&& step) {
 } // namespace
 
 PreviewEngine::Area PreviewEngine::area() const {
-    return {panel_.FullSize ? 0.0 : kMargin, PreviewPanel::widthOf(panel_.rtfData[0]),
-            PreviewPanel::heightOf(panel_.rtfData[0])};
+    return {panel_.FullSize ? 0.0 : kMargin, panel_.areaWidth(), panel_.areaHeight()};
 }
 
 void PreviewEngine::hideViewers() {
     for (QWidget* w : std::initializer_list<QWidget*>{
-             panel_.rtfData[0], panel_.rtfData[1], panel_.picData, panel_.leadData, panel_.webData,
-             panel_.imgIconMidi, panel_.imgIconWave, panel_.imgIconVideo, panel_.imgIconOther,
-             panel_.picCur})
-        w->hide();
+             panel_.madeRtfData(0), panel_.madeRtfData(1), panel_.picData, panel_.leadData,
+             panel_.madeWebData(), panel_.imgIconMidi, panel_.imgIconWave, panel_.imgIconVideo,
+             panel_.imgIconOther, panel_.picCur})
+        if (w)
+            w->hide();
     panel_.picCur->clear();
     // A hidden view holds no document.
-    for (TextBox* box : panel_.rtfData)
-        if (!box->document()->isEmpty())
+    for (int i : {0, 1})
+        if (TextBox* box = panel_.madeRtfData(i); box && !box->document()->isEmpty())
             box->clear();
-    if (!panel_.webData->document()->isEmpty())
-        panel_.webData->clear();
+    if (HtmlView* web = panel_.madeWebData(); web && !web->document()->isEmpty())
+        web->clear();
 }
 
 void PreviewEngine::DataDisp(qint16 useForcedType) {
@@ -232,7 +232,7 @@ void PreviewEngine::showText(const Area& a, bool rich) {
 }
 
 void PreviewEngine::showHtml(const Area& a) {
-    HtmlView* web = panel_.webData;
+    HtmlView* web = panel_.webData();
     PreviewPanel::place(web, PreviewPanel::leftOf(web), PreviewPanel::topOf(web), a.width,
                         a.height);
     web->show();
@@ -271,8 +271,8 @@ QVariant PreviewEngine::SaveFile(const QString& saveFileName, qint16 saveFileTyp
         if (type.shrink) {
             // The size stored in the panel's own file, against the display area.
             const QSizeF file = imaging::ImageView::fileImageSize(Filename);
-            const double aw = std::round(PreviewPanel::widthOf(panel_.rtfData[0]));
-            const double ah = std::round(PreviewPanel::heightOf(panel_.rtfData[0]));
+            const double aw = std::round(panel_.areaWidth());
+            const double ah = std::round(panel_.areaHeight());
             if (const auto to =
                     catalogShrink(std::round(file.width()), std::round(file.height()), aw, ah))
                 lead.resizeImage(to->width(), to->height());
@@ -300,8 +300,9 @@ QVariant PreviewEngine::ClipCopy() {
 
 void PreviewEngine::Clear() {
     panel_.leadData->load(QString());
-    for (TextBox* box : panel_.rtfData)
-        box->setPlainText(QString());
+    for (int i : {0, 1})
+        if (TextBox* box = panel_.madeRtfData(i))
+            box->setPlainText(QString());
 }
 
 } // namespace lmv::mediora

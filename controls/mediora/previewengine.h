@@ -50,7 +50,7 @@ private:
     void showHtml(const Area& a);
     void showIcon(QWidget* icon, const Area& a);
     void showFailure(const Area& a, const RtError& e);
-    TextBox* textBox() const { return panel_.rtfData[RtfIndex ? 1 : 0]; }
+    TextBox* textBox() const { return panel_.rtfData(RtfIndex); }
     void applyTextFont(TextBox* box) const;
 
     PreviewPanel& panel_;

@@ -111,10 +111,8 @@ QVariant HtmlView::loadResource(int type, const QUrl& name) {
 }
 
 PreviewPanel::PreviewPanel(QWidget* parent)
-    : ControlSurface(parent), leadData(new imaging::ImageView(this)), webData(new HtmlView(this)),
-      picCur(new Canvas(this)),
-      picInd(new QFrame(this)), rtfData{new TextBox(this, false), new TextBox(this, true)},
-      picData(new QWidget(this)),
+    : ControlSurface(parent), leadData(new imaging::ImageView(this)), picCur(new Canvas(this)),
+      picInd(new QFrame(this)), picData(new QWidget(this)),
       LineBottom{{}, kFramePen, kShadowColour}, LineRight{{}, kFramePen, kShadowColour},
       LineSepWhite{{}, kSeparatorPen, kLightColour}, LineSepBlack{{}, kSeparatorPen, kShadowColour},
       LineLeft{{}, kFramePen, kLightColour}, LineTop{{}, kFramePen, kLightColour},
@@ -123,12 +121,13 @@ PreviewPanel::PreviewPanel(QWidget* parent)
       imgIconWave(new FixedPicture(this, mediaIcon(MediaIcon::Wave))),
       imgIconMidi(new FixedPicture(this, mediaIcon(MediaIcon::Midi))),
       lblFileName(new CaptionLabel(this)) {
+    rtfData_[1] = new TextBox(this, true);
+    rtfData_[1]->stackUnder(picData);
+    setTabOrder(leadData, rtfData_[1]);
     leadData->setObjectName(QStringLiteral("leadData"));
-    webData->setObjectName(QStringLiteral("webData"));
     picCur->setObjectName(QStringLiteral("picCur"));
     picInd->setObjectName(QStringLiteral("picInd"));
-    rtfData[0]->setObjectName(QStringLiteral("rtfData(0)"));
-    rtfData[1]->setObjectName(QStringLiteral("rtfData(1)"));
+    rtfData_[1]->setObjectName(QStringLiteral("rtfData(1)"));
     picData->setObjectName(QStringLiteral("picData"));
     imgIconOther->setObjectName(QStringLiteral("imgIconOther"));
     imgIconVideo->setObjectName(QStringLiteral("imgIconVideo"));
@@ -147,6 +146,43 @@ PreviewPanel::PreviewPanel(QWidget* parent)
     for (FixedPicture* icon : {imgIconOther, imgIconVideo, imgIconWave, imgIconMidi})
         place(icon, 0, 0, kIconSide, kIconSide);
     picInd->raise(); // the lamp stays over a long name
+}
+
+HtmlView* PreviewPanel::webData() {
+    if (!webData_) {
+        webData_ = new HtmlView(this);
+        webData_->setObjectName(QStringLiteral("webData"));
+        placeInArea(webData_, picCur);
+        setTabOrder(leadData, webData_);
+    }
+    return webData_;
+}
+
+TextBox* PreviewPanel::rtfData(int index) {
+    TextBox*& box = rtfData_[index ? 1 : 0];
+    if (!box) {
+        box = new TextBox(this, false);
+        box->setObjectName(QStringLiteral("rtfData(0)"));
+        placeInArea(box, rtfData_[1]);
+        setTabOrder(webData_ ? static_cast<QWidget*>(webData_) : leadData, box);
+        if (textBoxMade)
+            textBoxMade(box);
+    }
+    return box;
+}
+
+void PreviewPanel::placeInArea(QWidget* w, QWidget* below) {
+    w->setGeometry(area_);
+    w->stackUnder(below);
+    w->show(); // shown as the panel's own controls are, until a display hides it
+}
+
+double PreviewPanel::areaWidth() const {
+    return ui::pixelsToTwipsX(area_.width());
+}
+
+double PreviewPanel::areaHeight() const {
+    return ui::pixelsToTwipsY(area_.height());
 }
 
 void PreviewPanel::place(QWidget* w, double left, double top, double width, double height) {
@@ -188,9 +224,11 @@ void PreviewPanel::layOut() {
     LineBottom.ends = l.lineBottom;
     LineSepWhite.ends = l.lineSepWhite;
     LineSepBlack.ends = l.lineSepBlack;
-    for (QWidget* w : {static_cast<QWidget*>(rtfData[0]), static_cast<QWidget*>(rtfData[1]),
-                       static_cast<QWidget*>(webData)})
-        place(w, l.area.x(), l.area.y(), l.area.width(), l.area.height());
+    place(rtfData_[1], l.area.x(), l.area.y(), l.area.width(), l.area.height());
+    area_ = rtfData_[1]->geometry();
+    for (QWidget* w : {static_cast<QWidget*>(rtfData_[0]), static_cast<QWidget*>(webData_)})
+        if (w)
+            w->setGeometry(area_);
     lblFileName->move(lblFileName->x(), ui::twipsToPixelsY(l.labelTop));
     place(picInd, l.lamp.x(), l.lamp.y(), kLampSide, kLampSide);
     for (Line* line : {&LineTop, &LineLeft, &LineRight, &LineBottom, &LineSepWhite, &LineSepBlack})

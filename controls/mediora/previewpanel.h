@@ -15,6 +15,7 @@
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <array>
+#include <functional>
 
 namespace lmv::mediora {
 
@@ -108,11 +109,24 @@ public:
     explicit PreviewPanel(QWidget* parent = nullptr);
 
     imaging::ImageView* leadData;
-    HtmlView* webData;
     Canvas* picCur;
     QFrame* picInd;
-    std::array<TextBox*, 2> rtfData;
     QWidget* picData;
+    // The HTML view and the text box rtfData(0) are made the first time a display needs them
+    // (until then the text box rtfData(1), made with the panel in the same place above them,
+    // covers them both): a panel that only ever shows pictures, as a thumbnail does, does
+    // without them. Made, each takes the place in the panel and among its siblings that it
+    // would have had from the start.
+    HtmlView* webData();
+    TextBox* rtfData(int index);
+    // The view or box if it was made, else nothing.
+    HtmlView* madeWebData() const { return webData_; }
+    TextBox* madeRtfData(int index) const { return rtfData_[index ? 1 : 0]; }
+    // Called with each inner control as it is made later, for the relays of its events.
+    std::function<void(TextBox*)> textBoxMade;
+    // The display area as laid out (where the text boxes and the HTML view go), in twips.
+    double areaWidth() const;
+    double areaHeight() const;
     Line LineBottom, LineRight, LineSepWhite, LineSepBlack, LineLeft, LineTop;
     FixedPicture* imgIconOther;
     FixedPicture* imgIconVideo;
@@ -144,6 +158,13 @@ public:
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+
+private:
+    // A control made later, placed in the display area just under what was made after it.
+    void placeInArea(QWidget* w, QWidget* below);
+    HtmlView* webData_ = nullptr;
+    std::array<TextBox*, 2> rtfData_{};
+    QRect area_; // pixels
 };
 
 } // namespace lmv::mediora

@@ -229,8 +229,9 @@ void ThumbnailPage::ThumbnailArrange() {
             }
             const ThumbnailPlace& p = plan.cells[n];
             olex::ControlContainer* site = cells_->site(i);
-            site->setVisible(true);
+            // Placed before it is shown: a cell is laid out once, at its place in the grid.
             site->Move(p.left, p.top, p.width, p.height);
+            site->setVisible(true);
             if (frameClock_() - lastYield >= kArrangeFrameMs) {
                 ui::yieldOnce();
                 lastYield = frameClock_();

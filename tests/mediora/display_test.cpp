@@ -304,6 +304,30 @@ TEST(MedioraDisplay, ALongTextShowsItsBeginningWithTheNoteThatItGoesOn) {
     EXPECT_EQ(host.textBox(0)->toPlainText(), QStringLiteral("こんにちは UTF-8\n二行目\n"));
 }
 
+TEST(MedioraDisplay, PicturesMakeNoHtmlViewNorFirstTextBoxWhichComeInTheirPlacesWhenNeeded) {
+    const Fixtures f;
+    MedioraHost host;
+    for (const QString& picture : {f.jpeg, f.png})
+        host.display(picture, ft::Image);
+    EXPECT_EQ(host.inner(QStringLiteral("webData")), nullptr);
+    EXPECT_EQ(host.inner(QStringLiteral("rtfData(0)")), nullptr);
+    host.display(f.html, ft::Html);
+    host.display(f.utf8, ft::Text);
+    for (const char* name : {"webData", "rtfData(0)"}) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(host.inner(QLatin1String(name)), nullptr);
+        EXPECT_EQ(host.placeOf(QLatin1String(name)), host.area());
+    }
+    // Stacked as if they had been made with the panel: the lamp on top of everything.
+    QStringList order;
+    for (const QObject* child : host.inner(QStringLiteral("MedioraBase"))->children())
+        if (child->isWidgetType() && !child->objectName().isEmpty())
+            order << child->objectName();
+    EXPECT_EQ(order, QStringList({"leadData", "webData", "picCur", "rtfData(0)", "rtfData(1)",
+                                  "picData", "imgIconOther", "imgIconVideo", "imgIconWave",
+                                  "imgIconMidi", "lblFileName", "picInd"}));
+}
+
 TEST(MedioraDisplay, AViewThatIsHiddenLetsGoOfItsDocument) {
     const Fixtures f;
     MedioraHost host;

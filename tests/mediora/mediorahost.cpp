@@ -42,7 +42,7 @@ QStringList MedioraHost::shownViewers() const {
     QStringList shown;
     for (const char* name : {"leadData", "webData", "picCur", "rtfData(0)", "rtfData(1)", "picData",
                              "imgIconOther", "imgIconVideo", "imgIconWave", "imgIconMidi"})
-        if (inner(QLatin1String(name))->isVisibleTo(container))
+        if (const QWidget* w = inner(QLatin1String(name)); w && w->isVisibleTo(container))
             shown << QLatin1String(name);
     return shown;
 }
@@ -58,7 +58,7 @@ QRectF MedioraHost::placeOf(const QString& name) const {
 }
 
 QRectF MedioraHost::area() const {
-    return placeOf(QStringLiteral("rtfData(0)"));
+    return placeOf(QStringLiteral("rtfData(1)")); // made with the panel, in the same place
 }
 
 QString MedioraHost::caption() const {

@@ -144,7 +144,7 @@ TEST(MedioraMembers, RtfScrollChoosesTheTextBoxAndTheFontNameMayStayEmpty) {
     const QString text = makeDir(QStringLiteral("rtfscroll")) + QStringLiteral("/a.txt");
     writeFile(text, "text");
     MedioraHost host;
-    const QString family = host.textBox(0)->font().family();
+    const QString family = host.textBox(1)->font().family(); // the font both boxes take
     host.mediora->setTextFontSize(16);
     host.display(text, ft::Text);
     EXPECT_EQ(host.shownViewers(), QStringList{QStringLiteral("rtfData(0)")});
