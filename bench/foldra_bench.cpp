@@ -4,8 +4,11 @@
 // up to its first entry. Each subfolder holds one folder, so the probe finds one everywhere.
 // The first expansion is timed on a tree set up again each time; expanding the same folder
 // again (which reads it again and replaces the children) is timed too. The time is the whole
-// expansion a user waits for: the Expand handler, and the event processing that follows it
-// (the view's layout and the repaint of the window).
+// expansion a user waits for: from the click on the folder's expand button (its press and
+// release, with the events the tree raises on them) through the Expand handler and the event
+// processing that follows it (the view's layout and the repaint of the window), until the
+// display server has drawn the new picture (a one-pixel read of the window answers only
+// after every drawing request sent before it).
 // Runs on the X display when there is one (bench/make-bench gives it one), else offscreen.
 #include "bench/rounds.h"
 #include "bench/settle.h"
@@ -16,6 +19,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <chrono>
@@ -80,6 +85,25 @@ QModelIndex bigFolder(lmv::olex::ControlContainer& host, QTreeView** tree) {
     return {};
 }
 
+// A left click at pos of the tree's rows, as the window system delivers it.
+void click(QTreeView* tree, QPoint pos) {
+    QWidget* rows = tree->viewport();
+    const QPointF global = rows->mapToGlobal(QPointF(pos));
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, QPointF(pos), global, Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(rows, &e);
+    }
+}
+
+// Waits until the display server has carried out every drawing request sent so far: a read
+// of one pixel of the window is answered after them.
+void onScreen(QWidget* window) {
+    if (QScreen* screen = window->screen())
+        screen->grabWindow(window->winId(), 0, 0, 1, 1);
+}
+
 // A shown folder tree, created by its class.
 std::unique_ptr<lmv::olex::ControlContainer> makeTree(bool quickMode) {
     auto host = std::make_unique<lmv::olex::ControlContainer>(nullptr, QStringLiteral("Foldra"));
@@ -91,8 +115,8 @@ std::unique_ptr<lmv::olex::ControlContainer> makeTree(bool quickMode) {
     return host;
 }
 
-// One expansion, timed with the event processing that follows it (the view's layout and
-// the repaint of the window). again: a folder expanded before (its children are read again),
+// One expansion, timed from the click on its expand button until the expanded tree is on
+// the screen. again: a folder expanded before (its children are read again),
 // else the first expansion of a folder whose subfolders were never read.
 double expandMs(bool quickMode, bool again) {
     auto& host = g_hosts[quickMode];
@@ -108,12 +132,26 @@ double expandMs(bool quickMode, bool again) {
         tree->collapse(big);
     }
     lmv::bench::settle();
+    onScreen(host.get());
+    // A folder with children (a probe child, or children read before) shows its expand
+    // button, left of its picture in the indentation, and is expanded by a click on it; in
+    // QuickMode a folder never read shows none, and is expanded as the walk to a folder does.
+    const bool button = tree->model()->hasChildren(big);
+    const QRect node = tree->visualRect(big);
+    const QPoint at(node.left() - tree->indentation() / 2, node.center().y());
+    const QModelIndex currentBefore = tree->currentIndex();
     const auto t0 = std::chrono::steady_clock::now();
-    tree->expand(big);    // the Expand handler reads the 5,000 children
+    if (button)
+        click(tree, at); // the Expand handler reads the 5,000 children
+    else
+        tree->expand(big);
     lmv::bench::settle(); // the view lays them out and repaints
+    onScreen(host.get());
     const double ms = lmv::bench::elapsedMs(t0);
-    if (tree->model()->rowCount(big) != kFolders)
-        qFatal("wrong number of children");
+    if (!tree->isExpanded(big) || tree->model()->rowCount(big) != kFolders)
+        qFatal("the click did not expand the folder with every child");
+    if (tree->currentIndex() != currentBefore)
+        qFatal("the click on the expand button moved the selection");
     return ms;
 }
 
@@ -157,6 +195,9 @@ int main(int argc, char** argv) {
                 m[4], m[4] / m[0]);
     lmv::bench::printRow("tree expansion, 5,000 subfolders, with the events that follow",
                          "bare readdir", m[0], m[1], 3);
+    // The program's default setting probes each child.
+    lmv::bench::printRow("same, QuickMode off (the default: each child probed)",
+                         "bare readdir + first entry of each subfolder", m[2], m[3], 3);
     g_hosts.clear();
     return 0;
 }

@@ -1,7 +1,5 @@
 #include "controls/foldra/dirscan.h"
 
-#include "common/strutil.h"
-
 #include <QByteArrayView>
 #include <QFile>
 #include <algorithm>
@@ -51,8 +49,9 @@ template <class Fn> void forEachSubfolder(const QString& folder, Fn&& fn) {
 }
 
 QString nameText(std::string_view bytes) {
-    // File names are UTF-8 on this platform.
-    return StrNullCut(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    // File names are UTF-8 on this platform; a directory entry's name ends at its first NUL
+    // already, so there is nothing after one to cut.
+    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
 // A name's place in the buffer of names, with the first bytes of its folded name after the
