@@ -32,4 +32,18 @@ QRect ClientKeptInRoom(QPoint frameTopLeft, QSize clientSize, const QMargins& fr
     return {outer.topLeft(), outer.size().shrunkBy(frame)};
 }
 
+QSize ClientRoom(const QWidget* owner) {
+    const QWidget* window = owner ? owner->window() : nullptr;
+    const QScreen* screen = window ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    QSize room = screen->availableGeometry().size();
+    if (window && window->isVisible()) {
+        const QRect client = window->geometry();
+        const QRect outer = window->frameGeometry();
+        room -= outer.size() - client.size();
+    }
+    return room;
+}
+
 } // namespace lmv

@@ -23,4 +23,10 @@ QRect KeptOnScreen(QRect window);
 QRect ClientKeptInRoom(QPoint frameTopLeft, QSize clientSize, const QMargins& frame,
                        const QRect& room);
 
+// The room a dialog's client area has on the screen of its owner (the primary screen
+// without one): the screen's available area less the window manager's frame. A dialog's
+// own frame is not known before it is shown; the owner's, framed by the same window
+// manager, stands in for it.
+QSize ClientRoom(const QWidget* owner);
+
 } // namespace lmv

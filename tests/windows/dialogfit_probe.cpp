@@ -1,0 +1,106 @@
+// Shows each settings window over a framed owner window on the screen the process was
+// started with (its scale and font resolution come from the environment) and writes one
+// line per window to the standard output:
+//   <name> <frame x y w h> <screen's available x y w h> [<cut control>...]
+// A cut control is a visible control of the window that does not lie wholly inside the
+// window's client area. The control libraries of the build are registered first.
+#include "common/filetype.h"
+#include "lmv/services/controlsetup.h"
+#include "lmv/services/inidata.h"
+#include "lmv/widgets/tabstrip.h"
+#include "lmv/windows/frmAbout.h"
+#include "lmv/windows/frmExec.h"
+#include "lmv/windows/frmFileTypeEdit.h"
+#include "lmv/windows/frmOption.h"
+#include "platform/olex/server.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTextStream>
+
+using namespace lmv;
+
+namespace {
+
+QString rectText(const QRect& r) {
+    return QStringLiteral("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Inside a scroll area's viewport a control may lie beyond the visible part.
+bool scrolled(const QWidget* w, const QWidget* window) {
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(p))
+            return true;
+    return false;
+}
+
+void report(QWidget& window, const QString& name) {
+    window.show();
+    QTest::qWaitForWindowExposed(&window);
+    QTest::qWait(50);
+    QString line = name + u' ' + rectText(window.frameGeometry()) + u' ' +
+                   rectText(window.screen()->availableGeometry());
+    const QRect inside = window.rect();
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&window) || scrolled(w, &window))
+            continue;
+        if (!qobject_cast<QAbstractButton*>(w) && !qobject_cast<QLabel*>(w) &&
+            !qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractScrollArea*>(w))
+            continue;
+        const QRect at(w->mapTo(&window, QPoint(0, 0)), w->size());
+        if (!inside.contains(at))
+            line += u' ' + (w->objectName().isEmpty()
+                                ? QString::fromLatin1(w->metaObject()->className())
+                                : w->objectName());
+    }
+    QTextStream(stdout) << line << Qt::endl;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    olex::repairRegistrations(qEnvironmentVariable("LMV_BIN_DIR"), ControlLibraryNames());
+    iniDataInit(DefaultTextFont());
+    FileTypeDefault();
+    IniData.CachePath = QDir::homePath() + QStringLiteral("/Cache/");
+    QDir().mkpath(IniData.CachePath);
+    IniData.CurrentDirectory = QDir::homePath() + u'/';
+
+    QWidget owner;
+    owner.setGeometry(
+        QGuiApplication::primaryScreen()->availableGeometry().adjusted(40, 40, -40, -40));
+    owner.show();
+    QTest::qWaitForWindowExposed(&owner);
+
+    {
+        frmOption options({}, &owner);
+        for (int tab = 1; tab <= 5; ++tab) {
+            options.tabOption->setSelectedIndex(tab);
+            options.tabOption_Click();
+            report(options, QStringLiteral("options-%1").arg(tab));
+        }
+        options.cmdDirSelShow->click();
+        report(options, QStringLiteral("options-4-tree"));
+    }
+    {
+        frmFileTypeEdit editor({}, &owner);
+        report(editor, QStringLiteral("filetypeedit"));
+    }
+    {
+        frmExec launcher(&owner);
+        report(launcher, QStringLiteral("launcher"));
+    }
+    {
+        frmAbout about(&owner);
+        report(about, QStringLiteral("about"));
+    }
+    return 0;
+}
