@@ -1,6 +1,6 @@
-// Shows each settings window over a framed owner window on the screen the process was
-// started with (its scale and font resolution come from the environment) and writes one
-// line per window to the standard output:
+// Shows each settings window and file dialog over a framed owner window on the screen the process
+// was started with (its scale and font resolution come from the environment) and writes one line
+// per window to the standard output:
 //   <name> <frame x y w h> <screen's available x y w h> [<cut control>...]
 // A cut control is a visible control of the window that does not lie wholly inside the
 // window's client area. The control libraries of the build are registered first.
@@ -8,10 +8,12 @@
 #include "lmv/services/controlsetup.h"
 #include "lmv/services/inidata.h"
 #include "lmv/widgets/tabstrip.h"
+#include "lmv/windows/commondialog.h"
 #include "lmv/windows/frmAbout.h"
 #include "lmv/windows/frmExec.h"
 #include "lmv/windows/frmFileTypeEdit.h"
 #include "lmv/windows/frmOption.h"
+#include "lmv/windows/savedialog.h"
 #include "platform/olex/server.h"
 
 #include <QAbstractButton>
@@ -24,6 +26,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTextStream>
+#include <QTimer>
 
 using namespace lmv;
 
@@ -102,5 +105,21 @@ int main(int argc, char** argv) {
         frmAbout about(&owner);
         report(about, QStringLiteral("about"));
     }
+    // The toolkit's file dialogs, reported once they are up and then cancelled.
+    const auto reportModal = [](const QString& name) {
+        QTimer::singleShot(0, [name] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            report(*dialog, name);
+            dialog->reject();
+        });
+    };
+    reportModal(QStringLiteral("program-chooser"));
+    commonDialog().showOpenProgram(&owner, QStringLiteral("リストに追加するコマンドファイル名"));
+    reportModal(QStringLiteral("list-file-save"));
+    SaveFileDialog{QStringLiteral("リストファイル出力先の指定"),
+                   QStringLiteral("リストファイル(*.lst)|*.lst"), QStringLiteral("lst")}
+        .ShowSave(&owner);
     return 0;
 }

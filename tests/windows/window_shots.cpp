@@ -4,9 +4,9 @@
 // Works in a private program folder and registry store under the output folder.
 #include "common/filetype.h"
 #include "lmv/core/cachetable.h"
-#include "lmv/widgets/tabstrip.h"
 #include "lmv/services/controlsetup.h"
 #include "lmv/services/inidata.h"
+#include "lmv/widgets/tabstrip.h"
 #include "lmv/windows/frmAbout.h"
 #include "lmv/windows/frmExec.h"
 #include "lmv/windows/frmFileTypeEdit.h"
