@@ -1,10 +1,12 @@
-// Shows each settings window and file dialog over a framed owner window on the screen the process
-// was started with (its scale and font resolution come from the environment) and writes one line
-// per window to the standard output:
+// Shows each settings window and file dialog over a framed owner window, then the main window, on
+// the screen the process was started with (its scale and font resolution come from the environment)
+// and writes one line per window to the standard output:
 //   <name> <frame x y w h> <screen's available x y w h> [<cut control>...]
 // A cut control is a visible control of the window that does not lie wholly inside the
-// window's client area. The control libraries of the build are registered first.
+// window's client area, or a list, tree or text area too short to show two lines. The control
+// libraries of the build are registered first.
 #include "common/filetype.h"
+#include "lmv/main/frmMain.h"
 #include "lmv/services/controlsetup.h"
 #include "lmv/services/inidata.h"
 #include "lmv/widgets/tabstrip.h"
@@ -12,14 +14,18 @@
 #include "lmv/windows/frmAbout.h"
 #include "lmv/windows/frmExec.h"
 #include "lmv/windows/frmFileTypeEdit.h"
+#include "lmv/windows/frmGraphicFormat.h"
 #include "lmv/windows/frmOption.h"
+#include "lmv/windows/handover.h"
 #include "lmv/windows/savedialog.h"
 #include "platform/olex/server.h"
+#include "tests/windows/onepicture.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -58,7 +64,10 @@ void report(QWidget& window, const QString& name) {
             !qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractScrollArea*>(w))
             continue;
         const QRect at(w->mapTo(&window, QPoint(0, 0)), w->size());
-        if (!inside.contains(at))
+        // A list, tree or text area shorter than two lines of its text shows nothing usable.
+        const bool cramped =
+            qobject_cast<QAbstractScrollArea*>(w) && w->height() < 2 * w->fontMetrics().height();
+        if (!inside.contains(at) || cramped)
             line += u' ' + (w->objectName().isEmpty()
                                 ? QString::fromLatin1(w->metaObject()->className())
                                 : w->objectName());
@@ -102,6 +111,16 @@ int main(int argc, char** argv) {
         report(launcher, QStringLiteral("launcher"));
     }
     {
+        QImage sample(640, 480, QImage::Format_RGB32);
+        sample.fill(Qt::darkCyan);
+        sample.save(IniData.CurrentDirectory + QStringLiteral("sample.png"));
+        const test::OnePicture list;
+        GraphicTargetMode = 1;
+        frmGraphicFormat tool(
+            list, [](QWidget*) { return std::optional<QString>(); }, &owner);
+        report(tool, QStringLiteral("conversion"));
+    }
+    {
         frmAbout about(&owner);
         report(about, QStringLiteral("about"));
     }
@@ -121,5 +140,13 @@ int main(int argc, char** argv) {
     SaveFileDialog{QStringLiteral("リストファイル出力先の指定"),
                    QStringLiteral("リストファイル(*.lst)|*.lst"), QStringLiteral("lst")}
         .ShowSave(&owner);
+    // The main window at its size from the settings (their defaults: no settings file).
+    {
+        frmMain main(QDir::homePath());
+        main.Form_Load();
+        main.show();
+        QTest::qWaitForWindowActive(&main);
+        report(main, QStringLiteral("main"));
+    }
     return 0;
 }
