@@ -6,7 +6,10 @@
 // window's client area, or a list, tree or text area too short to show two lines. The control
 // libraries of the build are registered first.
 #include "common/filetype.h"
+#include "lmv/main/frmDestDirSelect.h"
 #include "lmv/main/frmMain.h"
+#include "lmv/main/frmRightMenu.h"
+#include "lmv/main/frmSelType.h"
 #include "lmv/services/controlsetup.h"
 #include "lmv/services/inidata.h"
 #include "lmv/widgets/tabstrip.h"
@@ -19,6 +22,7 @@
 #include "lmv/windows/handover.h"
 #include "lmv/windows/savedialog.h"
 #include "platform/olex/server.h"
+#include "platform/ui/msgbox.h"
 #include "tests/windows/onepicture.h"
 
 #include <QAbstractButton>
@@ -140,6 +144,21 @@ int main(int argc, char** argv) {
     SaveFileDialog{QStringLiteral("リストファイル出力先の指定"),
                    QStringLiteral("リストファイル(*.lst)|*.lst"), QStringLiteral("lst")}
         .ShowSave(&owner);
+    {
+        frmDestDirSelect chooser(&owner);
+        report(chooser, QStringLiteral("destination"));
+    }
+    {
+        frmRightMenu menu;
+        report(menu, QStringLiteral("actionmenu"));
+    }
+    {
+        frmSelType types;
+        report(types, QStringLiteral("typechooser"));
+    }
+    reportModal(QStringLiteral("messagebox"));
+    ui::MsgBox(QStringLiteral("スタックされたファイルを一括して削除します。\nよろしいですか？"),
+               ui::vbOKCancel | ui::vbQuestion, QStringLiteral("確認"), &owner);
     // The main window at its size from the settings (their defaults: no settings file).
     {
         frmMain main(QDir::homePath());

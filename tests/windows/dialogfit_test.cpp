@@ -61,7 +61,7 @@ TEST(DialogFit, EverySettingsWindowFitsTheScreenWithItsFrameAndShowsAllItsContro
     } screens[] = {{"1", "96"}, {"1.5", "144"}};
     for (const auto& s : screens) {
         const QList<Shown> shown = showAll(s.scale, s.fontDpi);
-        ASSERT_EQ(shown.size(), 13) << s.scale;
+        ASSERT_EQ(shown.size(), 17) << s.scale;
         for (const Shown& w : shown) {
             EXPECT_TRUE(w.room.contains(w.frame))
                 << s.scale << " " << w.name.toStdString() << " frame " << w.frame.width() << "x"
