@@ -6,6 +6,7 @@
 #include "lmv/services/foldraproxy.h"
 #include "lmv/services/globals.h"
 #include "lmv/services/inidata.h"
+#include "lmv/windows/formplace.h"
 #include "platform/olex/container.h"
 #include "platform/ui/msgbox.h"
 
@@ -17,6 +18,11 @@
 #include <algorithm>
 
 namespace lmv {
+
+namespace {
+constexpr int kTreeHeight = 300;      // the folder tree's room
+constexpr int kTreeLeastHeight = 150; // the same on a short screen: a few rows
+} // namespace
 
 frmDestDirSelect::frmDestDirSelect(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmDestDirSelect"));
@@ -32,7 +38,7 @@ frmDestDirSelect::frmDestDirSelect(QWidget* owner) : QDialog(owner) {
     cboDestDir->setCompleter(nullptr);
     auto* container = new olex::ControlContainer(this, QStringLiteral("DestFoldra"));
     container->setObjectName(QStringLiteral("DestFoldra"));
-    container->setMinimumSize(320, 300);
+    container->setMinimumSize(320, kTreeHeight);
     DestFoldra = container;
     try {
         LoadFormControl(*container, QStringLiteral("frmDestDirSelect"),
@@ -62,6 +68,11 @@ frmDestDirSelect::frmDestDirSelect(QWidget* owner) : QDialog(owner) {
     layout->addWidget(cboDestDir);
     layout->addWidget(container, 1);
     layout->addLayout(buttons);
+    // On a screen too short for the tree's usual room (large fonts, a scaled screen) the tree
+    // gives up rows, down to a few, so that the chooser with its frame fits the screen.
+    const int over = layout->totalMinimumSize().height() - ClientRoom(owner).height();
+    if (over > 0)
+        container->setMinimumHeight(std::max(kTreeLeastHeight, kTreeHeight - over));
     connect(cmdMkDir, &QPushButton::clicked, this, &frmDestDirSelect::cmdMkDir_Click);
     connect(cmdOk, &QPushButton::clicked, this, &frmDestDirSelect::cmdOk_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmDestDirSelect::cmdCancel_Click);

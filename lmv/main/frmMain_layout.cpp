@@ -193,10 +193,16 @@ void frmMain::KeepFrameOnScreen() {
     const QScreen* s = screen();
     if (!s)
         return;
-    const QMargins frame(client.left() - outer.left(), client.top() - outer.top(),
-                         outer.right() - client.right(), outer.bottom() - client.bottom());
-    const QRect kept =
-        ClientKeptInRoom(outer.topLeft(), client.size(), frame, s->availableGeometry());
+    const QMargins frame = FrameOf(this);
+    // The window may not have taken its minimum size yet (its toolbar's width on a scaled
+    // screen). The panes lay out their trees and lists only when they are taller than
+    // TallPane; a window too low for that (the default share of a small or scaled screen)
+    // grows to it where the room allows.
+    QSize size = client.size().expandedTo(minimumSize());
+    const int paneShort = ui::twipsToPixelsY(frame::TallPane) + 1 - centralWidget()->height();
+    if (paneShort > 0)
+        size.rheight() += paneShort;
+    const QRect kept = ClientKeptInRoom(outer.topLeft(), size, frame, s->availableGeometry());
     if (kept.topLeft() != outer.topLeft())
         move(kept.topLeft());
     if (kept.size() != client.size())

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+class QFileDialog;
 class QWidget;
 
 namespace lmv {
@@ -29,6 +30,12 @@ public:
 // The folder a file dialog opens in when its window names none: the current folder (the
 // home folder when it is gone). Never the last folder of another file dialog.
 QString FileDialogFolder();
+
+// The toolkit's own (not the system's) file dialog, whose list writes the kinds and dates
+// of its files in Japanese, as the toolkit's translations do its other texts.
+void ShowFileDialogInJapanese(QFileDialog& dialog);
+// Sizes the file dialog within the room of its owner's screen with the frame.
+void FitFileDialog(QFileDialog& dialog, QWidget* owner);
 
 // The installed service: the Qt dialogs unless a test has replaced them.
 CommonDialogService& commonDialog();

@@ -32,4 +32,35 @@ QRect ClientKeptInRoom(QPoint frameTopLeft, QSize clientSize, const QMargins& fr
     return {outer.topLeft(), outer.size().shrunkBy(frame)};
 }
 
+QMargins FrameOf(const QWidget* owner) {
+    const QWidget* window = owner ? owner->window() : nullptr;
+    if (!window || !window->isVisible())
+        return {};
+    const QRect client = window->geometry();
+    const QRect outer = window->frameGeometry();
+    return {client.left() - outer.left(), client.top() - outer.top(),
+            outer.right() - client.right(), outer.bottom() - client.bottom()};
+}
+
+QRect ClientKeptOnScreen(QRect client, const QWidget* owner) {
+    const QScreen* screen = QGuiApplication::screenAt(client.topLeft());
+    if (!screen && owner)
+        screen = owner->window()->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return client;
+    return ClientKeptInRoom(client.topLeft(), client.size(), FrameOf(owner),
+                            screen->availableGeometry());
+}
+
+QSize ClientRoom(const QWidget* owner) {
+    const QWidget* window = owner ? owner->window() : nullptr;
+    const QScreen* screen = window ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    const QMargins frame = FrameOf(owner);
+    return screen->availableGeometry().size().shrunkBy(frame);
+}
+
 } // namespace lmv

@@ -23,4 +23,20 @@ QRect KeptOnScreen(QRect window);
 QRect ClientKeptInRoom(QPoint frameTopLeft, QSize clientSize, const QMargins& frame,
                        const QRect& room);
 
+// The window manager's frame around the owner's window (none when it is not shown); a
+// dialog framed by the same window manager gets the same.
+QMargins FrameOf(const QWidget* owner);
+
+// The place of a window whose client area is the rectangle (its top-left corner where the
+// frame's stands), kept within the available room of the screen it stands on (the owner's,
+// else the primary one) with the owner's frame around it. Returns the frame's top-left
+// corner and the client area's size.
+QRect ClientKeptOnScreen(QRect client, const QWidget* owner);
+
+// The room a dialog's client area has on the screen of its owner (the primary screen
+// without one): the screen's available area less the window manager's frame. A dialog's
+// own frame is not known before it is shown; the owner's, framed by the same window
+// manager, stands in for it.
+QSize ClientRoom(const QWidget* owner);
+
 } // namespace lmv

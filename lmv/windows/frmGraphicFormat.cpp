@@ -114,14 +114,16 @@ void frmGraphicFormat::connectControls() {
 void frmGraphicFormat::Form_Load(QWidget* owner) {
     if (owner)
         setWindowIcon(owner->windowIcon());
-    // The stored place and size, within the screen.
+    // The stored place and size, no smaller than the controls need, within the screen with
+    // the window's frame.
     const QRect stored(ui::twipsToPixelsX(IniData.FormatLeft),
                        ui::twipsToPixelsY(IniData.FormatTop),
                        std::max(ui::twipsToPixelsX(IniData.FormatWidth), 200),
                        std::max(ui::twipsToPixelsY(IniData.FormatHeight), 150));
-    const QRect placed = KeptOnScreen(stored);
+    const QRect placed = ClientKeptOnScreen(
+        QRect(stored.topLeft(), stored.size().expandedTo(minimumSizeHint())), owner);
     move(placed.topLeft());
-    resize(placed.size().expandedTo(minimumSizeHint()));
+    resize(placed.size());
     ParameterLoad();
 }
 

@@ -1,5 +1,6 @@
 // The conversion tool's controls: the drop area with the image control on the left, the
 // parameter panel on the right, the status bar below.
+#include "lmv/windows/formplace.h"
 #include "lmv/windows/frmGraphicFormat.h"
 #include "lmv/windows/graphicconvert.h"
 #include "lmv/windows/steparrows.h"
@@ -49,6 +50,8 @@ StepArrows* arrows(const char* name, const QString& toolTip, QLineEdit* buddy, Q
     return a;
 }
 
+constexpr int kPanelWidthTwips = 3300; // the parameter panel's column
+
 } // namespace
 
 void frmGraphicFormat::build() {
@@ -64,10 +67,15 @@ void frmGraphicFormat::build() {
     LEAD1->hide();
     dropLayout->addWidget(LEAD1);
 
+    // The parameter panel is one column; on a screen too short for it (large fonts, a scaled
+    // screen) its second half stands beside the first, so that every control stays in view.
     picPanelCtl = named(new QWidget(this), "picPanelCtl");
-    picPanelCtl->setFixedWidth(ui::twipsToPixelsX(3300));
-    auto* panel = new QVBoxLayout(picPanelCtl);
-    panel->setContentsMargins(4, 0, 0, 0);
+    picPanelCtl->setFixedWidth(ui::twipsToPixelsX(kPanelWidthTwips));
+    auto* columns = new QBoxLayout(QBoxLayout::TopToBottom, picPanelCtl);
+    columns->setContentsMargins(4, 0, 0, 0);
+    auto* panel = new QVBoxLayout;
+    panel->setContentsMargins(0, 0, 0, 0);
+    columns->addLayout(panel);
 
     panel->addWidget(new QLabel(QStringLiteral("出力先フォルダ："), picPanelCtl));
     lblOutDirectory = named(new QLabel(picPanelCtl), "lblOutDirectory");
@@ -104,6 +112,11 @@ void frmGraphicFormat::build() {
     qualityRow->addWidget(sldQuality, 1);
     qualityRow->addWidget(txtQ[1]);
     panel->addWidget(frameQuality);
+
+    QLayout* const firstColumn = panel;
+    panel = new QVBoxLayout;
+    panel->setContentsMargins(0, 0, 0, 0);
+    columns->addLayout(panel, 1);
 
     const QString sizeTip = QStringLiteral("画像の大きさを設定");
     auto* sizeFrame = new QGroupBox(QStringLiteral("Size"), picPanelCtl);
@@ -172,6 +185,13 @@ void frmGraphicFormat::build() {
     layout->setSpacing(4);
     layout->addLayout(top, 1);
     layout->addWidget(stbGraphic);
+
+    if (minimumSizeHint().height() > ClientRoom(parentWidget()).height()) {
+        columns->setDirection(QBoxLayout::LeftToRight);
+        columns->setAlignment(firstColumn, Qt::AlignTop);
+        columns->setStretch(0, 1);
+        picPanelCtl->setFixedWidth(2 * ui::twipsToPixelsX(kPanelWidthTwips) + columns->spacing());
+    }
 }
 
 } // namespace lmv

@@ -121,6 +121,7 @@ private:
     void numberFieldChange(QLineEdit* field, int stored, int min, int max);
 
     std::function<void()> refreshView_;
+    QWidget* cacheDirArea_ = nullptr; // the button's place, and the tree's once it is shown
     std::unique_ptr<FoldraProxy> cacheDirSel_;
     std::optional<RtError> controlError_;
 };

@@ -4,6 +4,7 @@
 #include "lmv/services/foldraproxy.h"
 #include "lmv/widgets/tabstrip.h"
 #include "lmv/widgets/updown.h"
+#include "lmv/windows/formplace.h"
 #include "lmv/windows/frmOption.h"
 #include "platform/olex/container.h"
 #include "platform/ui/twips.h"
@@ -17,6 +18,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <algorithm>
 
 // The window resources are built into the static library, which registers them on first use.
 static void initWindowResources() {
@@ -62,7 +64,8 @@ QPushButton* button(const QString& text, const char* name, QWidget* parent,
     return b;
 }
 
-constexpr int kTreeHeightTwips = 2700; // the folder tree shown in the button's place
+constexpr int kTreeHeightTwips = 2700;    // the folder tree shown in the button's place
+constexpr int kTreeMinHeightTwips = 1200; // the same on a short screen: a few rows
 
 } // namespace
 
@@ -83,12 +86,25 @@ void frmOption::build() {
     cmdOk->setDefault(true); // Enter is OK unless another button has the focus
 
     // Every page takes the tab strip's client area: the strip is made as large as the
-    // largest page needs.
-    QSize page(ui::twipsToPixelsX(6600), 0);
-    for (QWidget* p : picBaseOption)
-        page = page.expandedTo(p->sizeHint());
+    // largest page needs. On a screen too short for that (large fonts, a scaled screen) the
+    // folder tree's place on the catalog page gives up the difference, down to a few rows,
+    // so that the dialog with its frame fits the screen.
+    const auto largestPage = [this] {
+        QSize page(ui::twipsToPixelsX(6600), 0);
+        for (QWidget* p : picBaseOption)
+            page = page.expandedTo(p->sizeHint());
+        return page;
+    };
+    QSize page = largestPage();
     const QMargins insets = tabOption->clientInsets();
     const int margin = ui::twipsToPixelsX(120);
+    const int over = page.height() + insets.top() + insets.bottom() + 2 * margin -
+                     ClientRoom(parentWidget()).height();
+    if (over > 0) {
+        cacheDirArea_->setFixedHeight(std::max(ui::twipsToPixelsY(kTreeMinHeightTwips),
+                                               cacheDirArea_->maximumHeight() - over));
+        page = largestPage();
+    }
     tabOption->setGeometry(margin, margin, page.width() + insets.left() + insets.right(),
                            page.height() + insets.top() + insets.bottom());
     const QSize buttonSize(ui::twipsToPixelsX(1095), ui::twipsToPixelsY(375));
@@ -247,7 +263,7 @@ QWidget* frmOption::buildCatalogPage() {
     layout->addWidget(txtCachePath);
 
     // The button stands where the folder tree appears when it is pressed.
-    auto* area = new QWidget(page);
+    auto* area = cacheDirArea_ = new QWidget(page);
     area->setFixedHeight(ui::twipsToPixelsY(kTreeHeightTwips));
     auto* areaLayout = new QVBoxLayout(area);
     areaLayout->setContentsMargins(0, 0, 0, 0);

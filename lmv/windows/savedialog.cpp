@@ -16,10 +16,12 @@ SaveDialogRunner& runner() {
 
 QString toolkitSave(QWidget* owner, const SaveFileDialog& d) {
     QFileDialog dialog(owner, d.DialogTitle, FileDialogFolder());
+    ShowFileDialogInJapanese(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(ToolkitFilter(d.Filter));
     dialog.setDefaultSuffix(d.DefaultExt);
+    FitFileDialog(dialog, owner);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles().value(0);

@@ -7,15 +7,20 @@
 #include "tests/support/testenv.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLabel>
 #include <QListView>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -63,6 +68,35 @@ protected:
         return names;
     }
 
+    // Every text the dialog shows or offers (labels, buttons and their tips, the list's
+    // column headers, the commands of its context menu) that holds a Latin word: none
+    // should in a Japanese interface. Names of folders and files are not its texts.
+    static QStringList englishTexts(QFileDialog& dialog) {
+        QStringList texts;
+        for (QLabel* l : dialog.findChildren<QLabel*>())
+            texts << l->text();
+        for (QAbstractButton* b : dialog.findChildren<QAbstractButton*>())
+            texts << b->text() << b->toolTip();
+        for (QAction* a : dialog.findChildren<QAction*>())
+            texts << a->text();
+        for (QHeaderView* h : dialog.findChildren<QHeaderView*>())
+            for (int c = 0; c < h->count(); ++c)
+                if (!h->isSectionHidden(c))
+                    texts << h->model()->headerData(c, h->orientation()).toString();
+        // The size, kind and date of every listed entry.
+        auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+        const QModelIndex root = details->rootIndex();
+        for (int r = 0; r < details->model()->rowCount(root); ++r)
+            for (int c = 1; c < details->model()->columnCount(root); ++c)
+                texts << details->model()->index(r, c, root).data().toString();
+        static const QRegularExpression latinWord(QStringLiteral("[A-Za-z]{2,}"));
+        QStringList english;
+        for (const QString& t : texts)
+            if (t.contains(latinWord))
+                english << t;
+        return english;
+    }
+
     QString folder;
 
 private:
@@ -82,9 +116,11 @@ TEST_F(FileDialogs, TheProgramChooserListsFoldersAndProgramsInTheInterfacesLangu
     QString opened;
     QStringList names;
     QStringList buttons;
+    QStringList english;
     whenShown([&](QFileDialog& dialog) {
         opened = dialog.directory().absolutePath();
         names = listed(dialog, 3);
+        english = englishTexts(dialog);
         for (QAbstractButton* b : dialog.findChild<QDialogButtonBox*>()->buttons())
             buttons << b->text();
     });
@@ -95,6 +131,7 @@ TEST_F(FileDialogs, TheProgramChooserListsFoldersAndProgramsInTheInterfacesLangu
     EXPECT_EQ(names, (QStringList{QStringLiteral("tools"), QStringLiteral("viewer")}));
     buttons.sort();
     EXPECT_EQ(buttons, (QStringList{QStringLiteral("キャンセル"), QStringLiteral("開く(&O)")}));
+    EXPECT_EQ(english, QStringList());
 }
 
 TEST_F(FileDialogs, TheListFileSaveDialogOpensInTheCurrentFolder) {

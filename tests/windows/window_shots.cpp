@@ -4,17 +4,17 @@
 // Works in a private program folder and registry store under the output folder.
 #include "common/filetype.h"
 #include "lmv/core/cachetable.h"
-#include "lmv/widgets/tabstrip.h"
 #include "lmv/services/controlsetup.h"
 #include "lmv/services/inidata.h"
+#include "lmv/widgets/tabstrip.h"
 #include "lmv/windows/frmAbout.h"
 #include "lmv/windows/frmExec.h"
 #include "lmv/windows/frmFileTypeEdit.h"
 #include "lmv/windows/frmGraphicFormat.h"
 #include "lmv/windows/frmOption.h"
-#include "lmv/windows/graphictarget.h"
 #include "lmv/windows/handover.h"
 #include "platform/olex/server.h"
+#include "tests/windows/onepicture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,15 +29,6 @@ using namespace lmv;
 namespace {
 
 QString g_out;
-
-// One picture in the list, selected.
-class OnePicture : public GraphicTargetList {
-public:
-    int count() const override { return 1; }
-    QString entryText(int) const override { return QStringLiteral("sample.png"); }
-    bool entryChecked(int) const override { return true; }
-    int selectedIndex() const override { return 0; }
-};
 
 void writeSample(const QString& path) {
     QImage image(640, 480, QImage::Format_RGB32);
@@ -110,7 +101,7 @@ int main(int argc, char** argv) {
         IniData.CurrentDirectory = g_out + u'/';
         IniData.OutDirectory = g_out + u'/';
         writeSample(g_out + QStringLiteral("/sample.png"));
-        OnePicture list;
+        test::OnePicture list;
         GraphicTargetMode = 1;
         frmGraphicFormat tool(list, {});
         shoot(tool, QStringLiteral("graphicformat-selected"));
