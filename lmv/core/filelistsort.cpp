@@ -129,16 +129,22 @@ bool sortByText(const std::vector<FileEntry>& entries, const std::vector<QString
             ++k;
         shared = k;
     }
+    // Two numbers of units: names that differ only after the first few (a camera's numbered
+    // names) are still told apart without reading their texts.
     struct Item {
-        quint64 head;
+        quint64 head, next;
         quint32 pos;
     };
+    constexpr size_t kHeadUnits = sizeof(quint64) / sizeof(Unit);
     std::vector<Item> items(n);
     for (size_t pos = 0; pos < n; ++pos)
-        items[pos] = {headOf(unitsAt(pos), shared), static_cast<quint32>(pos)};
+        items[pos] = {headOf(unitsAt(pos), shared), headOf(unitsAt(pos), shared + kHeadUnits),
+                      static_cast<quint32>(pos)};
     const auto compare = [&](const Item& a, const Item& b) {
         if (a.head != b.head)
             return a.head < b.head ? -1 : 1;
+        if (a.next != b.next)
+            return a.next < b.next ? -1 : 1;
         const auto x = unitsAt(a.pos), y = unitsAt(b.pos);
         const int c = compareUnits(x.data(), x.size(), y.data(), y.size());
         return c != 0 ? c : compareExact(textAt(a.pos), textAt(b.pos));
