@@ -40,7 +40,9 @@ FolderListing ListFolder(const QString& folder, bool pathMode, int filter) {
     if (!folder.startsWith(u'/') || !folder.endsWith(u'/'))
         return out;
     TypeMemo types;
+    size_t scanned = 0;
     ScanFolder(folder, [&](ScannedFile&& f) {
+        ++scanned;
         if (f.name == QLatin1String("pagefile.sys"))
             return;
         const FileTypeCode code = types.codeOf(f.name);
@@ -57,11 +59,15 @@ FolderListing ListFolder(const QString& folder, bool pathMode, int filter) {
     sortByName(out.entries); // in one folder, as by full path
     if (pathMode)
         out.folder = folder;
-    std::vector<QString*> names;
-    names.reserve(out.entries.size());
-    for (FileEntry& e : out.entries)
-        names.push_back(&e.name);
-    PackTexts(names);
+    // The scan gives the names in one block: when the filter left some out, the kept ones
+    // move to a block of their own, so that the others' go.
+    if (out.entries.size() < scanned) {
+        std::vector<QString*> names;
+        names.reserve(out.entries.size());
+        for (FileEntry& e : out.entries)
+            names.push_back(&e.name);
+        PackTexts(names);
+    }
     // The scratch memory of reading and sorting a large folder goes back to the system: it
     // would otherwise stay the process's own for as long as it runs. (Small folders, as a
     // search lists them one after the other, leave too little to be worth it.)

@@ -13,4 +13,7 @@ namespace lmv {
 // every string's data is). Texts that are empty stay as they are.
 void PackTexts(std::vector<QString*>& texts);
 
+// The texts of a block that holds each of them followed by a NUL, each sharing the block.
+std::vector<QString> UnpackTexts(QString block);
+
 } // namespace lmv

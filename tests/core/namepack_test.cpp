@@ -51,3 +51,24 @@ TEST(PackTexts, APackedTextChangedOrLeftAloneKeepsItsNeighboursAsTheyWere) {
     last.append(QStringLiteral(" and four"));
     EXPECT_EQ(last, QStringLiteral("three and four"));
 }
+
+TEST(UnpackTexts, EachTextBeforeANulIsOneText) {
+    const struct {
+        QString block;
+        std::vector<QString> texts;
+    } cases[] = {
+        {QStringLiteral("a.jpg\0写真.png\0\U0001F600\0"),
+         {QStringLiteral("a.jpg"), QStringLiteral("写真.png"), QStringLiteral("\U0001F600")}},
+        {QStringLiteral("last without its nul"), {QStringLiteral("last without its nul")}},
+        {QString(), {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<QString> texts = UnpackTexts(c.block);
+        EXPECT_EQ(texts, c.texts) << c.block.toStdString();
+        if (!texts.empty()) {
+            texts.front().append(u'!'); // its own copy: the next text stays
+            EXPECT_EQ(std::vector<QString>(texts.begin() + 1, texts.end()),
+                      std::vector<QString>(c.texts.begin() + 1, c.texts.end()));
+        }
+    }
+}
