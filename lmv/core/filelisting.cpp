@@ -3,6 +3,7 @@
 #include "common/filetype.h"
 #include "lmv/core/filelistformat.h"
 #include "lmv/core/folderscan.h"
+#include "lmv/core/namepack.h"
 
 #include <QHash>
 #include <malloc.h>
@@ -39,21 +40,34 @@ FolderListing ListFolder(const QString& folder, bool pathMode, int filter) {
     if (!folder.startsWith(u'/') || !folder.endsWith(u'/'))
         return out;
     TypeMemo types;
+    size_t scanned = 0;
     ScanFolder(folder, [&](ScannedFile&& f) {
+        ++scanned;
         if (f.name == QLatin1String("pagefile.sys"))
             return;
         const FileTypeCode code = types.codeOf(f.name);
         if (!flist::FilterAdmits(filter, code))
             return;
         FileEntry e;
-        e.text = pathMode ? folder + f.name : std::move(f.name);
+        e.name = std::move(f.name);
         e.size = f.size;
         e.dateKey = flist::DateKey(flist::LocalTimeOf(f.mtime));
         e.icon = static_cast<quint8>(flist::ListIconIndex(code));
         out.total += f.size;
         out.entries.push_back(std::move(e));
     });
-    sortByName(out.entries);
+    sortByName(out.entries); // in one folder, as by full path
+    if (pathMode)
+        out.folder = folder;
+    // The scan gives the names in one block: when the filter left some out, the kept ones
+    // move to a block of their own, so that the others' go.
+    if (out.entries.size() < scanned) {
+        std::vector<QString*> names;
+        names.reserve(out.entries.size());
+        for (FileEntry& e : out.entries)
+            names.push_back(&e.name);
+        PackTexts(names);
+    }
     // The scratch memory of reading and sorting a large folder goes back to the system: it
     // would otherwise stay the process's own for as long as it runs. (Small folders, as a
     // search lists them one after the other, leave too little to be worth it.)

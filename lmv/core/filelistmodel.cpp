@@ -16,7 +16,7 @@ int compareText(QStringView a, QStringView b) {
     return c != 0 ? c : a.compare(b, Qt::CaseSensitive);
 }
 
-QStringView extView(const QString& text) {
+QStringView extView(QStringView text) {
     // From the end back to the last dot: a slash first means the dot, if any, is a folder's.
     const QChar* const begin = text.constData();
     for (const QChar* p = begin + text.size(); p != begin;) {
@@ -33,7 +33,8 @@ template <typename T> int compareNumber(T a, T b) {
     return a < b ? -1 : (a > b ? 1 : 0);
 }
 
-int compareBy(int key, const FileEntry& a, const FileEntry& b) {
+int compareBy(int key, const FileEntry& a, const FileEntry& b,
+              const std::vector<QString>& folders) {
     switch (key) {
     case FileListModel::ColSize:
     case FileListModel::ColSizeDmy:
@@ -42,9 +43,11 @@ int compareBy(int key, const FileEntry& a, const FileEntry& b) {
     case FileListModel::ColDate:
         return compareNumber(a.dateKey, b.dateKey);
     case FileListModel::ColExt:
-        return compareText(extView(a.text), extView(b.text));
+        return compareText(extView(a.name), extView(b.name));
     default:
-        return compareText(a.text, b.text);
+        if (a.folder == b.folder)
+            return compareText(a.name, b.name);
+        return compareText(folders[a.folder] + a.name, folders[b.folder] + b.name);
     }
 }
 
@@ -79,7 +82,7 @@ int FileListModel::columnCount(const QModelIndex& parent) const {
 }
 
 QStringView FileListModel::extOf(const FileEntry& e) {
-    return extView(e.text);
+    return extView(e.name); // a folder has no part in it: its last "/" ends the search
 }
 
 QVariant FileListModel::data(const QModelIndex& index, int role) const {
@@ -89,12 +92,12 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::EditRole:
         if (index.column() == ColFileName)
-            return e.text.mid(e.text.lastIndexOf(u'/') + 1);
+            return e.name.mid(e.name.lastIndexOf(u'/') + 1);
         [[fallthrough]];
     case Qt::DisplayRole:
         switch (index.column()) {
         case ColFileName:
-            return e.text;
+            return textOf(e);
         case ColSize:
             return flist::SizeText(e.size);
         case ColDate:
@@ -167,13 +170,23 @@ void FileListModel::clear() {
     ++revision_;
     beginResetModel();
     entries_.clear();
+    folders_.resize(1);
     shown_ = 0;
     endResetModel();
 }
 
-void FileListModel::append(std::vector<FileEntry>&& batch) {
+void FileListModel::append(std::vector<FileEntry>&& batch, const QString& folder) {
     if (batch.empty())
         return;
+    // A search hands over one folder after the other: its folder is new or the last one.
+    quint32 id = 0;
+    if (!folder.isEmpty()) {
+        if (folders_.back() != folder)
+            folders_.push_back(folder);
+        id = static_cast<quint32>(folders_.size() - 1);
+    }
+    for (FileEntry& e : batch)
+        e.folder = id;
     const auto mid = static_cast<std::ptrdiff_t>(entries_.size());
     // Rows added at the end of an unsorted list are announced as such, so a view lays out
     // only the new rows; a first listing or a sorted list is taken whole.
@@ -199,7 +212,8 @@ void FileListModel::append(std::vector<FileEntry>&& batch) {
     }
     if (sorted_) {
         ++revision_; // the new rows are merged in among the others
-        ApplyRowOrder(entries_, SortedRows(entries_, sortKey_, order_, static_cast<size_t>(mid)));
+        ApplyRowOrder(entries_,
+                      SortedRows(entries_, sortKey_, order_, static_cast<size_t>(mid), folders_));
     }
     shown_ = count();
     endResetModel();
@@ -221,7 +235,9 @@ void FileListModel::setText(int row, const QString& text) {
     if (row < 0 || row >= count())
         return;
     ++revision_;
-    entries_[static_cast<size_t>(row)].text = text;
+    FileEntry& e = entries_[static_cast<size_t>(row)];
+    e.folder = 0;
+    e.name = text;
     emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
 }
 
@@ -254,7 +270,7 @@ void FileListModel::setCheckBoxes(bool shown) {
 }
 
 bool FileListModel::before(const FileEntry& a, const FileEntry& b) const {
-    const int c = compareBy(sortKey_, a, b);
+    const int c = compareBy(sortKey_, a, b, folders_);
     return order_ == Qt::AscendingOrder ? c < 0 : c > 0;
 }
 
@@ -271,7 +287,7 @@ void FileListModel::resort() {
     showAppended();
     ++revision_;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    const std::vector<int> order = SortedRows(entries_, sortKey_, order_);
+    const std::vector<int> order = SortedRows(entries_, sortKey_, order_, 0, folders_);
     std::vector<int> newRow(entries_.size());
     for (size_t i = 0; i < order.size(); ++i)
         newRow[static_cast<size_t>(order[i])] = static_cast<int>(i);

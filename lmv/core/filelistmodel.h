@@ -9,10 +9,13 @@
 namespace lmv {
 
 struct FileEntry {
-    QString text;       // the file name, or its full path in path mode
+    QString name;       // the entry's text after its folder (the file name), or all of it
     quint64 size = 0;   // bytes
     qint64 dateKey = 0; // the local last-write time (flist::DateKey)
-    quint8 icon = 9;    // list icon 1 to 9
+    // The entry's folder in its list's table of folders (FileListModel::folderOf); 0: none.
+    // A search lists many entries of each folder: the folder is kept once for them all.
+    quint32 folder = 0;
+    quint8 icon = 9; // list icon 1 to 9
     bool checked = false;
 };
 
@@ -34,8 +37,9 @@ public:
     // Removes every entry.
     void clear();
     // Adds a batch of entries given in folder order: at the end, or at their sorted places
-    // while sorting is on.
-    void append(std::vector<FileEntry>&& batch);
+    // while sorting is on. Their texts are their names after folder (in path mode, the folder
+    // they were listed from; empty: the names are the whole texts).
+    void append(std::vector<FileEntry>&& batch, const QString& folder = {});
     // While held, entries appended at the end of an unsorted list are in the list (count(),
     // at()) but not yet announced to the views (rowCount()): a search appends folder after
     // folder, and a view lays out all its rows for every announcement. showAppended()
@@ -51,6 +55,13 @@ public:
     void setLabelEdit(bool on) { labelEdit_ = on; }
 
     const FileEntry& at(int row) const { return entries_[static_cast<size_t>(row)]; }
+    // The folder part of an entry's text ("" for none), and its whole text: the file name,
+    // or its full path in path mode.
+    const QString& folderOf(const FileEntry& e) const { return folders_[e.folder]; }
+    QString textOf(const FileEntry& e) const { return folderOf(e) + e.name; }
+    QString text(int row) const { return textOf(at(row)); }
+    // The list's table of folders, FileEntry::folder its index; the first is "".
+    const std::vector<QString>& folders() const { return folders_; }
     // Changes with every change of the entries but rows appended at the end: while it stays
     // the same, the rows a reader has looked at are as they were.
     quint64 revision() const { return revision_; }
@@ -61,7 +72,7 @@ public:
     const QString& baseFolder() const { return baseFolder_; }
     void setBaseFolder(const QString& folder) { baseFolder_ = folder; }
     // The full path of the entry at row: the base folder followed by the entry's text.
-    QString fullPath(int row) const { return baseFolder_ + at(row).text; }
+    QString fullPath(int row) const { return baseFolder_ + text(row); }
     // The text of the "Ext" column of an entry.
     static QStringView extOf(const FileEntry& e);
 
@@ -91,6 +102,7 @@ private:
     void resort();
 
     std::vector<FileEntry> entries_;
+    std::vector<QString> folders_{QString()};
     int shown_ = 0; // the rows the views know of
     bool holdAppended_ = false;
     quint64 revision_ = 0;

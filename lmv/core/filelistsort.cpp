@@ -12,8 +12,32 @@ namespace lmv {
 
 namespace {
 
-QStringView keyText(const FileEntry& e, int key) {
-    return key == FileListModel::ColExt ? FileListModel::extOf(e) : QStringView(e.text);
+// The text an entry sorts by, in its two parts: its folder (empty but for a full path) and
+// its name; or, for the extension column, no folder and the extension.
+struct KeyText {
+    QStringView folder, name;
+};
+
+KeyText keyText(const FileEntry& e, int key, const std::vector<QString>& folders) {
+    if (key == FileListModel::ColExt)
+        return {{}, FileListModel::extOf(e)};
+    return {e.folder < folders.size() ? QStringView(folders[e.folder]) : QStringView(), e.name};
+}
+
+// Two texts each in two parts compared exactly, unit by unit, as the joined texts would.
+int compareExact(const KeyText& a, const KeyText& b) {
+    if (a.folder.data() == b.folder.data() && a.folder.size() == b.folder.size())
+        return a.name.compare(b.name, Qt::CaseSensitive);
+    const qsizetype an = a.folder.size() + a.name.size(), bn = b.folder.size() + b.name.size();
+    const auto unit = [](const KeyText& t, qsizetype i) {
+        return i < t.folder.size() ? t.folder[i].unicode() : t.name[i - t.folder.size()].unicode();
+    };
+    for (qsizetype i = 0, n = std::min(an, bn); i < n; ++i) {
+        const char16_t x = unit(a, i), y = unit(b, i);
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return an < bn ? -1 : (an > bn ? 1 : 0);
 }
 
 // The code units of a text folded as a comparison with letter case ignored folds them: each
@@ -68,23 +92,27 @@ template <class Unit> quint64 headOf(std::basic_string_view<Unit> units, size_t 
 // texts equal when folded compare exactly; equal texts keep their order. Returns false,
 // leaving rows as they were, when a folded unit does not fit Unit.
 template <class Unit>
-bool sortByText(const std::vector<FileEntry>& entries, int key, Qt::SortOrder order,
-                size_t sortedPrefix, std::vector<int>& rows) {
+bool sortByText(const std::vector<FileEntry>& entries, const std::vector<QString>& folders, int key,
+                Qt::SortOrder order, size_t sortedPrefix, std::vector<int>& rows) {
     const size_t n = rows.size();
     const auto textAt = [&](size_t pos) {
-        return keyText(entries[static_cast<size_t>(rows[pos])], key);
+        return keyText(entries[static_cast<size_t>(rows[pos])], key, folders);
     };
     size_t total = 0;
-    for (size_t pos = 0; pos < n; ++pos)
-        total += static_cast<size_t>(textAt(pos).size());
+    for (size_t pos = 0; pos < n; ++pos) {
+        const KeyText t = textAt(pos);
+        total += static_cast<size_t>(t.folder.size() + t.name.size());
+    }
     std::basic_string<Unit> folded;
     folded.reserve(total);
     std::vector<quint32> start(n + 1); // by position: where the folded text begins
     for (size_t pos = 0; pos < n; ++pos) {
         if (pos + kTextPrefetchAhead < n)
-            prefetchText(entries[static_cast<size_t>(rows[pos + kTextPrefetchAhead])].text);
+            prefetchText(entries[static_cast<size_t>(rows[pos + kTextPrefetchAhead])].name);
         start[pos] = static_cast<quint32>(folded.size());
-        if (!appendFolded(textAt(pos), folded))
+        // A folder ends in "/": no surrogate pair spans the two parts.
+        const KeyText t = textAt(pos);
+        if (!appendFolded(t.folder, folded) || !appendFolded(t.name, folded))
             return false;
     }
     start[n] = static_cast<quint32>(folded.size());
@@ -101,19 +129,25 @@ bool sortByText(const std::vector<FileEntry>& entries, int key, Qt::SortOrder or
             ++k;
         shared = k;
     }
+    // Two numbers of units: names that differ only after the first few (a camera's numbered
+    // names) are still told apart without reading their texts.
     struct Item {
-        quint64 head;
+        quint64 head, next;
         quint32 pos;
     };
+    constexpr size_t kHeadUnits = sizeof(quint64) / sizeof(Unit);
     std::vector<Item> items(n);
     for (size_t pos = 0; pos < n; ++pos)
-        items[pos] = {headOf(unitsAt(pos), shared), static_cast<quint32>(pos)};
+        items[pos] = {headOf(unitsAt(pos), shared), headOf(unitsAt(pos), shared + kHeadUnits),
+                      static_cast<quint32>(pos)};
     const auto compare = [&](const Item& a, const Item& b) {
         if (a.head != b.head)
             return a.head < b.head ? -1 : 1;
+        if (a.next != b.next)
+            return a.next < b.next ? -1 : 1;
         const auto x = unitsAt(a.pos), y = unitsAt(b.pos);
         const int c = compareUnits(x.data(), x.size(), y.data(), y.size());
-        return c != 0 ? c : textAt(a.pos).compare(textAt(b.pos), Qt::CaseSensitive);
+        return c != 0 ? c : compareExact(textAt(a.pos), textAt(b.pos));
     };
     const auto less = [&](const Item& a, const Item& b) {
         const int c = compare(a, b);
@@ -134,7 +168,7 @@ bool sortByText(const std::vector<FileEntry>& entries, int key, Qt::SortOrder or
 } // namespace
 
 std::vector<int> SortedRows(const std::vector<FileEntry>& entries, int key, Qt::SortOrder order,
-                            size_t sortedPrefix) {
+                            size_t sortedPrefix, const std::vector<QString>& folders) {
     std::vector<int> rows(entries.size());
     std::iota(rows.begin(), rows.end(), 0);
     sortedPrefix = std::min(sortedPrefix, rows.size());
@@ -179,8 +213,8 @@ std::vector<int> SortedRows(const std::vector<FileEntry>& entries, int key, Qt::
         std::vector<int> firstRow; // a row of each distinct extension, by id
         for (const int row : rows) {
             if (static_cast<size_t>(row) + kTextPrefetchAhead < entries.size())
-                prefetchText(entries[static_cast<size_t>(row) + kTextPrefetchAhead].text);
-            const QStringView ext = keyText(entries[static_cast<size_t>(row)], key);
+                prefetchText(entries[static_cast<size_t>(row) + kTextPrefetchAhead].name);
+            const QStringView ext = FileListModel::extOf(entries[static_cast<size_t>(row)]);
             const auto it = ids.constFind(ext);
             if (it != ids.constEnd()) {
                 idOfRow[static_cast<size_t>(row)] = *it;
@@ -191,8 +225,8 @@ std::vector<int> SortedRows(const std::vector<FileEntry>& entries, int key, Qt::
             firstRow.push_back(row);
         }
         std::vector<int> byExt = firstRow;
-        if (!sortByText<char16_t>(entries, key, Qt::AscendingOrder, 0, byExt))
-            sortByText<char32_t>(entries, key, Qt::AscendingOrder, 0, byExt);
+        if (!sortByText<char16_t>(entries, folders, key, Qt::AscendingOrder, 0, byExt))
+            sortByText<char32_t>(entries, folders, key, Qt::AscendingOrder, 0, byExt);
         std::vector<int> rank(firstRow.size());
         for (size_t r = 0; r < byExt.size(); ++r)
             rank[static_cast<size_t>(idOfRow[static_cast<size_t>(byExt[r])])] = static_cast<int>(r);
@@ -204,8 +238,8 @@ std::vector<int> SortedRows(const std::vector<FileEntry>& entries, int key, Qt::
         break;
     }
     default:
-        if (!sortByText<char16_t>(entries, key, order, sortedPrefix, rows))
-            sortByText<char32_t>(entries, key, order, sortedPrefix, rows);
+        if (!sortByText<char16_t>(entries, folders, key, order, sortedPrefix, rows))
+            sortByText<char32_t>(entries, folders, key, order, sortedPrefix, rows);
         break;
     }
     return rows;

@@ -13,9 +13,10 @@ namespace lmv {
 // order: texts compare with letter case ignored and, when equal so, exactly; sizes and dates
 // by their number; entries that compare equal keep their present order. The rows before
 // sortedPrefix are taken to be in order already: the rest are sorted and merged with them,
-// the earlier rows first among equals.
+// the earlier rows first among equals. An entry's text is its folder in folders (none
+// when not given) followed by its name.
 std::vector<int> SortedRows(const std::vector<FileEntry>& entries, int key, Qt::SortOrder order,
-                            size_t sortedPrefix = 0);
+                            size_t sortedPrefix = 0, const std::vector<QString>& folders = {});
 
 // Puts entries in the order of rows (a permutation of their positions).
 void ApplyRowOrder(std::vector<FileEntry>& entries, const std::vector<int>& rows);

@@ -1,6 +1,6 @@
 #include "lmv/core/folderscan.h"
 
-#include "common/strutil.h"
+#include "lmv/core/namepack.h"
 
 #include <QFile>
 #include <algorithm>
@@ -83,13 +83,23 @@ bool ScanFolder(const QString& folder, const std::function<void(ScannedFile&&)>&
         for (std::thread& h : helpers)
             h.join();
     }
+    // The names of the files, decoded at once into one block that they share.
+    std::string kept;
+    std::vector<size_t> keptRows;
     for (size_t i = 0; i < n; ++i) {
         if (!data[i].regular)
             continue; // a dangling link, a link to a folder, or an entry gone meanwhile
-        std::optional<QString> name = decodeUtf8(QByteArrayView(names.data() + starts[i]));
-        if (!name)
+        const QByteArrayView name(names.data() + starts[i]);
+        if (!name.isValidUtf8())
             continue;
-        visit(ScannedFile{std::move(*name), data[i].size, data[i].mtime});
+        kept.append(name.data(), static_cast<size_t>(name.size()));
+        kept.push_back('\0');
+        keptRows.push_back(i);
+    }
+    std::vector<QString> decoded = UnpackTexts(QString::fromUtf8(kept));
+    for (size_t k = 0; k < keptRows.size() && k < decoded.size(); ++k) {
+        const FileData& d = data[keptRows[k]];
+        visit(ScannedFile{std::move(decoded[k]), d.size, d.mtime});
     }
     return true;
 }

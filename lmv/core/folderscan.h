@@ -15,9 +15,9 @@ struct ScannedFile {
 };
 
 // Calls visit for every regular file of the folder (and every link to one), in the order the
-// folder gives them. Folders, FIFOs, sockets, devices and dangling links are passed over, and
-// so are names that are not valid UTF-8 (the program could not name them again).
-// Returns false, visiting nothing, when the folder cannot be read.
+// folder gives them, their names sharing one block of memory. Folders, FIFOs, sockets, devices and
+// dangling links are passed over, and so are names that are not valid UTF-8 (the program could not
+// name them again). Returns false, visiting nothing, when the folder cannot be read.
 bool ScanFolder(const QString& folder, const std::function<void(ScannedFile&&)>& visit);
 
 } // namespace lmv

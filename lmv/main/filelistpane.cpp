@@ -82,7 +82,7 @@ void FileListPane::FileNameLoad(const QString& DirName, bool InitFlg, int PathMo
             listing = lister_ ? lister_(folder, PathMode != 0, IniData.CurrentMode)
                               : ListFolder(folder, PathMode != 0, IniData.CurrentMode);
         },
-        [&] { entries.append(std::move(listing.entries)); },
+        [&] { entries.append(std::move(listing.entries), listing.folder); },
         [&] {
             if (entries.count() > 0)
                 lvwFileName->setSelectedPosition(1);

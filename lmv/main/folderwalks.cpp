@@ -28,6 +28,7 @@
 #include <QThread>
 #include <array>
 #include <chrono>
+#include <malloc.h>
 
 namespace lmv {
 
@@ -136,6 +137,9 @@ void FolderWalks::DirSearchStart(int SearchMode) {
         }
         holdPaint(false);
         listingAhead_->clear();
+        // The scratch memory of the many folders' listings (made on worker threads, each
+        // with its own heap) goes back to the system: the list keeps only its entries.
+        ::malloc_trim(0);
         parts_.list.setLister({});
         ui::setBusyPointer(false);
         parts_.status->setText(QString());

@@ -49,7 +49,7 @@ public:
     explicit ListEntries(const MainWindowApi& main) : main_(main) {}
     int ListCount() const override { return main_.FileEntries().count(); }
     QString ListItemText(int position) const override {
-        return main_.FileEntries().at(position - 1).text;
+        return main_.FileEntries().text(position - 1);
     }
 
 private:

@@ -29,7 +29,7 @@ class CharWidths {
 public:
     explicit CharWidths(const QFont& font) : metrics_(font) { latin_.fill(-1.0f); }
 
-    double width(QStringView text) {
+    float width(QStringView text) {
         float w = 0;
         for (const QChar c : text)
             w += of(c);
@@ -38,8 +38,9 @@ public:
 
     // The widths of a name and of its extension (as FileListModel::extOf finds it), in one
     // pass over the name.
-    std::pair<double, double> nameAndExtWidths(QStringView name) {
-        float w = 0, ext = 0;
+    // start: the width of what comes before the name (its folder, ending in "/").
+    std::pair<double, double> nameAndExtWidths(QStringView name, float start = 0) {
+        float w = start, ext = 0;
         bool inExt = false;
         for (const QChar c : name) {
             const float cw = of(c);
@@ -260,7 +261,7 @@ void FileListView::checkPosition(int n) const {
 
 QString FileListView::ListItemText(int n) const {
     checkPosition(n);
-    return model_->at(n - 1).text;
+    return model_->text(n - 1);
 }
 
 bool FileListView::ListItemChecked(int n) const {
@@ -377,11 +378,20 @@ int FileListView::widestRow(int column) const {
         Widest& ext = current(FileListModel::ColExt);
         if (name.scanned == ext.scanned) {
             CharWidths widths(name.font);
+            // The entries of a folder share it: its width is measured once.
+            std::vector<float> folderWidths(model_->folders().size(), -1.0f);
+            const auto folderWidth = [&](quint32 folder) {
+                float& w = folderWidths[folder];
+                if (w < 0)
+                    w = widths.width(model_->folders()[folder]);
+                return w;
+            };
             constexpr int ahead = static_cast<int>(kTextPrefetchAhead);
             for (int r = name.scanned; r < n; ++r) {
                 if (r + ahead < n)
-                    prefetchText(model_->at(r + ahead).text);
-                const auto [nw, ew] = widths.nameAndExtWidths(model_->at(r).text);
+                    prefetchText(model_->at(r + ahead).name);
+                const FileEntry& e = model_->at(r);
+                const auto [nw, ew] = widths.nameAndExtWidths(e.name, folderWidth(e.folder));
                 if (nw > name.width) {
                     name.width = nw;
                     name.row = r;
@@ -414,7 +424,7 @@ int FileListView::widestRow(int column) const {
         for (int r = found.scanned; r < n; ++r) {
             const FileEntry& e = model_->at(r);
             const double w = column == FileListModel::ColExt ? widths.width(FileListModel::extOf(e))
-                                                             : widths.width(e.text);
+                                                             : widths.width(model_->textOf(e));
             if (w > found.width) {
                 found.width = w;
                 best = r;

@@ -65,14 +65,14 @@ TEST(BrowseHistory, RemovingTheNewestEntriesMovesTheRestUp) {
 TEST(FileListModel, AnEntrysFullPathComesFromTheFolderItsNameIsIn) {
     FileListModel model;
     std::vector<FileEntry> plain(1);
-    plain[0].text = QStringLiteral("one.jpg");
+    plain[0].name = QStringLiteral("one.jpg");
     model.setBaseFolder(QStringLiteral("/photos/a/"));
     model.append(std::move(plain));
     EXPECT_EQ(model.fullPath(0), QStringLiteral("/photos/a/one.jpg"));
     // Search results: the texts are full paths already.
     model.clear();
     std::vector<FileEntry> found(1);
-    found[0].text = QStringLiteral("/photos/b/two.jpg");
+    found[0].name = QStringLiteral("/photos/b/two.jpg");
     model.setBaseFolder({});
     model.append(std::move(found));
     EXPECT_EQ(model.fullPath(0), QStringLiteral("/photos/b/two.jpg"));

@@ -120,7 +120,7 @@ TEST_F(BatchCatalog, WalkStoppedDuringAFileWritesNoMoreAndListsTheFoldersAbove) 
         listed << f.mid(top.size());
         list.texts.clear();
         for (const FileEntry& e : ListFolder(f, false, 9).entries)
-            list.texts << e.text;
+            list.texts << e.name;
     };
     const auto beforeFile = [&] {
         // The Stop comes in while the event loop runs before A1's second file.

@@ -31,7 +31,7 @@ TEST(FileListModelHold, HeldAppendsAreShownInOneInsertionAtTheEnd) {
     m.append(batch({"/a/c/4.jpg"}));
     EXPECT_EQ(m.count(), 4);
     EXPECT_EQ(m.rowCount(), 1);
-    EXPECT_EQ(m.at(3).text, QStringLiteral("/a/c/4.jpg"));
+    EXPECT_EQ(m.text(3), QStringLiteral("/a/c/4.jpg"));
     EXPECT_EQ(inserted.count(), 0);
     m.showAppended();
     ASSERT_EQ(inserted.count(), 1);
@@ -80,7 +80,7 @@ TEST(FileListModelHold, AFirstListingAndASortedListAreShownAtOnce) {
     m.setSorting(FileListModel::ColFileName, true, Qt::AscendingOrder);
     m.append(batch({"/a/0.jpg"})); // merged among the others
     EXPECT_EQ(m.rowCount(), 3);
-    EXPECT_EQ(m.at(0).text, QStringLiteral("/a/0.jpg"));
+    EXPECT_EQ(m.text(0), QStringLiteral("/a/0.jpg"));
     m.clear();
     EXPECT_EQ(m.rowCount(), 0);
 }

@@ -18,7 +18,7 @@ std::vector<FileEntry> entriesOf(const QStringList& texts) {
     qint64 n = 0;
     for (const QString& t : texts) {
         FileEntry e;
-        e.text = t;
+        e.name = t;
         e.size = static_cast<quint64>((n * 7919) % 13); // sizes and dates with ties
         e.dateKey = 20030704090500 + (n * 31) % 5;
         ++n;
@@ -30,7 +30,7 @@ std::vector<FileEntry> entriesOf(const QStringList& texts) {
 QStringList textsOf(const std::vector<FileEntry>& entries) {
     QStringList out;
     for (const FileEntry& e : entries)
-        out << e.text;
+        out << e.name;
     return out;
 }
 
@@ -46,9 +46,9 @@ std::vector<int> referenceRows(const std::vector<FileEntry>& entries, int key,
             return a.dateKey < b.dateKey ? -1 : (a.dateKey > b.dateKey ? 1 : 0);
         default: {
             const QStringView x =
-                key == FileListModel::ColExt ? FileListModel::extOf(a) : QStringView(a.text);
+                key == FileListModel::ColExt ? FileListModel::extOf(a) : QStringView(a.name);
             const QStringView y =
-                key == FileListModel::ColExt ? FileListModel::extOf(b) : QStringView(b.text);
+                key == FileListModel::ColExt ? FileListModel::extOf(b) : QStringView(b.name);
             const int c = x.compare(y, Qt::CaseInsensitive);
             return c != 0 ? c : x.compare(y, Qt::CaseSensitive);
         }
@@ -133,7 +133,7 @@ void mergeAsAPlainComparisonWould(const std::vector<FileEntry>& all) {
             ApplyRowOrder(first, referenceRows(first, key, order));
             QStringList shown;
             for (int r = 0; r < model.count(); ++r)
-                shown << model.at(r).text;
+                shown << model.text(r);
             EXPECT_EQ(shown, textsOf(first)) << "key " << key << " order " << order;
         }
     }
@@ -203,4 +203,54 @@ TEST(FileListSort, ApplyRowOrderMovesEveryEntryOnce) {
         ApplyRowOrder(entries, c.rows);
         EXPECT_EQ(textsOf(entries), c.result);
     }
+}
+
+// Search results: each entry's full path kept as its folder (once per folder, in the list's
+// table) and its name. Sorted by the full path, or merged in folder by folder, they come in
+// the order a plain comparison of the joined paths gives, also where a folder's path is the
+// beginning of another's or differs from it in letter case only.
+TEST(FileListSort, EntriesKeptAsFolderAndNameSortAsTheirFullPaths) {
+    const QStringList paths = {
+        QStringLiteral("/p/zz.jpg"),         QStringLiteral("/p/sub/a.jpg"),
+        QStringLiteral("/p/Sub.jpg"),        QStringLiteral("/p/sub"),
+        QStringLiteral("/P/sub/b.jpg"),      QStringLiteral("/p/Sub/a.jpg"),
+        QStringLiteral("/p.x/a.jpg"),        QStringLiteral("/p/sub/A.jpg"),
+        QStringLiteral("/p/\U00010400.jpg"), QStringLiteral("/p/\U00010428/x.jpg"),
+        QStringLiteral("/p/sub/a.JPG"),      QStringLiteral("/p/su"),
+    };
+    // In a search's order: each folder's entries together, the folders one after the other.
+    std::vector<std::pair<QString, std::vector<FileEntry>>> batches;
+    for (const FileEntry& e : entriesOf(paths)) {
+        const qsizetype slash = e.name.lastIndexOf(u'/') + 1;
+        const QString folder = e.name.left(slash);
+        if (batches.empty() || batches.back().first != folder)
+            batches.push_back({folder, {}});
+        FileEntry named = e;
+        named.name = e.name.mid(slash);
+        batches.back().second.push_back(named);
+    }
+    std::vector<FileEntry> joined;
+    for (const auto& [folder, batch] : batches)
+        for (FileEntry e : batch) {
+            e.name = folder + e.name;
+            joined.push_back(e);
+        }
+    for (int key : {FileListModel::ColFileName, FileListModel::ColExt})
+        for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder})
+            for (const bool sortFirst : {true, false}) {
+                FileListModel model;
+                if (sortFirst)
+                    model.setSorting(key, true, order);
+                for (const auto& [folder, batch] : batches)
+                    model.append(std::vector<FileEntry>(batch), folder);
+                if (!sortFirst)
+                    model.setSorting(key, true, order);
+                std::vector<FileEntry> expected = joined;
+                ApplyRowOrder(expected, referenceRows(expected, key, order));
+                QStringList shown;
+                for (int r = 0; r < model.count(); ++r)
+                    shown << model.text(r);
+                EXPECT_EQ(shown, textsOf(expected))
+                    << "key " << key << " order " << order << " sorted first " << sortFirst;
+            }
 }

@@ -62,7 +62,7 @@ QStringList searchNames(const QString& root, int filter = 9) {
     QStringList names;
     EXPECT_TRUE(SearchWalk(walk, root, filter, {}, [&](const QString&, FolderListing&& files) {
         for (const FileEntry& e : files.entries)
-            names << e.text.mid(root.size());
+            names << (files.folder + e.name).mid(root.size());
     }));
     return names;
 }
@@ -184,7 +184,7 @@ TEST(FolderWalk, UnreadableFoldersArePassedOverAndTheRestListed) {
         }
         ASSERT_TRUE(SearchWalk(walk, root, 9, yield, [&](const QString&, FolderListing&& files) {
             for (const FileEntry& e : files.entries)
-                names << e.text.mid(root.size());
+                names << (files.folder + e.name).mid(root.size());
         }));
         ::chmod(QFile::encodeName(locked).constData(), 0755);
         EXPECT_EQ(names, expected);
@@ -216,7 +216,7 @@ TEST(FolderWalk, SearchListsFullPathsThatPassTheFilter) {
     ASSERT_TRUE(SearchWalk(walk, root, 0, {}, [&](const QString& folder, FolderListing&& files) {
         folders << folder;
         for (const FileEntry& e : files.entries)
-            texts << e.text;
+            texts << files.folder + e.name;
     }));
     EXPECT_EQ(folders, (QStringList{root + QStringLiteral("sub/"), root}));
     // Still and GIF images only, each folder's files in folder order.
