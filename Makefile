@@ -6,10 +6,12 @@ CONTROLS := Foldra Mediora Sonitra
 SANITIZE_DIR ?= build-sanitize
 # Any report fails its test: AddressSanitizer and UndefinedBehaviorSanitizer stop at the
 # first one, and leaks are reported at the end of each process, except those of the system
-# libraries listed in the suppressions.
-SANITIZE_ENV := ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:strict_string_checks=1 \
+# libraries listed in the suppressions. Allocations are traced by the slow unwinder: the
+# sound libraries are built without frame pointers, and the fast one stops inside them,
+# before the frame of the library that asked for the memory, which the suppressions name.
+SANITIZE_ENV := ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:strict_string_checks=1:suppressions=$(CURDIR)/tests/sanitize/asan.supp \
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0
+    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0:fast_unwind_on_malloc=0
 CCACHE := $(shell command -v ccache 2>/dev/null)
 
 .PHONY: all deps configure build register run test sanitize bench format clean
