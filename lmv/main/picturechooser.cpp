@@ -1,6 +1,7 @@
 #include "lmv/main/picturechooser.h"
 
 #include "lmv/main/drawnicons.h"
+#include "platform/ui/enterpress.h"
 #include "platform/ui/twips.h"
 
 #include <QCursor>
@@ -35,14 +36,8 @@ PictureChooser::PictureChooser(const QString& name, int widthTwips, int heightTw
 }
 
 void PictureChooser::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
-        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
-        if (auto* b = qobject_cast<QToolButton*>(focusWidget()); b && b->isEnabled()) {
-            b->click();
-            return;
-        }
-    QDialog::keyPressEvent(event);
+    if (!ui::PressFocusedButton(this, event))
+        QDialog::keyPressEvent(event);
 }
 
 void PictureChooser::showEvent(QShowEvent* event) {

@@ -102,6 +102,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -167,6 +168,7 @@ private:
     bool displayRunning_ = false;
     bool unloaded_ = false;
     bool unloadPending_ = false;
+    bool framePlaced_ = false; // kept on the screen with its frame since it came up framed
 };
 
 } // namespace lmv

@@ -11,6 +11,7 @@
 #include "platform/olex/container.h"
 #include "platform/ui/twips.h"
 
+#include <QEvent>
 #include <QScreen>
 #include <QToolBar>
 #include <cmath>
@@ -37,6 +38,18 @@ double twipsY(int pixels) {
 void frmFullDisp::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Form_Resize();
+}
+
+void frmFullDisp::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // The first display sizes the window before the window manager has framed it: the first
+    // time it comes up framed, the frame too is kept within the screen's free room.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !framePlaced_ &&
+        frameGeometry() != geometry()) {
+        framePlaced_ = true;
+        if (normalState())
+            keepWindowOnScreen();
+    }
 }
 
 void frmFullDisp::placeToolbar() {

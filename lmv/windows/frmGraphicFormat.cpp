@@ -18,6 +18,7 @@
 #include "platform/imaging/imagefile.h"
 #include "platform/imaging/imageview.h"
 #include "platform/ui/busy.h"
+#include "platform/ui/enterpress.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/twips.h"
 
@@ -365,6 +366,11 @@ bool frmGraphicFormat::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void frmGraphicFormat::keyPressEvent(QKeyEvent* event) {
+    if (!ui::PressFocusedButton(this, event))
+        QDialog::keyPressEvent(event);
 }
 
 void frmGraphicFormat::closeEvent(QCloseEvent* event) {

@@ -90,6 +90,9 @@ protected:
     void done(int result) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Enter presses the focused button, as Space does (none of them is a default button:
+    // Enter in a box checks the box, elsewhere it presses nothing).
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     struct Box;

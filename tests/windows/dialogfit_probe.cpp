@@ -1,4 +1,5 @@
-// Shows each settings window and file dialog over a framed owner window, then the main window, on
+// Shows each settings window and file dialog over a framed owner window, the full-size view of a
+// picture, then the main window, on
 // the screen the process was started with (its scale and font resolution come from the environment)
 // and writes one line per window to the standard output:
 //   <name> <frame x y w h> <screen's available x y w h> [<cut control>...]
@@ -17,8 +18,12 @@
 #include "lmv/windows/frmAbout.h"
 #include "lmv/windows/frmExec.h"
 #include "lmv/windows/frmFileTypeEdit.h"
+#include "lmv/windows/frmFullDisp.h"
 #include "lmv/windows/frmGraphicFormat.h"
 #include "lmv/windows/frmOption.h"
+#include "lmv/windows/fulldisphost.h"
+#include "lmv/windows/fulldispindex.h"
+#include "lmv/windows/fulldispwindow.h"
 #include "lmv/windows/handover.h"
 #include "lmv/windows/savedialog.h"
 #include "platform/olex/server.h"
@@ -78,6 +83,15 @@ void report(QWidget& window, const QString& name) {
     }
     QTextStream(stdout) << line << Qt::endl;
 }
+
+// The file list of the full-size view: the sample picture.
+class SampleList : public FullDispHost {
+public:
+    int ListCount() const override { return 1; }
+    QString ListItemText(int) const override { return QStringLiteral("sample.png"); }
+    FileTypeCode FileTypeOf(const QString& path) const override { return FileTypeGet(path); }
+    void SingleViewStop() override {}
+};
 
 } // namespace
 
@@ -159,6 +173,18 @@ int main(int argc, char** argv) {
     reportModal(QStringLiteral("messagebox"));
     ui::MsgBox(QStringLiteral("スタックされたファイルを一括して削除します。\nよろしいですか？"),
                ui::vbOKCancel | ui::vbQuestion, QStringLiteral("確認"), &owner);
+    // The full-size view of a 640 x 480 picture, as its first display sizes it.
+    {
+        SampleList list;
+        FullDispIndex = 1;
+        FullDispShow(list);
+        if (frmFullDisp* view = FullDispLoaded()) {
+            QTest::qWaitForWindowActive(view);
+            report(*view, QStringLiteral("fullview"));
+            FullDispUnload();
+        }
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     // The main window at its size from the settings (their defaults: no settings file).
     {
         frmMain main(QDir::homePath());

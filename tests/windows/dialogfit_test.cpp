@@ -1,7 +1,7 @@
-// The settings windows and the toolkit's file dialogs on a 1600 x 900 screen at the normal scale
-// and at 1.5 times with 144 dpi fonts, each shown by a process of its own started on that screen
-// (dialogfit_probe): every window with its frame lies within the screen's free room, and
-// none of its controls is cut off by the window's edge.
+// The settings windows, the toolkit's file dialogs and the full-size view on a 1600 x 900 screen at
+// the normal scale and at 1.5 times with 144 dpi fonts, each shown by a process of its own started
+// on that screen (dialogfit_probe): every window with its frame lies within the screen's free room,
+// and none of its controls is cut off by the window's edge.
 #include "tests/support/testenv.h"
 
 #include <QCoreApplication>
@@ -61,7 +61,7 @@ TEST(DialogFit, EverySettingsWindowFitsTheScreenWithItsFrameAndShowsAllItsContro
     } screens[] = {{"1", "96"}, {"1.5", "144"}};
     for (const auto& s : screens) {
         const QList<Shown> shown = showAll(s.scale, s.fontDpi);
-        ASSERT_EQ(shown.size(), 17) << s.scale;
+        ASSERT_EQ(shown.size(), 18) << s.scale;
         for (const Shown& w : shown) {
             EXPECT_TRUE(w.room.contains(w.frame))
                 << s.scale << " " << w.name.toStdString() << " frame " << w.frame.width() << "x"

@@ -35,6 +35,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace lmv;
@@ -451,4 +452,38 @@ TEST_F(Conversion, TheFocusStartsOnThePanelAndThePreviewIsTheLastTabStop) {
     EXPECT_EQ(QApplication::focusWidget(), tool->LEAD1);
     QTest::keyClick(tool->LEAD1, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), tool->cmdOutdirectoryChange);
+}
+
+TEST_F(Conversion, EnterPressesTheFocusedButton) {
+    writePicture(src + QStringLiteral("photo.png"), "png");
+    list.entries = {{QStringLiteral("photo.png")}};
+    list.selected = 0;
+    GraphicTargetMode = 1;
+    const struct {
+        QPushButton* frmGraphicFormat::*button;
+        Qt::Key key;
+        std::function<bool()> pressed;
+    } cases[] = {
+        {&frmGraphicFormat::cmdOutdirectoryChange, Qt::Key_Return,
+         [this] { return folderAsked == 1; }},
+        {&frmGraphicFormat::cmdInit, Qt::Key_Enter,
+         [this] { return tool->txtSize->text() == QStringLiteral("100"); }},
+        {&frmGraphicFormat::cmdFormatChange, Qt::Key_Return,
+         [this] { return outputs().size() == 1; }},
+        {&frmGraphicFormat::cmdOk, Qt::Key_Return, [this] { return !tool->isVisible(); }},
+    };
+    for (const auto& c : cases) {
+        QDir(out).removeRecursively();
+        QDir().mkpath(out);
+        IniData.GraphicSize = 50;
+        open();
+        tool->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(tool.get()));
+        tool->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(tool.get()));
+        QPushButton* button = tool.get()->*c.button;
+        button->setFocus();
+        QTest::keyClick(button, c.key);
+        EXPECT_TRUE(c.pressed()) << button->objectName().toStdString();
+    }
 }
