@@ -479,6 +479,13 @@ TEST_F(FolderPane, AFolderHoldingALineEndIsRefusedByTheQuickListAndNotSavedAsSho
 }
 
 TEST_F(FolderPane, AVeryLongQuickListTakesAboutTheRoomOfItsFileAndIsWrittenBackWhole) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's shadow memory, red zones and quarantine are counted in the process's
+    // room too; an item object per entry would still cost several times this.
+    constexpr qint64 kRoomPerFileByte = 64;
+#else
+    constexpr qint64 kRoomPerFileByte = 16;
+#endif
     // A million entries of one character: each costs a few bytes, not an item object each.
     const auto residentBytes = [] {
         QFile status(QStringLiteral("/proc/self/statm"));
@@ -496,7 +503,7 @@ TEST_F(FolderPane, AVeryLongQuickListTakesAboutTheRoomOfItsFileAndIsWrittenBackW
     load();
     ASSERT_EQ(w->folderPane()->quickList().count(), kLines + 1);
     EXPECT_EQ(w->folderPane()->quickList().itemText(kLines), QStringLiteral("/last/"));
-    EXPECT_LT(residentBytes() - before, 16 * file.size());
+    EXPECT_LT(residentBytes() - before, kRoomPerFileByte * file.size());
     // The window stays usable: the list shows its end at once.
     w->folderPane()->lstQuickList->scrollToBottom();
     w->mnuFileExit_Click();
