@@ -8,6 +8,7 @@
 // take: after the first search, beside the shown program before it, per entry.
 // Runs on the X display when there is one (bench/make-bench gives it one), else offscreen.
 #include "bench/benchwindow.h"
+#include "bench/procstatus.h"
 #include "bench/rounds.h"
 #include "common/filetype.h"
 #include "lmv/core/filelistmodel.h"
@@ -155,13 +156,7 @@ double searchInWindow() {
 }
 
 long residentKb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
+    return lmv::bench::statusKb("VmRSS:");
 }
 
 } // namespace

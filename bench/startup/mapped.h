@@ -3,8 +3,9 @@
 // the real-time clock of that moment in nanoseconds and its peak resident memory in
 // kilobytes; bench/startup.sh took the clock before it started the probe.
 
+#include "bench/procstatus.h"
+
 #include <QCoreApplication>
-#include <QFile>
 #include <QWidget>
 #include <QWindow>
 #include <ctime>
@@ -13,13 +14,7 @@ namespace lmv::bench {
 
 // The process's peak resident memory so far (VmHWM), in kilobytes.
 inline long peakResidentKb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
+    return statusKb("VmHWM:");
 }
 
 // Waits until the window is mapped (exposed) and has painted what its exposure asked for.
