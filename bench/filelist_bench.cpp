@@ -9,9 +9,9 @@
 //    not measured yet) at 30,000 and 100,000 entries: the growth beside linear growth.
 #include "bench/settle.h"
 #include "common/filetype.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/frmMain.h"
-#include "lmv/services/inidata.h"
 #include "lmv/widgets/filelistview.h"
 
 #include <QApplication>
@@ -186,7 +186,7 @@ int main(int argc, char** argv) {
 
     lmv::iniDataInit(lmv::DefaultTextFont());
     lmv::FileTypeDefault();
-    lmv::IniData.CurrentMode = 9; // every file
+    lmv::IniData().CurrentMode = 9; // every file
     auto window = std::make_unique<lmv::frmMain>(QString());
     window->resize(1200, 800);
     window->show();

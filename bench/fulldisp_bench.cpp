@@ -7,8 +7,8 @@
 #include "bench/medians.h"
 #include "bench/photos.h"
 #include "common/filetype.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/services/globals.h"
-#include "lmv/services/inidata.h"
 #include "lmv/windows/frmFullDisp.h"
 #include "lmv/windows/fulldisphost.h"
 #include "lmv/windows/fulldispindex.h"
@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
     lmv::bench::registerBuiltControls();
     lmv::iniDataInit(lmv::DefaultTextFont());
     lmv::FileTypeDefault();
-    lmv::FullPathListMode = true;
+    lmv::Session().setFullPathListMode(true);
 
     benchmark::Initialize(&argc, argv);
     lmv::bench::MedianRecorder recorder;

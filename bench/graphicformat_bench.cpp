@@ -6,7 +6,7 @@
 #include "bench/medians.h"
 #include "bench/photos.h"
 #include "common/filetype.h"
-#include "lmv/services/inidata.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/windows/frmGraphicFormat.h"
 #include "lmv/windows/graphictarget.h"
 #include "lmv/windows/handover.h"
@@ -54,14 +54,14 @@ void BM_ToolConverts80(benchmark::State& state) {
     using namespace lmv;
     const QString out = g_dir + QStringLiteral("/tool/");
     QDir().mkpath(out);
-    IniData.CurrentDirectory = QFileInfo(g_photos.front()).absolutePath() + u'/';
-    IniData.OutDirectory = out;
-    IniData.OutFormat = QStringLiteral("JPEG");
-    IniData.GraphicSize = kPercent;
-    IniData.GraphicQuality = kQualityFactor;
-    IniData.RotateMode = 0;
-    IniData.SaturationLevel = 0;
-    IniData.ContrastLevel = 0;
+    IniData().CurrentDirectory = QFileInfo(g_photos.front()).absolutePath() + u'/';
+    IniData().OutDirectory = out;
+    IniData().OutFormat = QStringLiteral("JPEG");
+    IniData().GraphicSize = kPercent;
+    IniData().GraphicQuality = kQualityFactor;
+    IniData().RotateMode = 0;
+    IniData().SaturationLevel = 0;
+    IniData().ContrastLevel = 0;
     GraphicTargetMode = 2;
     CheckedPhotos list;
     frmGraphicFormat tool(list, {});

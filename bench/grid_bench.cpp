@@ -14,12 +14,12 @@
 #include "bench/rounds.h"
 #include "bench/settle.h"
 #include "common/filetype.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/core/cachetable.h"
 #include "lmv/main/fileviewpane.h"
 #include "lmv/main/frmMain.h"
 #include "lmv/main/thumbnailpage.h"
 #include "lmv/services/globals.h"
-#include "lmv/services/inidata.h"
 #include "lmv/services/medioraproxy.h"
 #include "lmv/widgets/tabstrip.h"
 
@@ -50,12 +50,13 @@ lmv::ThumbnailPage& page() {
 }
 
 int catalogFiles() {
-    return int(QDir(lmv::IniData.CachePath).entryList(QDir::Files).size());
+    return int(QDir(lmv::IniData().CachePath).entryList(QDir::Files).size());
 }
 
 // Every cell of the page shows its photo; fromCatalog: from its catalog image.
 bool pageShown(bool fromCatalog) {
-    if (lmv::ThumbnailLoadMaxIndex != kPhotos - 1 || int(page().mdrThumbnail.size()) < kPhotos)
+    if (lmv::Session().ThumbnailLoadMaxIndex != kPhotos - 1 ||
+        int(page().mdrThumbnail.size()) < kPhotos)
         return false;
     for (int i = 0; i < kPhotos; ++i) {
         lmv::MedioraProxy* p = page().panel(i);
@@ -86,16 +87,16 @@ int session(const QString& work, const QString& round) {
     lmv::bench::registerBuiltControls();
     lmv::iniDataInit(lmv::DefaultTextFont());
     lmv::FileTypeDefault();
-    lmv::IniData.CurrentDirectory = g_folder;
-    lmv::IniData.ThumbnailMode = 0; // a fixed count: 8 rows of 10
-    lmv::IniData.ThumbnailFixCountTate = 8;
-    lmv::IniData.ThumbnailFixCountYoko = 10;
-    lmv::IniData.CacheMode = true;
-    lmv::IniData.CacheAutoMode = true;
-    lmv::IniData.CachePath = work + QStringLiteral("/catalog/");
+    lmv::IniData().CurrentDirectory = g_folder;
+    lmv::IniData().ThumbnailMode = 0; // a fixed count: 8 rows of 10
+    lmv::IniData().ThumbnailFixCountTate = 8;
+    lmv::IniData().ThumbnailFixCountYoko = 10;
+    lmv::IniData().CacheMode = true;
+    lmv::IniData().CacheAutoMode = true;
+    lmv::IniData().CachePath = work + QStringLiteral("/catalog/");
     const bool first = round == QLatin1String("first");
     if (first)
-        QDir(lmv::IniData.CachePath).removeRecursively();
+        QDir(lmv::IniData().CachePath).removeRecursively();
     lmv::MakeCacheDir();
     if (!first)
         lmv::CacheTableLoad();

@@ -11,13 +11,13 @@
 #include "bench/procstatus.h"
 #include "bench/rounds.h"
 #include "common/filetype.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/core/filelistmodel.h"
 #include "lmv/core/searchwalk.h"
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/folderpane.h"
 #include "lmv/main/frmMain.h"
 #include "lmv/services/globals.h"
-#include "lmv/services/inidata.h"
 #include "lmv/widgets/filelistview.h"
 
 #include <QAbstractButton>
@@ -173,8 +173,8 @@ int main(int argc, char** argv) {
     lmv::bench::registerBuiltControls();
     lmv::iniDataInit(lmv::DefaultTextFont());
     lmv::FileTypeDefault();
-    lmv::IniData.CurrentDirectory = g_tree + u'/';
-    lmv::IniData.CurrentMode = 9; // every file
+    lmv::IniData().CurrentDirectory = g_tree + u'/';
+    lmv::IniData().CurrentMode = 9; // every file
     auto window = std::make_unique<lmv::frmMain>(QString());
     g_window = window.get();
     window->resize(1280, 1024);

@@ -3,7 +3,7 @@
 #include "common/rterror.h"
 #include "common/textfile.h"
 #include "common/vbnum.h"
-#include "lmv/services/inidata.h"
+#include "lmv/core/browsesession.h"
 #include "platform/ui/msgbox.h"
 
 #include <QFile>
@@ -18,8 +18,6 @@
 
 namespace lmv {
 
-std::vector<CacheEntry> CacheTable(CacheTableRows);
-
 namespace {
 
 constexpr int kPrefixMax = 32767; // CachePrefix is a 16-bit number
@@ -29,7 +27,7 @@ QString tablePath() {
 }
 
 int lastIndex() {
-    return std::min<int>(IniData.CacheMaxIndex, CacheTableRows - 1);
+    return std::min<int>(IniData().CacheMaxIndex, CacheTableRows - 1);
 }
 
 std::string prefixBytes(int number) {
@@ -56,9 +54,9 @@ public:
 
 private:
     void refresh() {
-        if (read_ && folder_ == IniData.CachePath)
+        if (read_ && folder_ == IniData().CachePath)
             return;
-        folder_ = IniData.CachePath;
+        folder_ = IniData().CachePath;
         read_ = true;
         numbers_.clear();
         struct DirCloser {
@@ -115,16 +113,16 @@ std::optional<int> prefixNumber(const QString& prefix) {
 } // namespace
 
 void CacheTableInit() {
-    IniData.CacheMaxIndex = 0;
-    IniData.CachePrefix = 0;
-    CacheTable[0] = {QString(), QString(), 1};
+    IniData().CacheMaxIndex = 0;
+    IniData().CachePrefix = 0;
+    CacheTable()[0] = {QString(), QString(), 1};
     usedPrefixes().forget();
 }
 
 int CacheTableFind(const QString& folder) {
     const int last = lastIndex();
     for (int i = 0; i <= last; ++i)
-        if (CacheTable[static_cast<size_t>(i)].SourceDir == folder)
+        if (CacheTable()[static_cast<size_t>(i)].SourceDir == folder)
             return i;
     return -1;
 }
@@ -134,19 +132,19 @@ int CacheTableAdd(const QString& folder) {
     if (HoldsLineBreak(folder))
         return -1;
     // A CacheMaxIndex below -1 (only a hand-edited LMV.INI gives one) appends at row 0.
-    const int index = std::max<int>(IniData.CacheMaxIndex, -1) + 1;
+    const int index = std::max<int>(IniData().CacheMaxIndex, -1) + 1;
     if (index >= CacheTableRows)
         return -1;
     UsedPrefixes& used = usedPrefixes();
-    int number = IniData.CachePrefix + 1;
+    int number = IniData().CachePrefix + 1;
     while (number <= kPrefixMax && used.contains(number))
         ++number;
     if (number > kPrefixMax)
         return -1;
     used.add(number);
-    IniData.CacheMaxIndex = static_cast<qint16>(index);
-    IniData.CachePrefix = static_cast<qint16>(number);
-    CacheTable[static_cast<size_t>(index)] = {folder, CachePrefixText(number), 0};
+    IniData().CacheMaxIndex = static_cast<qint16>(index);
+    IniData().CachePrefix = static_cast<qint16>(number);
+    CacheTable()[static_cast<size_t>(index)] = {folder, CachePrefixText(number), 0};
     return index;
 }
 
@@ -159,7 +157,7 @@ QString CachePrefixOf(const QString& folder, bool add, bool* added) {
         if (added)
             *added = index >= 0;
     }
-    return index < 0 ? QString() : CacheTable[static_cast<size_t>(index)].Prefix;
+    return index < 0 ? QString() : CacheTable()[static_cast<size_t>(index)].Prefix;
 }
 
 QString CachePrefixText(int number) {
@@ -167,12 +165,12 @@ QString CachePrefixText(int number) {
 }
 
 QString CacheImageName(const QString& prefix, const QString& entryText) {
-    return IniData.CachePath + prefix + entryText + QStringLiteral(".cch");
+    return IniData().CachePath + prefix + entryText + QStringLiteral(".cch");
 }
 
 void CacheTableLoad() {
     int count = 0;
-    int highest = IniData.CachePrefix;
+    int highest = IniData().CachePrefix;
     const auto error = readEachTextLine(tablePath(), [&](const QString& line) {
         if (count == CacheTableRows)
             return false; // the rest of the file does not fit the table
@@ -192,7 +190,7 @@ void CacheTableLoad() {
         }
         if (const auto number = prefixNumber(entry.Prefix))
             highest = std::max(highest, *number);
-        CacheTable[static_cast<size_t>(count++)] = std::move(entry);
+        CacheTable()[static_cast<size_t>(count++)] = std::move(entry);
         return true;
     });
     if (error) {
@@ -200,16 +198,16 @@ void CacheTableLoad() {
             ui::WarningBox(error->description);
         return;
     }
-    IniData.CacheMaxIndex = static_cast<qint16>(count - 1);
+    IniData().CacheMaxIndex = static_cast<qint16>(count - 1);
     // Numbers handed out from here on stay clear of every prefix the index holds.
-    IniData.CachePrefix = static_cast<qint16>(highest);
+    IniData().CachePrefix = static_cast<qint16>(highest);
 }
 
 QStringList CacheTableLines() {
     QStringList lines;
     const int last = lastIndex();
     for (int i = 0; i <= last; ++i) {
-        const CacheEntry& e = CacheTable[static_cast<size_t>(i)];
+        const CacheEntry& e = CacheTable()[static_cast<size_t>(i)];
         if (!e.SourceDir.isEmpty() && e.DeleteFlg == 0 && !HoldsLineBreak(e.SourceDir) &&
             !HoldsLineBreak(e.Prefix))
             lines.append(e.SourceDir + u',' + e.Prefix + u',' + vb::printNumber(e.DeleteFlg));
@@ -222,7 +220,7 @@ bool CacheTableSave() {
 }
 
 void MakeCacheDir() {
-    const QString path = IniData.CachePath;
+    const QString path = IniData().CachePath;
     std::optional<RtError> failure;
     if (!path.startsWith(u'/')) {
         failure = RtError(err::PathNotFound);
@@ -241,7 +239,7 @@ void MakeCacheDir() {
     }
     if (failure) {
         ui::WarningBox(failure->description);
-        IniData.CacheMode = false;
+        IniData().CacheMode = false;
     }
 }
 

@@ -15,8 +15,8 @@ struct CacheEntry {
 };
 
 constexpr int CacheTableRows = 9991;
-// Rows 0 to IniData.CacheMaxIndex are the index.
-extern std::vector<CacheEntry> CacheTable;
+// The index itself, rows 0 to IniData.CacheMaxIndex, belongs to the browsing state
+// (BrowseSession::CacheTable).
 
 // Empties the index: CacheMaxIndex and CachePrefix 0, row 0 dropped.
 void CacheTableInit();

@@ -1,10 +1,10 @@
 #include "lmv/core/catalogwalk.h"
 
 #include "common/filetype.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/core/cachetable.h"
 #include "lmv/core/thumbnailfill.h"
 #include "lmv/services/globals.h"
-#include "lmv/services/inidata.h"
 #include "platform/ui/msgbox.h"
 
 namespace lmv {
@@ -15,16 +15,16 @@ namespace {
 // index entry (its index, -1 for none) is there and current.
 bool CatalogImageCurrent(int entry, const QString& entryText, const QString& fullPath) {
     // A folder without an entry has no current catalog image, whether one is made or not.
-    if (entry < 0 || entry > IniData.CacheMaxIndex)
+    if (entry < 0 || entry > IniData().CacheMaxIndex)
         return false;
-    const QString& prefix = CacheTable[static_cast<size_t>(entry)].Prefix;
+    const QString& prefix = CacheTable()[static_cast<size_t>(entry)].Prefix;
     return CatalogImageCheck(CacheImageName(prefix, entryText), fullPath) == CatalogImage::Current;
 }
 
 } // namespace
 
 bool CatalogMakeAllowed() {
-    if (!FullPathListMode)
+    if (!Session().FullPathListMode())
         return true;
     ui::MsgBox(QStringLiteral("検索結果表示中はカタログ作成できません"), ui::vbOKOnly);
     return false;
@@ -35,7 +35,7 @@ void CatalogMakeFolder(const QString& FolderPath, ThumbnailGrid& grid, const Ent
                        const std::function<bool()>& beforeFile) {
     if (!CatalogMakeAllowed())
         return;
-    IniData.CurrentDirectory = FolderPath;
+    Session().EnterFolder(FolderPath, FolderEntry::Walk);
     listFolder(FolderPath);
     CatalogMakeFiles(grid, list, beforeFile);
 }
@@ -43,7 +43,7 @@ void CatalogMakeFolder(const QString& FolderPath, ThumbnailGrid& grid, const Ent
 void CatalogMakeFiles(ThumbnailGrid& grid, const EntryList& list,
                       const std::function<bool()>& beforeFile) {
     grid.cell(0).setVisible(true);
-    for (int i = 1; i <= ThumbnailLoadMaxIndex; ++i)
+    for (int i = 1; i <= Session().ThumbnailLoadMaxIndex; ++i)
         grid.cell(i).setVisible(false);
     const int count = list.ListCount();
     if (count > 0)
@@ -52,7 +52,7 @@ void CatalogMakeFiles(ThumbnailGrid& grid, const EntryList& list,
         // The list may have changed while the event loop ran: stop where it ends.
         if (!beforeFile() || list.ListCount() <= i)
             break;
-        const QString folder = IniData.CurrentDirectory;
+        const QString folder = IniData().CurrentDirectory;
         const QString text = list.ListItemText(i + 1);
         const QString fullPath = folder + text;
         const int code = FileTypeGet(fullPath);
@@ -64,7 +64,7 @@ void CatalogMakeFiles(ThumbnailGrid& grid, const EntryList& list,
                 CatalogImageCheck(catalogName, fullPath) != CatalogImage::Current) {
                 ThumbnailCell& worker = grid.cell(0);
                 ThumbnailCellShowFile(worker, code, fullPath);
-                worker.SaveFile(catalogName, IniData.CacheFastMode);
+                worker.SaveFile(catalogName, IniData().CacheFastMode);
             }
         }
         grid.progressValue(i);
@@ -74,7 +74,7 @@ void CatalogMakeFiles(ThumbnailGrid& grid, const EntryList& list,
 
 QStringList CatalogMakePictures(const EntryList& list) {
     QStringList pictures;
-    const QString folder = IniData.CurrentDirectory;
+    const QString folder = IniData().CurrentDirectory;
     const int found = CacheTableFind(folder);
     for (int n = 1; n <= list.ListCount(); ++n) {
         const QString text = list.ListItemText(n);

@@ -2,8 +2,8 @@
 
 #include "common/filetype.h"
 #include "common/vbnum.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/services/globals.h"
-#include "lmv/services/inidata.h"
 
 #include <array>
 #include <ctime>
@@ -131,7 +131,7 @@ QString StatusText(qint64 count, quint64 total) {
 }
 
 QString FullPathOf(const QString& entryText) {
-    return FullPathListMode ? entryText : IniData.CurrentDirectory + entryText;
+    return Session().FullPathListMode() ? entryText : IniData().CurrentDirectory + entryText;
 }
 
 } // namespace lmv::flist

@@ -1,8 +1,8 @@
 #include "lmv/core/renamerules.h"
 
 #include "common/pathutil.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/services/globals.h"
-#include "lmv/services/inidata.h"
 
 namespace lmv {
 
@@ -16,13 +16,13 @@ bool validFullPath(const QString& path) {
 } // namespace
 
 std::optional<RenamePaths> RenamePlan(const QString& source, const QString& typed) {
-    const QString& current = IniData.CurrentDirectory;
+    const QString& current = IniData().CurrentDirectory;
     if (source == current) {
         if (!validFullPath(typed))
             return std::nullopt;
         return RenamePaths{current, typed, true};
     }
-    if (FullPathListMode) {
+    if (Session().FullPathListMode()) {
         if (!validFullPath(typed))
             return std::nullopt;
         return RenamePaths{source, typed, false};

@@ -1,9 +1,9 @@
 #include "lmv/core/thumbnailfill.h"
 
 #include "common/filetype.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/core/cachetable.h"
 #include "lmv/services/globals.h"
-#include "lmv/services/inidata.h"
 #include "platform/ui/msgbox.h"
 
 #include <QFile>
@@ -22,14 +22,14 @@ std::optional<time_t> modifiedSeconds(const QString& path) {
 }
 
 QString fullPathOf(const QString& entryText) {
-    return FullPathListMode ? entryText : IniData.CurrentDirectory + entryText;
+    return Session().FullPathListMode() ? entryText : IniData().CurrentDirectory + entryText;
 }
 
 // The cells of the page that starts at StartIndex and have an entry to show.
 template <class Fn> void forPageCells(const EntryList& list, int StartIndex, Fn&& fn) {
     const int count = list.ListCount();
-    for (int i = 0; i <= ThumbnailLoadMaxIndex; ++i)
-        fn(i, i <= ThumbnailPageMaxIndex && StartIndex + i <= count - 1);
+    for (int i = 0; i <= Session().ThumbnailLoadMaxIndex; ++i)
+        fn(i, i <= Session().ThumbnailPageMaxIndex && StartIndex + i <= count - 1);
 }
 
 // A cell without an entry: hidden, with no tool tip.
@@ -88,10 +88,11 @@ CatalogImage CatalogImageCheck(const QString& catalogName, const QString& fullPa
 void ThumbnailCellFill(ThumbnailCell& cell, const QString& entryText) {
     const QString fullPath = fullPathOf(entryText);
     const int code = FileTypeGet(fullPath);
-    const QString& folder = IniData.CurrentDirectory;
-    const int found = IniData.CacheMode && !FullPathListMode ? CacheTableFind(folder) : -1;
-    const CatalogUse use =
-        ThumbnailCatalogUse(IniData.CacheMode, IniData.CacheAutoMode, FullPathListMode, found >= 0);
+    const QString& folder = IniData().CurrentDirectory;
+    const int found =
+        IniData().CacheMode && !Session().FullPathListMode() ? CacheTableFind(folder) : -1;
+    const CatalogUse use = ThumbnailCatalogUse(IniData().CacheMode, IniData().CacheAutoMode,
+                                               Session().FullPathListMode(), found >= 0);
     int entry = found;
     if (use == CatalogUse::NewEntry)
         entry = CacheTableAdd(folder);
@@ -101,9 +102,9 @@ void ThumbnailCellFill(ThumbnailCell& cell, const QString& entryText) {
         return;
     }
     const QString catalogName =
-        CacheImageName(CacheTable[static_cast<size_t>(entry)].Prefix, entryText);
+        CacheImageName(CacheTable()[static_cast<size_t>(entry)].Prefix, entryText);
     const CellSource source =
-        ThumbnailImageUse(IniData.CacheAutoMode, CatalogImageCheck(catalogName, fullPath));
+        ThumbnailImageUse(IniData().CacheAutoMode, CatalogImageCheck(catalogName, fullPath));
     if (source.fromCatalog) {
         cell.setCacheMode(true);
         cell.setCacheFileName(catalogName);
@@ -113,11 +114,11 @@ void ThumbnailCellFill(ThumbnailCell& cell, const QString& entryText) {
     }
     ThumbnailCellShowFile(cell, code, fullPath);
     if (source.saveFile)
-        cell.SaveFile(catalogName, IniData.CacheFastMode);
+        cell.SaveFile(catalogName, IniData().CacheFastMode);
 }
 
 void ThumbnailDisp(ThumbnailGrid& grid, const EntryList& list, int StartIndex) {
-    grid.progressShow(ThumbnailLoadMaxIndex);
+    grid.progressShow(Session().ThumbnailLoadMaxIndex);
     forPageCells(list, StartIndex, [&](int i, bool hasEntry) {
         ThumbnailCell& cell = grid.cell(i);
         if (!hasEntry) {
@@ -134,14 +135,14 @@ void ThumbnailDisp(ThumbnailGrid& grid, const EntryList& list, int StartIndex) {
 }
 
 void ThumbnailClear(ThumbnailGrid& grid) {
-    for (int i = 0; i <= ThumbnailLoadMaxIndex; ++i)
+    for (int i = 0; i <= Session().ThumbnailLoadMaxIndex; ++i)
         cellHide(grid.cell(i));
 }
 
 QStringList ThumbnailPageLoads(const EntryList& list, int StartIndex, bool allFromFiles) {
     QStringList loads;
-    const QString& folder = IniData.CurrentDirectory;
-    const bool catalog = !allFromFiles && IniData.CacheMode && !FullPathListMode;
+    const QString& folder = IniData().CurrentDirectory;
+    const bool catalog = !allFromFiles && IniData().CacheMode && !Session().FullPathListMode();
     const int found = catalog ? CacheTableFind(folder) : -1;
     forPageCells(list, StartIndex, [&](int i, bool hasEntry) {
         if (!hasEntry)
@@ -151,9 +152,9 @@ QStringList ThumbnailPageLoads(const EntryList& list, int StartIndex, bool allFr
         if (!isImageType(FileTypeGet(fullPath)))
             return;
         // A folder without an entry has no current catalog image, whether one is made or not.
-        if (found >= 0 && found <= IniData.CacheMaxIndex) {
+        if (found >= 0 && found <= IniData().CacheMaxIndex) {
             const QString name =
-                CacheImageName(CacheTable[static_cast<size_t>(found)].Prefix, text);
+                CacheImageName(CacheTable()[static_cast<size_t>(found)].Prefix, text);
             if (CatalogImageCheck(name, fullPath) == CatalogImage::Current) {
                 loads << name;
                 return;
@@ -165,11 +166,11 @@ QStringList ThumbnailPageLoads(const EntryList& list, int StartIndex, bool allFr
 }
 
 void CachePageSave(ThumbnailGrid& grid, const EntryList& list, int StartIndex) {
-    if (FullPathListMode) {
+    if (Session().FullPathListMode()) {
         ui::MsgBox(QStringLiteral("検索結果はキャッシングできません"), ui::vbOKOnly);
         return;
     }
-    const QString folder = IniData.CurrentDirectory;
+    const QString folder = IniData().CurrentDirectory;
     forPageCells(list, StartIndex, [&](int i, bool hasEntry) {
         if (!hasEntry)
             return;
@@ -180,7 +181,7 @@ void CachePageSave(ThumbnailGrid& grid, const EntryList& list, int StartIndex) {
         const QString fullPath = folder + text;
         ThumbnailCell& cell = grid.cell(i);
         ThumbnailCellShowFile(cell, FileTypeGet(fullPath), fullPath);
-        cell.SaveFile(CacheImageName(prefix, text), IniData.CacheFastMode);
+        cell.SaveFile(CacheImageName(prefix, text), IniData().CacheFastMode);
     });
 }
 

@@ -1,4 +1,5 @@
 #include "lmv/main/commandhost.h"
+#include "lmv/core/browsesession.h"
 
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/fileviewpane.h"
@@ -83,7 +84,7 @@ void MainCommandHost::mnuViewRefresh_Click() {
 // --- the selection and the single view ---
 
 bool MainCommandHost::FileSelected() const {
-    return lmv::FileSelected;
+    return lmv::Session().FileSelected();
 }
 
 void MainCommandHost::FileCommandEnable() {

@@ -3,11 +3,11 @@
 #include "common/filetype.h"
 #include "common/fileutil.h"
 #include "lmv/core/actiontable.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/core/commandtargets.h"
 #include "lmv/core/filelistformat.h"
 #include "lmv/main/filecommands.h"
 #include "lmv/services/globals.h"
-#include "lmv/services/inidata.h"
 #include "lmv/services/programstart.h"
 #include "lmv/services/shfilelib.h"
 #include "lmv/services/wallpaper.h"
@@ -72,7 +72,7 @@ void FileCommands::RightMenuClick(const QString& Filename, int FromMode, int Ind
                  }};
         break;
     case ActionDelete:
-        steps = {[&] { ShFileDelete(owner, Filename, IniData.DustBoxMode); }, removeIfGone};
+        steps = {[&] { ShFileDelete(owner, Filename, IniData().DustBoxMode); }, removeIfGone};
         break;
     case ActionRename:
         steps = {[&] { RenameSource = host_.ListItemText(position); },
@@ -86,7 +86,7 @@ void FileCommands::RightMenuClick(const QString& Filename, int FromMode, int Ind
                  }};
         break;
     case ActionWallpaper:
-        steps = {[&] { WallPaperChange(Filename); }};
+        steps = {[&] { WallPaperChange(Filename, IniData()); }};
         break;
     case ActionClipboard:
         steps = {[&] { host_.ClipCopy(FromMode, Index); }};
@@ -128,7 +128,7 @@ void FileCommands::removeGoneEntry(int position, int FromMode) {
 
 void FileCommands::externalView(const QString& path) {
     // The path is one argument, whatever it holds.
-    ProgramStart(IniData.ExtViewerAp, {path});
+    ProgramStart(IniData().ExtViewerAp, {path});
 }
 
 void FileCommands::FullDispOpen() {
@@ -149,7 +149,7 @@ void FileCommands::fullSizeOpen(bool imagesOnly) {
         const QString text = host_.ListItemText(position);
         if (imagesOnly && !isImageType(FileTypeGet(text)))
             return;
-        if (IniData.ExtViewerMode != 0)
+        if (IniData().ExtViewerMode != 0)
             externalView(flist::FullPathOf(text));
         else
             host_.FullDispShow(position);
@@ -165,10 +165,10 @@ void FileCommands::ThumbnailClickAction(const QString& path, int Index) {
         const auto entry = ActionEntry(host_, path, 1, Index, host_.ThumbnailScrollValue());
         if (!entry)
             return;
-        switch (IniData.SingleClickMode) {
+        switch (IniData().SingleClickMode) {
         case 0:
             host_.PlayerStopClose();
-            if (IniData.ExtViewerMode != 0)
+            if (IniData().ExtViewerMode != 0)
                 externalView(path);
             else
                 host_.FullDispShow(*entry);

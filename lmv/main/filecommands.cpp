@@ -3,11 +3,11 @@
 #include "lmv/main/filecommands.h"
 
 #include "common/fileutil.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/core/commandtargets.h"
 #include "lmv/core/deleterules.h"
 #include "lmv/core/filelistformat.h"
 #include "lmv/services/globals.h"
-#include "lmv/services/inidata.h"
 #include "lmv/services/shfilelib.h"
 #include "platform/ui/busy.h"
 #include "platform/ui/msgbox.h"
@@ -138,10 +138,10 @@ void FileCommands::entryAction(Command command, const QString& path, bool batch)
         break;
     }
     if (!batch) {
-        ShFileDelete(owner, path, IniData.DustBoxMode);
+        ShFileDelete(owner, path, IniData().DustBoxMode);
         return;
     }
-    switch (BulkDeleteWay(path, IniData.DustBoxMode)) {
+    switch (BulkDeleteWay(path, IniData().DustBoxMode)) {
     case BulkDelete::TrashSilently:
         ShFileDeleteSilent(owner, path, true);
         break;
@@ -162,7 +162,8 @@ void FileCommands::singleAction(Command command, int position, const QString& pa
 }
 
 void FileCommands::afterBatch(Command command) {
-    if (command == Command::Copy || ListUpdateAfterBatch(FullPathListMode) == ListUpdate::Reload) {
+    if (command == Command::Copy ||
+        ListUpdateAfterBatch(Session().FullPathListMode()) == ListUpdate::Reload) {
         host_.FileListRefresh();
         return;
     }

@@ -1,13 +1,13 @@
 #include "lmv/main/filelistpane.h"
 
 #include "common/pathutil.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/core/filelistformat.h"
 #include "lmv/core/filelisting.h"
 #include "lmv/main/drawnicons.h"
 #include "lmv/main/mainwindowapi.h"
 #include "lmv/main/startup.h"
 #include "lmv/main/thumbnailpage.h"
-#include "lmv/services/inidata.h"
 #include "lmv/widgets/filelistview.h"
 #include "lmv/widgets/formparts.h"
 #include "platform/ui/busy.h"
@@ -44,7 +44,7 @@ void FileListPane::FilterComboInit() {
 
 void FileListPane::cboFileType_Click(int index) {
     main_.FileCommandDisable();
-    IniData.CurrentMode = static_cast<qint16>(index);
+    IniData().CurrentMode = static_cast<qint16>(index);
     main_.mnuViewRefresh_Click();
     main_.UnloadFullDisp();
 }
@@ -79,8 +79,8 @@ void FileListPane::FileNameLoad(const QString& DirName, bool InitFlg, int PathMo
             entries.setBaseFolder(PathMode != 0 ? QString() : folder);
         },
         [&] {
-            listing = lister_ ? lister_(folder, PathMode != 0, IniData.CurrentMode)
-                              : ListFolder(folder, PathMode != 0, IniData.CurrentMode);
+            listing = lister_ ? lister_(folder, PathMode != 0, IniData().CurrentMode)
+                              : ListFolder(folder, PathMode != 0, IniData().CurrentMode);
         },
         [&] { entries.append(std::move(listing.entries), listing.folder); },
         [&] {
@@ -163,7 +163,7 @@ bool FileListPane::ExistCheck() const {
 }
 
 void FileListPane::CheckAll() {
-    if (!IniData.FlistCheckMode)
+    if (!IniData().FlistCheckMode)
         return;
     FileListModel& entries = lvwFileName->entries();
     // Checked when any entry is unchecked; unchecked when all are (or the list is empty).

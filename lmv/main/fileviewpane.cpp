@@ -1,12 +1,12 @@
 #include "lmv/main/fileviewpane.h"
 
+#include "lmv/core/browsesession.h"
 #include "lmv/main/commandtable.h"
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/framelayout.h"
 #include "lmv/main/mainwindowapi.h"
 #include "lmv/main/singleviewpage.h"
 #include "lmv/main/thumbnailpage.h"
-#include "lmv/services/inidata.h"
 #include "lmv/widgets/filelistview.h"
 #include "lmv/widgets/formparts.h"
 #include "lmv/widgets/tabstrip.h"
@@ -96,7 +96,7 @@ void FileViewPane::picPanelFileView_Resize() {
     place(tabViewType, out.strip);
     for (size_t i = 0; i < picPanelView.size(); ++i)
         place(picPanelView[i], out.pages[i]);
-    if (IniData.AutoPanelMove && tabViewType->selectedIndex() == 2) {
+    if (IniData().AutoPanelMove && tabViewType->selectedIndex() == 2) {
         thumbnails->ThumbnailArrange();
         thumbnails->ThumbnailDisp(thumbnails->vsbMultiView->value());
     }

@@ -1,9 +1,9 @@
 // The File menu's commands on the current folder: new folder, folder copy, move, delete and
 // rename.
+#include "lmv/core/browsesession.h"
 #include "lmv/core/deleterules.h"
 #include "lmv/main/filecommands.h"
 #include "lmv/services/globals.h"
-#include "lmv/services/inidata.h"
 #include "lmv/services/shfilelib.h"
 #include "platform/shell/shelltext.h"
 #include "platform/ui/busy.h"
@@ -41,7 +41,7 @@ bool folderQuestion(const QString& text, QWidget* owner) {
 
 void FileCommands::mnuFileFolderCreate_Click() {
     try {
-        MkDirParent = IniData.CurrentDirectory;
+        MkDirParent = IniData().CurrentDirectory;
         dialogs_.MkDir(host_.window());
         host_.FolderTreeApInit();
     } catch (const RtError& e) {
@@ -67,7 +67,7 @@ void FileCommands::folderTransfer(bool move) {
         },
         [&] {
             ended = !folderQuestion(
-                IniData.CurrentDirectory + QStringLiteral("を\r") + DestDirResult +
+                IniData().CurrentDirectory + QStringLiteral("を\r") + DestDirResult +
                     (move ? QStringLiteral("に移動します。") : QStringLiteral("にコピーします。")) +
                     QStringLiteral("\rよろしいですか？"),
                 owner);
@@ -81,9 +81,9 @@ void FileCommands::folderTransfer(bool move) {
     steps.push_back([] { ui::setBusyPointer(true); });
     steps.push_back([&] {
         if (move)
-            ShFileMove(owner, IniData.CurrentDirectory, DestDirResult);
+            ShFileMove(owner, IniData().CurrentDirectory, DestDirResult);
         else
-            ShFileCopy(owner, IniData.CurrentDirectory, DestDirResult);
+            ShFileCopy(owner, IniData().CurrentDirectory, DestDirResult);
     });
     steps.push_back([&] { host_.FolderTreeApInit(); });
     steps.push_back([] { ui::setBusyPointer(false); });
@@ -100,23 +100,25 @@ void FileCommands::mnuFileFolderDelete_Click() {
                 [&] {
                     // The root, a mount point and the home folder (with the folders holding it)
                     // are never offered for deletion.
-                    if (const auto why = FolderDeleteRefusal(IniData.CurrentDirectory)) {
-                        ui::WarningBox(
-                            shell::text::cannot(shell::ShellOp::Delete, IniData.CurrentDirectory) +
-                                u'\r' + *why,
-                            owner);
+                    if (const auto why = FolderDeleteRefusal(IniData().CurrentDirectory)) {
+                        ui::WarningBox(shell::text::cannot(shell::ShellOp::Delete,
+                                                           IniData().CurrentDirectory) +
+                                           u'\r' + *why,
+                                       owner);
                         ended = true;
                     }
                 },
                 [&] {
-                    ended = !folderQuestion(IniData.CurrentDirectory +
+                    ended = !folderQuestion(IniData().CurrentDirectory +
                                                 QStringLiteral("を削除します。\rよろしいですか？"),
                                             owner);
                 },
                 [&] { host_.PlayerStopClose(); },
                 [&] { ui::yieldOnce(); },
                 [&] { ui::setBusyPointer(true); },
-                [&] { ShFileDeleteSilent(owner, IniData.CurrentDirectory, IniData.DustBoxMode); },
+                [&] {
+                    ShFileDeleteSilent(owner, IniData().CurrentDirectory, IniData().DustBoxMode);
+                },
                 [&] { host_.FolderTreeApInit(); },
                 [&] { ui::setBusyPointer(false); },
             },
@@ -132,9 +134,9 @@ void FileCommands::mnuFileFolderRename_Click() {
                        {
                            [&] { host_.PlayerStopClose(); },
                            [&] { ui::yieldOnce(); },
-                           [&] { RenameSource = IniData.CurrentDirectory; },
+                           [&] { RenameSource = IniData().CurrentDirectory; },
                            [&] { dialogs_.Rename(owner); },
-                           [&] { host_.FolderTreeSetDirectory(IniData.CurrentDirectory); },
+                           [&] { host_.FolderTreeSetDirectory(IniData().CurrentDirectory); },
                            [&] { host_.FolderTreeApInit(); },
                        },
                        owner);

@@ -1,12 +1,12 @@
 #include "lmv/main/folderpane.h"
 
+#include "lmv/core/browsesession.h"
 #include "lmv/main/drawnicons.h"
 #include "lmv/main/framelayout.h"
 #include "lmv/main/mainwindowapi.h"
 #include "lmv/main/quicklist.h"
 #include "lmv/services/foldraproxy.h"
 #include "lmv/services/globals.h"
-#include "lmv/services/inidata.h"
 #include "lmv/widgets/formparts.h"
 #include "lmv/widgets/tabstrip.h"
 #include "lmv/widgets/twplace.h"
@@ -141,7 +141,7 @@ void FolderPane::picPanelDirSelect_Resize() {
     frame::DirPaneIn in;
     in.width = twX(width());
     in.height = twY(height());
-    in.titleShown = IniData.TitleDispMode;
+    in.titleShown = IniData().TitleDispMode;
     in.titleHeight = twY(picTitle->height());
     in.comboHeight = twY(filterBox_->height());
     in.stripInsets = frame::twipsInsets(tabDirSelect->clientInsets());
@@ -203,24 +203,24 @@ void FolderPane::tabDirSelect_Click() {
         case 0: // Folder: after a jump the tree is moved to the shown folder
             steps.push_back([this] {
                 if (DirJumpFlg) {
-                    FullPathListMode = false;
+                    Session().setFullPathListMode(false);
                     foldra_->ApInit();
-                } else if (FullPathListMode) {
-                    FullPathListMode = false;
+                } else if (Session().FullPathListMode()) {
+                    Session().setFullPathListMode(false);
                     main_.mnuViewRefresh_Click();
                 }
             });
             break;
         case 1: // QuickList
             steps.push_back([this] {
-                if (FullPathListMode) {
-                    FullPathListMode = false;
+                if (Session().FullPathListMode()) {
+                    Session().setFullPathListMode(false);
                     main_.mnuViewRefresh_Click();
                 }
             });
             break;
         default: // Search
-            steps.push_back([this] { lblCurDir->setText(IniData.CurrentDirectory); });
+            steps.push_back([this] { lblCurDir->setText(IniData().CurrentDirectory); });
             break;
         }
     }

@@ -4,10 +4,10 @@
 
 #include "common/fileutil.h"
 #include "common/pathutil.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/main/formcontrols.h"
 #include "lmv/main/mainwindowapi.h"
 #include "lmv/services/foldraproxy.h"
-#include "lmv/services/inidata.h"
 #include "lmv/services/shfilelib.h"
 #include "platform/drives/drives.h"
 #include "platform/olex/container.h"
@@ -37,9 +37,9 @@ QWidget* FolderPane::createFoldra(QWidget* page) {
 }
 
 void FolderPane::TreeInit() {
-    foldra_->setCurrentDirectory(IniData.CurrentDirectory);
-    foldra_->setImageType(static_cast<qint16>(IniData.DirImageType));
-    foldra_->setQuickMode(IniData.DirQuickMode);
+    foldra_->setCurrentDirectory(IniData().CurrentDirectory);
+    foldra_->setImageType(static_cast<qint16>(IniData().DirImageType));
+    foldra_->setQuickMode(IniData().DirQuickMode);
     foldra_->ApInit();
 }
 
@@ -62,8 +62,8 @@ void FolderPane::Foldra_ChangeDirectory() {
             // that one cannot be entered, the tree is left where it is.
             if (!changeDirFallback_) {
                 changeDirFallback_ = true;
-                const QString fallback = DirExist(IniData.CurrentDirectory, returnTo)
-                                             ? IniData.CurrentDirectory
+                const QString fallback = DirExist(IniData().CurrentDirectory, returnTo)
+                                             ? IniData().CurrentDirectory
                                              : PathSepAdd(WindowsDirGet());
                 foldra_->setCurrentDirectory(fallback);
                 const auto lower = qScopeGuard([this] { changeDirFallback_ = false; });
@@ -74,12 +74,12 @@ void FolderPane::Foldra_ChangeDirectory() {
         ui::WarningBox(e.description, main_.mainWindow());
         return;
     }
-    main_.EnterFolder(foldra_->CurrentDirectory(), FolderChange::Tree);
+    main_.EnterFolder(foldra_->CurrentDirectory(), FolderEntry::Tree);
 }
 
 void FolderPane::Foldra_BeforeLabelEdit(qint16& Cancel) {
     // The root of a drive (a mounted file system) keeps its name.
-    const QString folder = IniData.CurrentDirectory;
+    const QString folder = IniData().CurrentDirectory;
     if (folder.size() <= 1 || drives::driveRootOf(folder) == PathSepAdd(folder))
         Cancel = -1;
 }
@@ -93,7 +93,7 @@ void FolderPane::Foldra_AfterLabelEdit(qint16& Cancel, QString& NewString) {
             Cancel = -1;
             return;
         }
-        const QString oldPath = PathSepCut(IniData.CurrentDirectory);
+        const QString oldPath = PathSepCut(IniData().CurrentDirectory);
         const QString newPath = PathSepAdd(DirNameGet(oldPath)) + NewString;
         if (ShFileRename(main_.mainWindow(), oldPath, newPath) != 0)
             Cancel = -1;
@@ -106,8 +106,8 @@ void FolderPane::Foldra_AfterLabelEdit(qint16& Cancel, QString& NewString) {
 }
 
 void FolderPane::cmdImageMode_Click() {
-    IniData.DirImageType = (IniData.DirImageType + 1) % 2;
-    foldra_->setImageType(static_cast<qint16>(IniData.DirImageType));
+    IniData().DirImageType = (IniData().DirImageType + 1) % 2;
+    foldra_->setImageType(static_cast<qint16>(IniData().DirImageType));
     foldra_->ApInit();
 }
 

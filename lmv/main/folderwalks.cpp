@@ -1,6 +1,7 @@
 #include "lmv/main/folderwalks.h"
 
 #include "common/pathutil.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/core/catalogwalk.h"
 #include "lmv/core/listingahead.h"
 #include "lmv/core/searchwalk.h"
@@ -10,7 +11,6 @@
 #include "lmv/main/mainwindowapi.h"
 #include "lmv/main/thumbnailpage.h"
 #include "lmv/services/globals.h"
-#include "lmv/services/inidata.h"
 #include "lmv/widgets/filelistview.h"
 #include "lmv/widgets/heldlayout.h"
 #include "lmv/widgets/tabstrip.h"
@@ -65,7 +65,7 @@ void FolderWalks::cmdSearchStart_Click() {
     if (active_)
         return; // one walk at a time
     ui::runSteps({
-                     [] { FullPathListMode = true; },
+                     [] { Session().setFullPathListMode(true); },
                      [this] {
                          // The list empties and takes the five columns anew; its entries' texts are
                          // full paths from now on.
@@ -93,7 +93,7 @@ void FolderWalks::mnuToolCatMake_Click() {
 
 void FolderWalks::mnuToolCatStop_Click() {
     // During a search the list shows search results: the catalog's Stop leaves it alone.
-    if (!FullPathListMode)
+    if (!Session().FullPathListMode())
         walk_.Stop();
 }
 
@@ -103,7 +103,7 @@ void FolderWalks::DirSearchStart(int SearchMode) {
     if (active_)
         return;
     active_ = true;
-    const QString start = IniData.CurrentDirectory;
+    const QString start = IniData().CurrentDirectory;
     QPushButton* startButton = parts_.folders.cmdSearchStart;
     QPushButton* stopButton = parts_.folders.cmdSearchStop;
     // However the walk ends (completed, stopped, or aborted in its trap), the starting folder,
@@ -144,7 +144,7 @@ void FolderWalks::DirSearchStart(int SearchMode) {
         ui::setBusyPointer(false);
         parts_.status->setText(QString());
         parts_.folders.FoldraSetDirectory(start);
-        IniData.CurrentDirectory = start;
+        Session().EnterFolder(start, FolderEntry::Walk);
         refuseChanges(false);
         active_ = false;
         if (SearchMode == 0)
@@ -180,7 +180,7 @@ void FolderWalks::DirSearchStart(int SearchMode) {
         hooks.folderStep = [this](const QString& folder) { searchStep(folder); };
         // Each level's subfolders are listed ahead while the walk goes down their trees.
         hooks.entered = [this](const QString&, const std::vector<QString>& subfolders) {
-            listingAhead_->expect(subfolders, true, IniData.CurrentMode);
+            listingAhead_->expect(subfolders, true, IniData().CurrentMode);
         };
     } else {
         hooks.folderStep = [this](const QString& folder) { catalogStep(folder); };
@@ -200,7 +200,7 @@ void FolderWalks::DirSearchStart(int SearchMode) {
                      [&] { parts_.view.tabViewType->setSelectedIndex(SearchMode == 0 ? 2 : 1); },
                      [&] {
                          if (SearchMode == 1) {
-                             listingAhead_->expect({start}, true, IniData.CurrentMode);
+                             listingAhead_->expect({start}, true, IniData().CurrentMode);
                              parts_.list.setLister(
                                  [this](const QString& folder, bool pathMode, int filter) {
                                      return listingAhead_->take(folder, pathMode, filter);

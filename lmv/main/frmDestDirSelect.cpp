@@ -1,11 +1,11 @@
 #include "lmv/main/frmDestDirSelect.h"
 
+#include "lmv/core/browsesession.h"
 #include "lmv/core/desthistory.h"
 #include "lmv/main/formcontrols.h"
 #include "lmv/main/frmMkDir.h"
 #include "lmv/services/foldraproxy.h"
 #include "lmv/services/globals.h"
-#include "lmv/services/inidata.h"
 #include "lmv/windows/formplace.h"
 #include "platform/olex/container.h"
 #include "platform/ui/msgbox.h"
@@ -93,10 +93,10 @@ FoldraProxy* frmDestDirSelect::destFoldra() const {
 void frmDestDirSelect::Form_Load() {
     DestDirSelected = false;
     DestDirResult.clear();
-    const int count = std::clamp<int>(IniData.DestDirCount, 0, DestDirMax);
+    const int count = std::clamp<int>(IniData().DestDirCount, 0, DestDirMax);
     for (int k = 0; k < count; ++k)
-        cboDestDir->addItem(IniData.DestDirList[static_cast<size_t>(k)]);
-    const QString start = count > 0 ? IniData.DestDirList[0] : IniData.CurrentDirectory;
+        cboDestDir->addItem(IniData().DestDirList[static_cast<size_t>(k)]);
+    const QString start = count > 0 ? IniData().DestDirList[0] : IniData().CurrentDirectory;
     if (count > 0)
         cboDestDir->setEditText(start);
     if (treeError_) {
@@ -105,7 +105,7 @@ void frmDestDirSelect::Form_Load() {
     }
     try {
         foldra_->setCurrentDirectory(start);
-        foldra_->setImageType(static_cast<qint16>(IniData.DirImageType));
+        foldra_->setImageType(static_cast<qint16>(IniData().DirImageType));
         foldra_->ApInit();
     } catch (const RtError& e) {
         ui::WarningBox(e.description, this);
@@ -142,7 +142,7 @@ bool frmDestDirSelect::Accept(const QString& text, QWidget* owner) {
     }
     DestDirResult = *choice.folder;
     DestDirSelected = true;
-    DestDirHistoryAdd(IniData.DestDirList, IniData.DestDirCount, DestDirResult);
+    DestDirHistoryAdd(IniData().DestDirList, IniData().DestDirCount, DestDirResult);
     return true;
 }
 

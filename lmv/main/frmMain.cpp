@@ -5,6 +5,7 @@
 #include "common/filetype.h"
 #include "common/fileutil.h"
 #include "common/pathutil.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/main/commandhost.h"
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/fileviewpane.h"
@@ -18,9 +19,9 @@
 #include "lmv/main/startup.h"
 #include "lmv/main/thumbnailpage.h"
 #include "lmv/main/windowlinks.h"
-#include "lmv/services/inidata.h"
 #include "lmv/widgets/filelistview.h"
 #include "lmv/windows/fulldispwindow.h"
+#include "platform/ui/msgbox.h"
 #include "platform/ui/steprunner.h"
 #include "platform/ui/twips.h"
 
@@ -93,8 +94,16 @@ bool frmMain::Form_Load() {
                                  throw *e;
                          },
                          [&] { fileList()->FilterComboInit(); },
-                         [&] { iniDataInit(DefaultTextFont()); },
-                         [&] { iniFileLoad(); },
+                         [&] {
+                             iniDataInit(DefaultTextFont());
+                             // The list starts out of search results, its grid with one cell.
+                             Session().setFullPathListMode(false);
+                             Session().ThumbnailLoadMaxIndex = 0;
+                         },
+                         [&] {
+                             for (const QString& warning : iniFileLoad())
+                                 ui::WarningBox(warning);
+                         },
                          [&] { iniDataRead(); },
                          [&] { CacheTableLoad(); },
                          [&] { folderPane_->quickList().QuickListLoad(); },
@@ -103,7 +112,7 @@ bool frmMain::Form_Load() {
                          // Its own step: Ignore after a failed set-up of the controls still lets
                          // the first listing list.
                          [&] { StartUpFlg = false; },
-                         [&] { FileNameLoad(IniData.CurrentDirectory, true, 0); },
+                         [&] { FileNameLoad(IniData().CurrentDirectory, true, 0); },
                          [&] { links_->stack().Load(); },
                          [&] { fileList()->StartFileSelect(StartFileName); },
                          [&] {
@@ -130,24 +139,24 @@ void frmMain::iniDataRead() {
     // screen it stands on (the primary one when it stands on none): a hand-edited size or
     // place can neither hide the window nor make it larger than any screen. The window
     // manager's frame is not known yet; it is taken in once the window is shown.
-    const QRect placed = KeptOnScreen(QRect(ui::twipsToPixelsX(IniData.MainLeft),
-                                            ui::twipsToPixelsY(IniData.MainTop),
-                                            std::max(ui::twipsToPixelsX(IniData.MainWidth), 200),
-                                            std::max(ui::twipsToPixelsY(IniData.MainHeight), 150)));
+    const QRect placed = KeptOnScreen(
+        QRect(ui::twipsToPixelsX(IniData().MainLeft), ui::twipsToPixelsY(IniData().MainTop),
+              std::max(ui::twipsToPixelsX(IniData().MainWidth), 200),
+              std::max(ui::twipsToPixelsY(IniData().MainHeight), 150)));
     move(placed.topLeft());
     resize(placed.size());
 
-    mainSplitter_->setPosition(IniData.SplitterMain);
-    singleView()->splitter->setPosition(IniData.SplitterSingle);
+    mainSplitter_->setPosition(IniData().SplitterMain);
+    singleView()->splitter->setPosition(IniData().SplitterSingle);
 
     // Setting the index raises the filter's Click handling (no listing yet: the start-up
     // flag is up). QComboBox raises nothing when the index does not change, so the
     // handling is run explicitly then.
     QComboBox* filter = fileList()->cboFileType;
-    if (filter->currentIndex() == IniData.CurrentMode)
-        fileList()->cboFileType_Click(IniData.CurrentMode);
+    if (filter->currentIndex() == IniData().CurrentMode)
+        fileList()->cboFileType_Click(IniData().CurrentMode);
     else
-        filter->setCurrentIndex(IniData.CurrentMode);
+        filter->setCurrentIndex(IniData().CurrentMode);
 
     // The command line: a file names the folder to open and the entry to select; a folder
     // is opened; anything else leaves the saved folder.
@@ -157,10 +166,10 @@ void frmMain::iniDataRead() {
     StartFileName.clear();
     const QFileInfo info(cmd);
     if (info.exists() && !info.isDir()) {
-        IniData.CurrentDirectory = PathSepAdd(DirNameGet(cmd));
+        Session().EnterFolder(PathSepAdd(DirNameGet(cmd)), FolderEntry::CommandLine);
         StartFileName = FileNameGet(cmd);
-    } else if (DirExist(PathSepAdd(cmd), IniData.CurrentDirectory)) {
-        IniData.CurrentDirectory = PathSepAdd(cmd);
+    } else if (DirExist(PathSepAdd(cmd), IniData().CurrentDirectory)) {
+        Session().EnterFolder(PathSepAdd(cmd), FolderEntry::CommandLine);
     }
 }
 
@@ -175,12 +184,12 @@ void frmMain::iniDataWrite() {
     if (isMinimized())
         return;
     const QPoint pos = frameGeometry().topLeft();
-    IniData.MainTop = ui::pixelsToTwipsY(pos.y());
-    IniData.MainLeft = ui::pixelsToTwipsX(pos.x());
-    IniData.MainHeight = ui::pixelsToTwipsY(height());
-    IniData.MainWidth = ui::pixelsToTwipsX(width());
-    IniData.SplitterMain = static_cast<qint32>(std::lround(mainSplitter_->position()));
-    IniData.SplitterSingle = static_cast<qint32>(std::lround(singleView()->splitter->position()));
+    IniData().MainTop = ui::pixelsToTwipsY(pos.y());
+    IniData().MainLeft = ui::pixelsToTwipsX(pos.x());
+    IniData().MainHeight = ui::pixelsToTwipsY(height());
+    IniData().MainWidth = ui::pixelsToTwipsX(width());
+    IniData().SplitterMain = static_cast<qint32>(std::lround(mainSplitter_->position()));
+    IniData().SplitterSingle = static_cast<qint32>(std::lround(singleView()->splitter->position()));
 }
 
 void frmMain::mnuFileExit_Click() {

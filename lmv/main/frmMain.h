@@ -105,7 +105,7 @@ public:
 
     // --- MainWindowApi ---
     QWidget* mainWindow() override { return this; }
-    void EnterFolder(const QString& folder, FolderChange how) override;
+    void EnterFolder(const QString& folder, FolderEntry how) override;
     void FileNameLoad(const QString& DirName, bool InitFlg, int PathMode) override;
     void mnuViewRefresh_Click() override;
     void FileListRefresh() override;

@@ -3,13 +3,13 @@
 // or checked state: that follows the setting its command changes.
 #include "lmv/main/frmMain.h"
 
+#include "lmv/core/browsesession.h"
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/folderpane.h"
 #include "lmv/main/historynavigator.h"
 #include "lmv/main/singleviewpage.h"
 #include "lmv/main/thumbnailpage.h"
 #include "lmv/main/windowlinks.h"
-#include "lmv/services/inidata.h"
 #include "lmv/widgets/filelistview.h"
 
 #include <QAction>
@@ -52,7 +52,7 @@ void frmMain::mnuViewListviewMode_Click(int Index) {
         Index = DefaultListViewMode;
     fileList()->lvwFileName->setView(Index);
     action(listViewModeCommand(Index))->setChecked(true);
-    IniData.ListViewMode = static_cast<qint16>(Index);
+    IniData().ListViewMode = static_cast<qint16>(Index);
     fileList()->ColumnWidthAdjust();
 }
 
@@ -60,37 +60,37 @@ void frmMain::mnuRunClickMode_Click(int Index) {
     // A value edited by hand outside the three modes gives the default mode.
     if (Index < 0 || Index >= ClickModeCount)
         Index = DefaultSingleClickMode;
-    IniData.SingleClickMode = static_cast<qint16>(Index);
+    IniData().SingleClickMode = static_cast<qint16>(Index);
     action(clickModeCommand(Index))->setChecked(true);
 }
 
 void frmMain::mnuViewToolbar_Click() {
-    IniData.TBDispMode = !IniData.TBDispMode;
-    action(Cmd::ViewToolbar)->setChecked(IniData.TBDispMode);
-    tlbCommon->setVisible(IniData.TBDispMode);
+    IniData().TBDispMode = !IniData().TBDispMode;
+    action(Cmd::ViewToolbar)->setChecked(IniData().TBDispMode);
+    tlbCommon->setVisible(IniData().TBDispMode);
     FormArrange();
 }
 
 void frmMain::mnuViewStatusbar_Click() {
-    IniData.SBDispMode = !IniData.SBDispMode;
-    action(Cmd::ViewStatusbar)->setChecked(IniData.SBDispMode);
-    stbMain->setVisible(IniData.SBDispMode);
+    IniData().SBDispMode = !IniData().SBDispMode;
+    action(Cmd::ViewStatusbar)->setChecked(IniData().SBDispMode);
+    stbMain->setVisible(IniData().SBDispMode);
 }
 
 void frmMain::mnuViewTitle_Click() {
-    IniData.TitleDispMode = !IniData.TitleDispMode;
-    action(Cmd::ViewTitle)->setChecked(IniData.TitleDispMode);
+    IniData().TitleDispMode = !IniData().TitleDispMode;
+    action(Cmd::ViewTitle)->setChecked(IniData().TitleDispMode);
     folderPane_->picPanelDirSelect_Resize();
 }
 
 void frmMain::btnCheckBox_Click() {
-    IniData.FlistCheckMode = action(Cmd::CheckBox)->isChecked();
+    IniData().FlistCheckMode = action(Cmd::CheckBox)->isChecked();
     Refresh();
     mnuViewRefresh_Click();
 }
 
 void frmMain::btnCacheAutoMode_Click() {
-    IniData.CacheAutoMode = action(Cmd::CacheAutoMode)->isChecked();
+    IniData().CacheAutoMode = action(Cmd::CacheAutoMode)->isChecked();
 }
 
 } // namespace lmv

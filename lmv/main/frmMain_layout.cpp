@@ -5,6 +5,7 @@
 #include "lmv/windows/formplace.h"
 
 #include "common/vbnum.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/fileviewpane.h"
 #include "lmv/main/folderpane.h"
@@ -12,7 +13,6 @@
 #include "lmv/main/singleviewpage.h"
 #include "lmv/main/splitterdrag.h"
 #include "lmv/main/thumbnailpage.h"
-#include "lmv/services/inidata.h"
 #include "lmv/widgets/formparts.h"
 #include "lmv/widgets/twplace.h"
 #include "platform/ui/twips.h"
@@ -143,7 +143,7 @@ void frmMain::FormArrange() {
 // --- view settings ---
 
 void frmMain::applyViewSettings() {
-    const IniDataRecord& s = IniData;
+    const IniDataRecord& s = IniData();
     // 1. list view mode and click mode: menu checks, the list's view, pressed buttons
     mnuViewListviewMode_Click(s.ListViewMode);
     mnuRunClickMode_Click(s.SingleClickMode);

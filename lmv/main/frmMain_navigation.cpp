@@ -1,6 +1,7 @@
 // Changing the shown folder, the browse history, and the refresh of the view.
 #include "lmv/main/frmMain.h"
 
+#include "lmv/core/browsesession.h"
 #include "lmv/core/commandtargets.h"
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/folderpane.h"
@@ -9,7 +10,6 @@
 #include "lmv/main/viewrefresh.h"
 #include "lmv/main/windowlinks.h"
 #include "lmv/services/globals.h"
-#include "lmv/services/inidata.h"
 #include "lmv/widgets/filelistview.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/steprunner.h"
@@ -19,21 +19,21 @@
 
 namespace lmv {
 
-void frmMain::EnterFolder(const QString& folder, FolderChange how) {
+void frmMain::EnterFolder(const QString& folder, FolderEntry how) {
     if (walkActive())
         return;
-    const bool jump = how == FolderChange::Jump;
+    const bool jump = how == FolderEntry::QuickList;
     std::vector<ui::Step> steps;
     steps.push_back([&] {
         // A jump records the folder left even when it is the folder chosen.
-        if (jump || folder != IniData.CurrentDirectory)
-            HistoryPush(IniData.CurrentDirectory);
+        if (jump || folder != IniData().CurrentDirectory)
+            HistoryPush(IniData().CurrentDirectory);
     });
     if (jump) {
         steps.push_back([&] { folderPane_->FoldraSetDirectory(folder); });
         steps.push_back([&] { folderPane_->DirJumpFlg = true; });
     }
-    steps.push_back([&] { IniData.CurrentDirectory = folder; });
+    steps.push_back([&] { Session().EnterFolder(folder, how); });
     steps.push_back([&] { mnuViewRefresh_Click(); });
     steps.push_back([&] { UnloadFullDisp(); });
     if (jump) {
@@ -77,7 +77,7 @@ public:
     // The search start button is disabled while a search or batch catalog walk runs.
     bool walkRunning() const override { return !w_.folderPane()->cmdSearchStart->isEnabled(); }
     void searchAgain() override { w_.folderPane()->cmdSearchStart->click(); }
-    void listCurrentFolder() override { w_.FileNameLoad(IniData.CurrentDirectory, true, 0); }
+    void listCurrentFolder() override { w_.FileNameLoad(IniData().CurrentDirectory, true, 0); }
     void dropVanishedEntries() override {
         for (int position : VanishedEntries(*this))
             w_.fileList()->lvwFileName->ListItemRemove(position);
@@ -104,14 +104,14 @@ void frmMain::mnuViewRefresh_Click() {
     if (walkActive())
         return;
     MainRefresh ports(*this);
-    ViewRefresh(ports, FullPathListMode);
+    ViewRefresh(ports, Session().FullPathListMode());
 }
 
 void frmMain::FileListRefresh() {
     if (walkActive())
         return;
     MainRefresh ports(*this);
-    ListRefresh(ports, FullPathListMode);
+    ListRefresh(ports, Session().FullPathListMode());
 }
 
 // --- the stack window ---

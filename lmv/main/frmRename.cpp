@@ -2,9 +2,9 @@
 
 #include "common/pathutil.h"
 #include "common/rterror.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/core/renamerules.h"
 #include "lmv/services/globals.h"
-#include "lmv/services/inidata.h"
 #include "lmv/services/shfilelib.h"
 #include "platform/ui/msgbox.h"
 
@@ -36,7 +36,7 @@ void frmRename::Show(QWidget* owner) {
 bool frmRename::Apply(const QString& text, QWidget* owner) {
     const auto plan = RenamePlan(RenameSource, text);
     if (!plan) {
-        const bool folder = RenameSource == IniData.CurrentDirectory;
+        const bool folder = RenameSource == IniData().CurrentDirectory;
         ui::WarningBox(QStringLiteral("「") + text +
                            (folder ? QStringLiteral("」はフォルダ名に使えません。")
                                    : QStringLiteral("」はファイル名に使えません。")),
@@ -46,7 +46,7 @@ bool frmRename::Apply(const QString& text, QWidget* owner) {
     // A rename the shell refuses has been reported by it; the dialog closes anyway.
     if (ShFileRename(owner, plan->from, plan->to) == 0) {
         if (plan->currentFolder)
-            IniData.CurrentDirectory = PathSepAdd(text);
+            Session().EnterFolder(PathSepAdd(text), FolderEntry::Rename);
         RenameResult = text;
         RenameDone = true;
     }

@@ -2,9 +2,9 @@
 
 #include "common/fileutil.h"
 #include "lmv/core/browsehistory.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/main/folderpane.h"
 #include "lmv/main/mainwindowapi.h"
-#include "lmv/services/inidata.h"
 #include "lmv/widgets/tabstrip.h"
 #include "platform/ui/steprunner.h"
 
@@ -137,14 +137,14 @@ void HistoryNavigator::step(bool back, qint16 StepCount) {
                          // The folder that was current and the entries passed go onto the other
                          // history, so that its newest entry is the folder next to the target.
                          for (qint16 i = 1; i <= StepCount; ++i) {
-                             const QString& entry = i == 1 ? IniData.CurrentDirectory
+                             const QString& entry = i == 1 ? IniData().CurrentDirectory
                                                            : passed[static_cast<size_t>(i - 2)];
                              back ? HistoryNextAdd(entry) : HistoryBackAdd(entry);
                          }
                      },
                      [&] { away->setEnabled(true); },
                      [&] { folders_.noteJump(target); },
-                     [&] { IniData.CurrentDirectory = target; },
+                     [&] { Session().EnterFolder(target, FolderEntry::HistoryStep); },
                      [&] { main_.UnloadFullDisp(); },
                      [&] {
                          // The Folder tab's handling moves the tree and lists the folder, also when

@@ -2,6 +2,8 @@
 // What the other windows of the program reach of the main window: its entry points by the
 // names the system gives them. The windows include this header, never the window class.
 
+#include "lmv/core/browsesession.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,28 +14,18 @@ namespace lmv {
 
 class FileListModel;
 
-// How a change of the shown folder came about; each way keeps its own error handling.
-enum class FolderChange {
-    // The folder tree reported its folder (a click, ApInit after a rename, a tab, the
-    // stack window): the folder left is recorded when it differs from the new one; an error
-    // shows a warning box and ends the change.
-    Tree,
-    // The quick list or the history chose a folder the tree is only told of (it moves when
-    // the Folder tab is chosen): the folder left is always recorded; each step offers Abort,
-    // Retry and Ignore.
-    Jump,
-};
-
 class MainWindowApi {
 public:
     // The main window, the owner of other windows and of message boxes.
     virtual QWidget* mainWindow() = 0;
 
     // --- folders ---
-    // Makes folder (ending in "/") the shown folder: the one sequence every way of changing
-    // the folder goes through (record the folder left, set CurrentDirectory, refresh, close
-    // the full-size view).
-    virtual void EnterFolder(const QString& folder, FolderChange how) = 0;
+    // Makes folder (ending in "/") the shown folder: the one sequence the folder tree and the
+    // quick list go through (record the folder left, enter the folder, refresh, close the
+    // full-size view). The tree's way records the folder left when it differs from the new
+    // one and shows a warning box for an error; the quick list's way always records it, tells
+    // the tree only, and offers Abort, Retry and Ignore at each step.
+    virtual void EnterFolder(const QString& folder, FolderEntry how) = 0;
 
     // --- the file list ---
     // Lists the files of DirName that the filter admits; InitFlg empties the list first,

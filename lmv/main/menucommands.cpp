@@ -5,10 +5,10 @@
 #include "common/pathutil.h"
 #include "common/rterror.h"
 #include "common/strutil.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/core/filelistformat.h"
 #include "lmv/main/commandtable.h"
 #include "lmv/main/filecommands.h"
-#include "lmv/services/inidata.h"
 #include "lmv/services/programstart.h"
 #include "lmv/services/shfilelib.h"
 #include "lmv/services/wallpaper.h"
@@ -82,7 +82,7 @@ void MenuCommands::mnuRunStack_Click() {
 // a selected entry they do nothing.
 void MenuCommands::mnuRunWallPaperChange_Click() {
     if (const QString path = selectedPath(); !path.isEmpty())
-        WallPaperChange(path);
+        WallPaperChange(path, IniData());
 }
 
 void MenuCommands::mnuRunIetoolbarChange_Click() {
@@ -97,13 +97,13 @@ void MenuCommands::mnuRunIetoolbarDelete_Click() {
 // --- Tool menu ---
 
 void MenuCommands::mnuToolFiler_Click() {
-    if (IniData.FileKanriAp.isEmpty()) {
+    if (IniData().FileKanriAp.isEmpty()) {
         ui::MsgBox(QStringLiteral("ファイル管理ソフトが設定されていません"), ui::vbExclamation, {},
                    host_.window());
         return;
     }
     // The program with the current folder as its one argument.
-    ui::runSteps({[] { ProgramStart(IniData.FileKanriAp, {IniData.CurrentDirectory}); }},
+    ui::runSteps({[] { ProgramStart(IniData().FileKanriAp, {IniData().CurrentDirectory}); }},
                  host_.window());
 }
 

@@ -3,6 +3,7 @@
 #include "common/filetype.h"
 #include "common/fileutil.h"
 #include "common/pathutil.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/core/filelistformat.h"
 #include "lmv/main/commandtable.h"
 #include "lmv/main/filecommands.h"
@@ -12,7 +13,6 @@
 #include "lmv/main/mainwindowapi.h"
 #include "lmv/main/singleviewpage.h"
 #include "lmv/services/globals.h"
-#include "lmv/services/inidata.h"
 #include "lmv/services/medioraproxy.h"
 #include "lmv/services/shfilelib.h"
 #include "lmv/services/sonitraproxy.h"
@@ -91,16 +91,16 @@ void Selection::setFileCommands(bool files, bool images) {
 }
 
 void Selection::FileCommandEnable() {
-    setFileCommands(true, ImageSelected);
-    FileSelected = true;
+    setFileCommands(true, Session().ImageSelected());
+    Session().setFileSelected(true);
 }
 
 void Selection::FileCommandDisable() {
     setFileCommands(false, false);
     for (QWidget* pane : page_.picPanelSingleViewData)
         pane->hide();
-    FileSelected = false;
-    ImageSelected = false;
+    Session().setFileSelected(false);
+    Session().setImageSelected(false);
     PlayStop();
 }
 
@@ -128,7 +128,7 @@ void Selection::preview(const QString& text, bool click) {
     FileTypeCode code = ft::None;
     const QString path = flist::FullPathOf(text);
     const std::initializer_list<std::function<void()>> steps = {
-        [&] { ImageSelected = false; },
+        [&] { Session().setImageSelected(false); },
         [&] { code = FileTypeGet(text); },
         [&] {
             // An extension the table does not know: the user gives the type for this preview.
@@ -177,7 +177,7 @@ void Selection::show(int code, const QString& path) {
         showPane(0);
         panel.setExtentionType(ft::Image);
         panel.setFilename(path);
-        ImageSelected = isImageType(code);
+        Session().setImageSelected(isImageType(code));
         return;
     }
     if (played) {
@@ -186,12 +186,12 @@ void Selection::show(int code, const QString& path) {
     }
     showPane(0);
     if (code == ft::Text) {
-        panel.setTextFontSize(static_cast<double>(IniData.TextFontSize));
-        panel.setTextFontName(IniData.TextFontName);
+        panel.setTextFontSize(static_cast<double>(IniData().TextFontSize));
+        panel.setTextFontName(IniData().TextFontName);
     }
     panel.setExtentionType(static_cast<qint16>(code));
     panel.setFilename(path);
-    ImageSelected = isImageType(code);
+    Session().setImageSelected(isImageType(code));
 }
 
 void Selection::PlayerPlay(int code, const QString& path) {
@@ -233,7 +233,7 @@ void Selection::lvwFileName_AfterLabelEdit(qint16& Cancel, QString& NewString) {
         const QString to = DirNameGet(from) + NewString;
         if (ShFileRename(main_.mainWindow(), from, to) != 0)
             Cancel = -1;
-        else if (FullPathListMode)
+        else if (Session().FullPathListMode())
             NewString = to;
         FileCommandDisable();
     } catch (const RtError&) {

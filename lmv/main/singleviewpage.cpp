@@ -1,12 +1,12 @@
 #include "lmv/main/singleviewpage.h"
 
+#include "lmv/core/browsesession.h"
 #include "lmv/main/commandtable.h"
 #include "lmv/main/drawnicons.h"
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/formcontrols.h"
 #include "lmv/main/framelayout.h"
 #include "lmv/main/splitterdrag.h"
-#include "lmv/services/inidata.h"
 #include "lmv/services/medioraproxy.h"
 #include "lmv/services/sonitraproxy.h"
 #include "lmv/widgets/formparts.h"
@@ -74,15 +74,15 @@ olex::ControlContainer* SingleViewPage::hostControl(QWidget* pane, const QString
 }
 
 void SingleViewPage::showStretchMode() {
-    const bool realSize = IniData.MainGraphMode != 0;
+    const bool realSize = IniData().MainGraphMode != 0;
     QAction* stretch = ui::buttonByKey(tlbSingleView, QStringLiteral("btnStretch"));
     stretch->setChecked(realSize);
     stretch->setIcon(stretchIcons_[realSize ? 1 : 0]);
 }
 
 void SingleViewPage::btnStretch_Click() {
-    IniData.MainGraphMode = static_cast<qint16>(~IniData.MainGraphMode & 1);
-    mdrSingleView_DataSize(IniData.MainGraphMode);
+    IniData().MainGraphMode = static_cast<qint16>(~IniData().MainGraphMode & 1);
+    mdrSingleView_DataSize(IniData().MainGraphMode);
     showStretchMode();
 }
 

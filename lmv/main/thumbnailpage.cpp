@@ -1,5 +1,6 @@
 #include "lmv/main/thumbnailpage.h"
 
+#include "lmv/core/browsesession.h"
 #include "lmv/core/catalogwalk.h"
 #include "lmv/core/filelistmodel.h"
 #include "lmv/core/thumbnailfill.h"
@@ -11,7 +12,6 @@
 #include "lmv/main/mainwindowapi.h"
 #include "lmv/main/thumbnailcells.h"
 #include "lmv/services/globals.h"
-#include "lmv/services/inidata.h"
 #include "lmv/services/medioraproxy.h"
 #include "lmv/widgets/formparts.h"
 #include "lmv/widgets/twplace.h"
@@ -144,7 +144,7 @@ void ThumbnailPage::scrollToTop(int entries) {
 }
 
 void ThumbnailPage::showThumbnailMode() {
-    const bool fixedSize = IniData.ThumbnailMode != 0;
+    const bool fixedSize = IniData().ThumbnailMode != 0;
     QAction* mode = ui::buttonByKey(tlbMultiView, QStringLiteral("btnThumbnailMode"));
     mode->setChecked(fixedSize);
     mode->setIcon(modeIcons_[fixedSize ? 1 : 0]);
@@ -155,7 +155,7 @@ void ThumbnailPage::showThumbnailMode() {
 }
 
 void ThumbnailPage::applySettings() {
-    const IniDataRecord& s = IniData;
+    const IniDataRecord& s = IniData();
     showThumbnailMode();
     txtTate->setText(QString::number(s.ThumbnailFixCountTate));
     txtYoko->setText(QString::number(s.ThumbnailFixCountYoko));
@@ -165,7 +165,7 @@ void ThumbnailPage::applySettings() {
 }
 
 void ThumbnailPage::btnThumbnailMode_Click() {
-    IniData.ThumbnailMode = static_cast<qint16>(~IniData.ThumbnailMode & 1);
+    IniData().ThumbnailMode = static_cast<qint16>(~IniData().ThumbnailMode & 1);
     showThumbnailMode();
     ThumbnailSizeCheck();
     main_.mnuViewRefresh_Click();
@@ -173,7 +173,8 @@ void ThumbnailPage::btnThumbnailMode_Click() {
 }
 
 void ThumbnailPage::btnCacheMode_Click() {
-    IniData.CacheMode = ui::buttonByKey(tlbMultiView, QStringLiteral("btnCacheMode"))->isChecked();
+    IniData().CacheMode =
+        ui::buttonByKey(tlbMultiView, QStringLiteral("btnCacheMode"))->isChecked();
 }
 
 void ThumbnailPage::btnForceCache_Click() {
@@ -185,7 +186,7 @@ void ThumbnailPage::btnForceCache_Click() {
 void ThumbnailPage::ThumbnailSizeCheck() {
     ThumbnailBoxTexts boxes{txtTate->text(), txtYoko->text(), txtSizeTate->text(),
                             txtSizeYoko->text()};
-    lmv::ThumbnailSizeCheck(boxes, IniData);
+    lmv::ThumbnailSizeCheck(boxes, IniData());
     txtTate->setText(boxes.Tate);
     txtYoko->setText(boxes.Yoko);
     txtSizeTate->setText(boxes.SizeTate);
@@ -205,14 +206,15 @@ void ThumbnailPage::ThumbnailArrange() {
     const ThumbnailArea area{static_cast<int>(std::lround(twY(vsbMultiView->y()))),
                              static_cast<int>(std::lround(twY(vsbMultiView->height()))),
                              static_cast<int>(std::lround(twX(vsbMultiView->x())))};
-    const ThumbnailLayout plan = ThumbnailArrangePlan(area, IniData, ThumbnailLoadMaxIndex,
-                                                      ui::twipsPerPixelX(), ui::twipsPerPixelY());
+    const ThumbnailLayout plan =
+        ThumbnailArrangePlan(area, IniData(), Session().ThumbnailLoadMaxIndex, ui::twipsPerPixelX(),
+                             ui::twipsPerPixelY());
     qint64 lastYield = frameClock_();
     std::vector<ui::Step> steps;
     steps.push_back([&] {
         vsbMultiView->setPageStep(plan.largeChange);
         vsbMultiView->setSingleStep(plan.smallChange);
-        ThumbnailPageMaxIndex = plan.pageMaxIndex;
+        Session().ThumbnailPageMaxIndex = plan.pageMaxIndex;
     });
     steps.push_back([] { ui::setBusyPointer(true); });
     // The cells of the page, each made when it does not exist yet; the plan ends where no
@@ -220,12 +222,12 @@ void ThumbnailPage::ThumbnailArrange() {
     for (size_t n = 0; n < plan.cells.size(); ++n) {
         steps.push_back([&, n] {
             const int i = static_cast<int>(n);
-            if (i > ThumbnailLoadMaxIndex) {
+            if (i > Session().ThumbnailLoadMaxIndex) {
                 if (cells_->count() <= i) {
                     cells_->add();
                     mdrThumbnail.push_back(cells_->site(i));
                 }
-                ThumbnailLoadMaxIndex = static_cast<qint16>(i);
+                Session().ThumbnailLoadMaxIndex = static_cast<qint16>(i);
             }
             const ThumbnailPlace& p = plan.cells[n];
             olex::ControlContainer* site = cells_->site(i);

@@ -1,5 +1,7 @@
 #include "lmv/main/windowlinks.h"
 
+#include "lmv/core/browsesession.h"
+
 #include "common/filetype.h"
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/folderpane.h"
@@ -45,11 +47,11 @@ QString WindowLinks::ListItemText(int position) const {
 }
 
 bool WindowLinks::FileSelected() const {
-    return ::lmv::FileSelected;
+    return Session().FileSelected();
 }
 
 bool WindowLinks::ImageSelected() const {
-    return ::lmv::ImageSelected;
+    return Session().ImageSelected();
 }
 
 int WindowLinks::SelectedPosition() const {

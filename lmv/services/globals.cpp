@@ -2,12 +2,6 @@
 
 namespace lmv {
 
-bool FullPathListMode = false;
-qint16 ThumbnailLoadMaxIndex = 0;
-qint16 ThumbnailPageMaxIndex = 0;
-bool FileSelected = false;
-bool ImageSelected = false;
-
 QString DestDirResult;
 bool DestDirSelected = false;
 QString MkDirParent;

@@ -1,22 +1,9 @@
 #pragma once
-// Process-wide values of the program that more than one window reads or writes.
+// The hand-over values of the command dialogs.
 
 #include <QString>
 
 namespace lmv {
-
-// The file list shows search results: an entry's text is then a full path.
-extern bool FullPathListMode;
-// The highest index of the thumbnail cell set created so far.
-extern qint16 ThumbnailLoadMaxIndex;
-// The index of the last cell position of a thumbnail page (rows x columns - 1).
-extern qint16 ThumbnailPageMaxIndex;
-
-// The main window's selection: a file of the list counts as selected for the file commands
-// (set by FileCommandEnable, cleared by FileCommandDisable), and the file last previewed is
-// a still image or a GIF image.
-extern bool FileSelected;
-extern bool ImageSelected;
 
 // The hand-over values of the command dialogs: the caller sets a dialog's input before it
 // shows the dialog modally and reads the results after the dialog has closed.

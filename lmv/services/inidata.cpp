@@ -5,9 +5,7 @@
 #include "common/pathutil.h"
 #include "common/textfile.h"
 #include "common/vbnum.h"
-#include "lmv/services/globals.h"
 #include "lmv/services/regeditlib.h"
-#include "platform/ui/msgbox.h"
 #include "platform/ui/twips.h"
 
 #include <QDir>
@@ -18,15 +16,7 @@
 
 namespace lmv {
 
-IniDataRecord IniData;
-
 namespace {
-
-// LMV.INI was there but could not be read: it is kept as it is at exit.
-bool g_keepIniFile = false;
-// The record as the defaults and the file left it: a text that came to hold a line end
-// since is written with its value from here, so the line stays one line.
-IniDataRecord g_asRead;
 
 using R = IniDataRecord;
 
@@ -125,7 +115,7 @@ QString currentFolder() {
 }
 
 // Applies one key's value to the record; throws RtError when it cannot be converted.
-void applyValue(const KeyDef& key, const QString& value) {
+void applyValue(IniDataRecord& IniData, const KeyDef& key, const QString& value) {
     std::visit(
         [&](auto member) {
             using T = std::remove_reference_t<decltype(IniData.*member)>;
@@ -172,25 +162,26 @@ QString folderWithoutLineBreak(const QString& folder) {
 // A text key's value as written: one that holds a line end cannot stand in a line. The
 // shown folder becomes the nearest folder above it that can; any other text keeps the
 // value it had when the settings were read.
-QString storableText(const KeyDef& key, QString R::*member) {
+QString storableText(const IniDataRecord& IniData, const IniDataRecord& asRead, const KeyDef& key,
+                     QString R::*member) {
     const QString& value = IniData.*member;
     if (!HoldsLineBreak(value))
         return value;
     if (key.kind == Kind::CurrentDir)
         return folderWithoutLineBreak(value);
-    return HoldsLineBreak(g_asRead.*member) ? QString() : g_asRead.*member;
+    return HoldsLineBreak(asRead.*member) ? QString() : asRead.*member;
 }
 
-QString valueText(const KeyDef& key) {
+QString valueText(const IniDataRecord& IniData, const IniDataRecord& asRead, const KeyDef& key) {
     return std::visit(
         [&](auto member) -> QString {
-            using T = std::remove_reference_t<decltype(IniData.*member)>;
+            using T = std::remove_cvref_t<decltype(IniData.*member)>;
             if constexpr (std::is_same_v<T, bool>)
                 return vb::boolText(IniData.*member);
             else if constexpr (std::is_same_v<T, float>)
                 return vb::printSingle(IniData.*member);
             else if constexpr (std::is_same_v<T, QString>)
-                return storableText(key, member);
+                return storableText(IniData, asRead, key, member);
             else
                 return vb::printNumber(IniData.*member);
         },
@@ -206,7 +197,7 @@ int numberedSlot(const QString& line, QLatin1String word) {
 }
 
 // A slot holding a line end is left out, like an empty one.
-void appendNumbered(QStringList& lines) {
+void appendNumbered(const IniDataRecord& IniData, QStringList& lines) {
     for (int n = 0; n < 10; ++n)
         if (!IniData.ExecuteList[n].isEmpty() && !HoldsLineBreak(IniData.ExecuteList[n]))
             lines.append(QStringLiteral("Execute %1=").arg(n) + IniData.ExecuteList[n]);
@@ -231,7 +222,7 @@ TextFontDefault DefaultTextFont() {
     return {QFontDatabase::systemFont(QFontDatabase::GeneralFont).family(), 9.0f};
 }
 
-void iniDataInit(const TextFontDefault& textFont) {
+void iniDataInit(IniDataRecord& IniData, IniFileMemo& file, const TextFontDefault& textFont) {
     int screenW = 800, screenH = 600;
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         if (const QScreen* s = app->primaryScreen()) {
@@ -303,14 +294,12 @@ void iniDataInit(const TextFontDefault& textFont) {
     const QString personal = PathSepAdd(PersonalFolderGet());
     IniData.OutDirectory = DirExist(personal, currentFolder()) ? personal : PathSepAdd(AppPath());
 
-    FullPathListMode = false;
-    ThumbnailLoadMaxIndex = 0;
-    g_keepIniFile = false; // no file read over these settings yet
-    g_asRead = IniData;
+    file.keepFile = false; // no file read over these settings yet
+    file.asRead = IniData;
 }
 
-void iniFileLoad() {
-    bool warned = false;
+QStringList iniFileLoad(IniDataRecord& IniData, IniFileMemo& file) {
+    QStringList warnings;
     const auto error =
         readEachTextLine(DataFilePath(QStringLiteral("LMV.INI")), [&](const QString& line) {
             // Every line that sets something has its first "=" right after its key.
@@ -321,7 +310,7 @@ void iniFileLoad() {
                 for (const KeyDef& key : kKeys) {
                     const QLatin1String name(key.name);
                     if (equals == name.size() && line.startsWith(name))
-                        applyValue(key, line.mid(name.size() + 1));
+                        applyValue(IniData, key, line.mid(name.size() + 1));
                 }
                 if (const int n = numberedSlot(line, QLatin1String("Execute")); n >= 0)
                     IniData.ExecuteList[n] = line.mid(10);
@@ -332,36 +321,38 @@ void iniFileLoad() {
             } catch (const RtError& e) {
                 // One box for a damaged file; the lines after the bad one are still read, so
                 // the settings they hold are not lost at the next exit.
-                if (!warned)
-                    ui::WarningBox(e.description);
-                warned = true;
+                if (warnings.isEmpty())
+                    warnings.append(e.description);
             }
             return true;
         });
-    g_keepIniFile = existsButUnreadable(error);
+    file.keepFile = existsButUnreadable(error);
     if (error && error->number != err::FileNotFound)
-        ui::WarningBox(error->description);
-    g_asRead = IniData;
+        warnings.append(error->description);
+    file.asRead = IniData;
+    return warnings;
 }
 
-QStringList iniFileLines() {
+QStringList iniFileLines(const IniDataRecord& IniData, const IniFileMemo& file) {
     QStringList lines{QStringLiteral("[Lumivue]")};
     for (size_t i = 0; i < std::size(kKeys); ++i) {
         if (i == kKeysBeforeLists)
-            appendNumbered(lines);
-        lines.append(QLatin1String(kKeys[i].name) + u'=' + valueText(kKeys[i]));
+            appendNumbered(IniData, lines);
+        lines.append(QLatin1String(kKeys[i].name) + u'=' +
+                     valueText(IniData, file.asRead, kKeys[i]));
     }
     return lines;
 }
 
-bool iniFileSave() {
-    if (g_keepIniFile)
+bool iniFileSave(const IniDataRecord& IniData, const IniFileMemo& file) {
+    if (file.keepFile)
         return false;
-    return !writeTextLines(DataFilePath(QStringLiteral("LMV.INI")), iniFileLines()).has_value();
+    return !writeTextLines(DataFilePath(QStringLiteral("LMV.INI")), iniFileLines(IniData, file))
+                .has_value();
 }
 
-bool CurrentDirRestore() {
-    return QDir::setCurrent(IniData.CurrentDirectory);
+bool CurrentDirRestore(const QString& folder) {
+    return QDir::setCurrent(folder);
 }
 
 } // namespace lmv

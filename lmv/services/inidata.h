@@ -2,6 +2,7 @@
 // The settings record IniData with its defaults, and the settings file LMV.INI.
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 namespace lmv {
@@ -73,8 +74,14 @@ struct IniDataRecord {
     qint16 DestDirCount = 0;             // slots of DestDirList in use
 };
 
-// The one settings record of the process.
-extern IniDataRecord IniData;
+// What the settings file held at its last reading.
+struct IniFileMemo {
+    // LMV.INI was there but could not be read: it is kept as it is at exit.
+    bool keepFile = false;
+    // The record as the defaults and the file left it: a text that came to hold a line end
+    // since is written with its value from here, so the line stays one line.
+    IniDataRecord asRead;
+};
 
 // The defaults of the two view modes, also taken for a value outside their range.
 constexpr qint16 DefaultSingleClickMode = 0; // full-size view
@@ -89,22 +96,22 @@ struct TextFontDefault {
 // A Japanese font that is installed, at 9 points: the single-view panel's default font.
 TextFontDefault DefaultTextFont();
 
-// Every setting to its default. Also resets FullPathListMode and ThumbnailLoadMaxIndex.
-void iniDataInit(const TextFontDefault& textFont);
+// Every setting to its default.
+void iniDataInit(IniDataRecord& IniData, IniFileMemo& file, const TextFontDefault& textFont);
 // Reads LMV.INI of the program folder over the record. Silent when the file is missing;
-// a warning box for a line that cannot be converted (reading goes on with the next line)
-// or for a file that cannot be read.
-void iniFileLoad();
+// returns the warnings to show: one for the first line that cannot be converted (reading
+// goes on with the next line), one for a file that cannot be read.
+QStringList iniFileLoad(IniDataRecord& IniData, IniFileMemo& file);
 // Writes LMV.INI of the program folder from the record, replacing the file in one step.
 // A file that was there but could not be read at the last load is kept as it is instead.
 // Silent on errors; returns true when written.
-bool iniFileSave();
+bool iniFileSave(const IniDataRecord& IniData, const IniFileMemo& file);
 // The lines iniFileSave writes.
-QStringList iniFileLines();
+QStringList iniFileLines(const IniDataRecord& IniData, const IniFileMemo& file);
 
-// Makes CurrentDirectory the process's current folder again. Returns false (and leaves the
-// current folder as it is) when the folder cannot be entered.
-bool CurrentDirRestore();
+// Makes folder (the shown one) the process's current folder again. Returns false (and
+// leaves the current folder as it is) when the folder cannot be entered.
+bool CurrentDirRestore(const QString& folder);
 
 // The path of a data file in the program folder.
 QString DataFilePath(const QString& fileName);

@@ -32,7 +32,7 @@ desktop::PictureLayout WallPaperLayout(const QString& tileFlag, bool fitted);
 // Makes the image (a full path) the desktop wallpaper, with the tiling decision and the
 // fit when the settings ask for them. Tells the user when this desktop cannot take a
 // wallpaper; says nothing on success.
-void WallPaperChange(const QString& path, const IniDataRecord& settings = IniData);
+void WallPaperChange(const QString& path, const IniDataRecord& settings);
 
 // Makes the image the toolbar background: the bitmap and the value "BackBitmap", then an
 // information box. The value has no effect on this system, and the box says so.

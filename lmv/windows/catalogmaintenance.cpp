@@ -4,8 +4,8 @@
 #include "common/pathutil.h"
 #include "common/rterror.h"
 #include "common/vbnum.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/core/cachetable.h"
-#include "lmv/services/inidata.h"
 #include "lmv/services/shfilelib.h"
 #include "platform/ui/busy.h"
 #include "platform/ui/msgbox.h"
@@ -90,7 +90,7 @@ QStringList CatalogImageNames(const QString& folder) {
 }
 
 bool CacheDirClear(QWidget* owner) {
-    const QString folder = IniData.CachePath;
+    const QString folder = IniData().CachePath;
     if (!CatalogFolderUsable(folder)) {
         ui::WarningBox(errorText(err::PathNotFound), owner);
         return false;
@@ -127,14 +127,14 @@ bool CacheOptimize(QWidget* owner) {
         return ui::runSteps({s}, owner, pointerBack) == ui::StepsOutcome::Completed;
     };
 
-    const QString folder = PathSepAdd(IniData.CachePath);
-    const int last = std::min<int>(IniData.CacheMaxIndex, CacheTableRows - 1);
+    const QString folder = PathSepAdd(IniData().CachePath);
+    const int last = std::min<int>(IniData().CacheMaxIndex, CacheTableRows - 1);
     // The placeholder that emptying the index leaves and rows never filled are passed over;
     // dropped entries are examined like the others.
     std::vector<int> examined;
     std::set<QString> prefixes;
     for (int i = 0; i <= last; ++i) {
-        const CacheEntry& e = CacheTable[static_cast<size_t>(i)];
+        const CacheEntry& e = CacheTable()[static_cast<size_t>(i)];
         if (!e.SourceDir.isEmpty()) {
             examined.push_back(i);
             prefixes.insert(e.Prefix);
@@ -147,9 +147,9 @@ bool CacheOptimize(QWidget* owner) {
 
     qint16 highest = 0;
     for (const int i : examined) {
-        CacheEntry& e = CacheTable[static_cast<size_t>(i)];
+        CacheEntry& e = CacheTable()[static_cast<size_t>(i)];
         const QStringList own = images.value(e.Prefix);
-        if (!DirExist(e.SourceDir, IniData.CurrentDirectory)) {
+        if (!DirExist(e.SourceDir, IniData().CurrentDirectory)) {
             for (const QString& name : own)
                 if (!step([&] { deleteImage(folder + name); }))
                     return false;
@@ -164,7 +164,7 @@ bool CacheOptimize(QWidget* owner) {
         if (!step([&] { highest = std::max(highest, vb::toInteger(vb::val(e.Prefix))); }))
             return false;
     }
-    IniData.CachePrefix = highest;
+    IniData().CachePrefix = highest;
     return true;
 }
 

@@ -1,6 +1,6 @@
 #include "lmv/windows/commondialog.h"
 
-#include "lmv/services/inidata.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/windows/formplace.h"
 
 #include <QDir>
@@ -112,7 +112,7 @@ void FitFileDialog(QFileDialog& dialog, QWidget* owner) {
 }
 
 QString FileDialogFolder() {
-    const QString current = IniData.CurrentDirectory;
+    const QString current = IniData().CurrentDirectory;
     return !current.isEmpty() && QFileInfo(current).isDir() ? current : QDir::homePath();
 }
 

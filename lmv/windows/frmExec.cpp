@@ -1,7 +1,7 @@
 #include "lmv/windows/frmExec.h"
 
+#include "lmv/core/browsesession.h"
 #include "lmv/core/filelistformat.h"
-#include "lmv/services/inidata.h"
 #include "lmv/windows/commondialog.h"
 #include "lmv/windows/execlaunch.h"
 #include "lmv/windows/filedrop.h"
@@ -77,7 +77,7 @@ void frmExec::Form_Load(QWidget* owner) {
 
 void frmExec::iniDataRead() {
     List1->clear();
-    for (const QString& program : IniData.ExecuteList) {
+    for (const QString& program : IniData().ExecuteList) {
         if (program.isEmpty())
             break;
         List1->addItem(program);
@@ -86,7 +86,7 @@ void frmExec::iniDataRead() {
 
 void frmExec::iniDataWrite() {
     for (int i = 0; i < kMaxCommands; ++i)
-        IniData.ExecuteList[static_cast<size_t>(i)] =
+        IniData().ExecuteList[static_cast<size_t>(i)] =
             i < List1->count() ? List1->item(i)->text() : QString();
 }
 
@@ -157,7 +157,7 @@ void frmExec::Form_Unload() {
     iniDataWrite();
     // The open-file dialog may have left the process elsewhere; a CurrentDirectory that is
     // gone meanwhile leaves the current folder as it is.
-    CurrentDirRestore();
+    CurrentDirRestore(IniData().CurrentDirectory);
 }
 
 } // namespace lmv

@@ -3,9 +3,9 @@
 
 #include "common/apppath.h"
 #include "common/pathutil.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/services/globals.h"
 #include "lmv/services/htmlfile.h"
-#include "lmv/services/inidata.h"
 #include "lmv/services/medioraproxy.h"
 #include "lmv/services/sonitraproxy.h"
 #include "lmv/windows/fulldispgeometry.h"
@@ -71,12 +71,13 @@ void frmFullDisp::PicDisp() {
         if (FullDispIndex < 1 || FullDispIndex > host_.ListCount())
             throw RtError(err::IndexOutOfBounds);
         const QString text = host_.ListItemText(FullDispIndex);
-        const QString path = FullPathListMode ? text : IniData.CurrentDirectory + text;
+        const QString path =
+            Session().FullPathListMode() ? text : IniData().CurrentDirectory + text;
         DispBusyFlg = true;
         const FileTypeCode code = host_.FileTypeOf(path);
         shownPath_ = path;
         shownCode_ = code;
-        if (code == ft::Image || (code == ft::Gif && !IniData.Gif2HtmlMode))
+        if (code == ft::Image || (code == ft::Gif && !IniData().Gif2HtmlMode))
             showImage(path);
         else if (code == ft::Gif)
             showPage(host_.FileTypeOf(page), page, path);
@@ -168,7 +169,7 @@ void frmFullDisp::placePanel() {
 
 void frmFullDisp::showPage(FileTypeCode code, const QString& path, const QString& wrappedImage) {
     if (normalState())
-        setOuterSize(IniData.HtmlWidth, IniData.HtmlHeight);
+        setOuterSize(IniData().HtmlWidth, IniData().HtmlHeight);
     HtmlSizeFlg = true;
     showInPanel(code, path, wrappedImage);
 }

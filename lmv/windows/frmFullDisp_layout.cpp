@@ -1,7 +1,7 @@
 // The full-size view's layout, its size and place on the screen, and its position in the
 // settings. The window's arithmetic is in twips, as the settings and the controls take it.
 #include "common/vbnum.h"
-#include "lmv/services/inidata.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/windows/frmFullDisp.h"
 #include "lmv/windows/fulldispgeometry.h"
 #include "lmv/windows/fulldisphost.h"
@@ -142,24 +142,24 @@ void frmFullDisp::Form_Resize() {
     mdrSite_->setWidth(int(std::lround(innerWidth())));
     if (HtmlSizeFlg) {
         const QRect frame = frameGeometry();
-        IniData.HtmlHeight = qint32(vb::roundHalfEven(twipsY(frame.height())));
-        IniData.HtmlWidth = qint32(vb::roundHalfEven(twipsX(frame.width())));
+        IniData().HtmlHeight = qint32(vb::roundHalfEven(twipsY(frame.height())));
+        IniData().HtmlWidth = qint32(vb::roundHalfEven(twipsX(frame.width())));
     }
     setWindowTitle(fulldisp::caption(entryText(), ZoomRate));
 }
 
 void frmFullDisp::iniDataRead() {
-    move(pixelsX(IniData.FullLeft), pixelsY(IniData.FullTop));
+    move(pixelsX(IniData().FullLeft), pixelsY(IniData().FullTop));
     keepWindowOnScreen();
-    Timer1->setInterval(fulldisp::cinemaInterval(IniData.CinemaTimer));
+    Timer1->setInterval(fulldisp::cinemaInterval(IniData().CinemaTimer));
 }
 
 void frmFullDisp::iniDataWrite() {
     if (isMinimized())
         return;
     const QRect frame = frameGeometry();
-    IniData.FullTop = qint32(twipsY(frame.top()));
-    IniData.FullLeft = qint32(twipsX(frame.left()));
+    IniData().FullTop = qint32(twipsY(frame.top()));
+    IniData().FullLeft = qint32(twipsX(frame.left()));
 }
 
 } // namespace lmv

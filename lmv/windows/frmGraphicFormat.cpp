@@ -6,8 +6,8 @@
 #include "common/pathutil.h"
 #include "common/rterror.h"
 #include "common/vbnum.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/core/filelistformat.h"
-#include "lmv/services/inidata.h"
 #include "lmv/windows/filedrop.h"
 #include "lmv/windows/formplace.h"
 #include "lmv/windows/graphicconvert.h"
@@ -73,14 +73,14 @@ frmGraphicFormat::frmGraphicFormat(const GraphicTargetList& list, FolderChooser 
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     build();
     boxes_ = {
-        {txtSize, udSize, 10, 500, 10, [] { return int(IniData.GraphicSize); },
-         [](int v) { IniData.GraphicSize = v; }},
+        {txtSize, udSize, 10, 500, 10, [] { return int(IniData().GraphicSize); },
+         [](int v) { IniData().GraphicSize = v; }},
         {txtSaturationLevel, udSaturation, -1000, 1000, 50,
-         [] { return int(IniData.SaturationLevel); },
-         [](int v) { IniData.SaturationLevel = static_cast<qint16>(v); }},
+         [] { return int(IniData().SaturationLevel); },
+         [](int v) { IniData().SaturationLevel = static_cast<qint16>(v); }},
         {txtContrastLevel, udContrastLevel, -1000, 1000, 50,
-         [] { return int(IniData.ContrastLevel); },
-         [](int v) { IniData.ContrastLevel = static_cast<qint16>(v); }},
+         [] { return int(IniData().ContrastLevel); },
+         [](int v) { IniData().ContrastLevel = static_cast<qint16>(v); }},
     };
     connectControls();
     Form_Load(owner);
@@ -117,10 +117,10 @@ void frmGraphicFormat::Form_Load(QWidget* owner) {
         setWindowIcon(owner->windowIcon());
     // The stored place and size, no smaller than the controls need, within the screen with
     // the window's frame.
-    const QRect stored(ui::twipsToPixelsX(IniData.FormatLeft),
-                       ui::twipsToPixelsY(IniData.FormatTop),
-                       std::max(ui::twipsToPixelsX(IniData.FormatWidth), 200),
-                       std::max(ui::twipsToPixelsY(IniData.FormatHeight), 150));
+    const QRect stored(ui::twipsToPixelsX(IniData().FormatLeft),
+                       ui::twipsToPixelsY(IniData().FormatTop),
+                       std::max(ui::twipsToPixelsX(IniData().FormatWidth), 200),
+                       std::max(ui::twipsToPixelsY(IniData().FormatHeight), 150));
     const QRect placed = ClientKeptOnScreen(
         QRect(stored.topLeft(), stored.size().expandedTo(minimumSizeHint())), owner);
     move(placed.topLeft());
@@ -129,19 +129,19 @@ void frmGraphicFormat::Form_Load(QWidget* owner) {
 }
 
 void frmGraphicFormat::ParameterLoad() {
-    if (!DirExist(IniData.OutDirectory, QDir::currentPath()))
-        IniData.OutDirectory = PathSepAdd(AppPath());
+    if (!DirExist(IniData().OutDirectory, QDir::currentPath()))
+        IniData().OutDirectory = PathSepAdd(AppPath());
     // Settings that a hand-edited LMV.INI put beyond the tool's limits are brought back.
-    GraphicSettingsClamp(IniData);
-    lblOutDirectory->setText(IniData.OutDirectory);
-    lblOutDirectory->setToolTip(IniData.OutDirectory);
-    cboFormat->setCurrentIndex(GraphicFormats().indexOf(IniData.OutFormat));
+    GraphicSettingsClamp(IniData());
+    lblOutDirectory->setText(IniData().OutDirectory);
+    lblOutDirectory->setToolTip(IniData().OutDirectory);
+    cboFormat->setCurrentIndex(GraphicFormats().indexOf(IniData().OutFormat));
     cboFormat_Click();
-    sldQuality->setValue(IniData.GraphicQuality);
-    txtSize->setText(QString::number(IniData.GraphicSize));
-    cboRotate->setCurrentIndex(IniData.RotateMode);
-    txtSaturationLevel->setText(QString::number(IniData.SaturationLevel));
-    txtContrastLevel->setText(QString::number(IniData.ContrastLevel));
+    sldQuality->setValue(IniData().GraphicQuality);
+    txtSize->setText(QString::number(IniData().GraphicSize));
+    cboRotate->setCurrentIndex(IniData().RotateMode);
+    txtSaturationLevel->setText(QString::number(IniData().SaturationLevel));
+    txtContrastLevel->setText(QString::number(IniData().ContrastLevel));
 
     const int selected = list_.selectedIndex();
     if (GraphicTargetMode == 1 || GraphicTargetMode == 2) {
@@ -166,23 +166,23 @@ void frmGraphicFormat::ParameterLoad() {
 }
 
 void frmGraphicFormat::ParameterInit() {
-    IniData.OutFormat = QStringLiteral("JPEG");
+    IniData().OutFormat = QStringLiteral("JPEG");
     cboFormat->setCurrentIndex(0);
     cboFormat_Click();
-    IniData.GraphicQuality = 30;
+    IniData().GraphicQuality = 30;
     sldQuality->setValue(30);
-    IniData.GraphicSize = 100;
+    IniData().GraphicSize = 100;
     txtSize->setText(QStringLiteral("100"));
-    IniData.RotateMode = 0;
+    IniData().RotateMode = 0;
     cboRotate->setCurrentIndex(0);
-    IniData.SaturationLevel = 0;
+    IniData().SaturationLevel = 0;
     txtSaturationLevel->setText(QStringLiteral("0"));
-    IniData.ContrastLevel = 0;
+    IniData().ContrastLevel = 0;
     txtContrastLevel->setText(QStringLiteral("0"));
 }
 
 QString frmGraphicFormat::outFileName(const QString& source) const {
-    return GraphicOutFileName(IniData.OutDirectory, source, IniData.OutFormat);
+    return GraphicOutFileName(IniData().OutDirectory, source, IniData().OutFormat);
 }
 
 bool frmGraphicFormat::GraphicFileLoad(const QString& path, int fitPercent) {
@@ -206,21 +206,21 @@ bool frmGraphicFormat::GraphicFileLoad(const QString& path, int fitPercent) {
 
 bool frmGraphicFormat::GraphicFileSave(const QString& outPath) {
     try {
-        const std::optional<int> code = GraphicFormatCode(IniData.OutFormat);
+        const std::optional<int> code = GraphicFormatCode(IniData().OutFormat);
         if (!code)
             throw RtError(err::InvalidProperty);
-        const QSize out = GraphicOutSize(LEAD1->buffer().size(), IniData.GraphicSize);
+        const QSize out = GraphicOutSize(LEAD1->buffer().size(), IniData().GraphicSize);
         LEAD1->resizeImage(out.width() * ui::twipsPerPixelX(), out.height() * ui::twipsPerPixelY());
-        LEAD1->rotateImage(GraphicRotateAngle(IniData.RotateMode), true, Qt::black);
+        LEAD1->rotateImage(GraphicRotateAngle(IniData().RotateMode), true, Qt::black);
         // The automatic display: the picture at its new size.
         const QRectF whole(0, 0, LEAD1->bitmapWidth(), LEAD1->bitmapHeight());
         LEAD1->setSourceRect(whole);
         LEAD1->setSourceClip(whole);
         LEAD1->setDestinationRect(whole);
         LEAD1->setDestinationClip(whole);
-        LEAD1->changeSaturation(IniData.SaturationLevel);
-        LEAD1->changeContrast(IniData.ContrastLevel);
-        LEAD1->saveImage(outPath, *code, 24, IniData.GraphicQuality);
+        LEAD1->changeSaturation(IniData().SaturationLevel);
+        LEAD1->changeContrast(IniData().ContrastLevel);
+        LEAD1->saveImage(outPath, *code, 24, IniData().GraphicQuality);
         setStatus(QStringLiteral("ファイルサイズ：") +
                   vb::groupedNumber(quint64(QFileInfo(outPath).size())) + QStringLiteral("バイト"));
         return true;
@@ -237,7 +237,7 @@ bool frmGraphicFormat::convertOne(const QString& path, const QString& nameText) 
                    ui::vbExclamation, {}, this);
         return false;
     }
-    return GraphicFileLoad(path, std::min<int>(IniData.GraphicSize, 100)) && GraphicFileSave(out);
+    return GraphicFileLoad(path, std::min<int>(IniData().GraphicSize, 100)) && GraphicFileSave(out);
 }
 
 void frmGraphicFormat::GraphicFileConvert() {
@@ -274,14 +274,14 @@ void frmGraphicFormat::GraphicFileConvert() {
 void frmGraphicFormat::cmdOutdirectoryChange_Click() {
     if (chooseFolder_)
         if (const std::optional<QString> chosen = chooseFolder_(this))
-            IniData.OutDirectory = *chosen;
-    lblOutDirectory->setText(IniData.OutDirectory);
-    lblOutDirectory->setToolTip(IniData.OutDirectory);
+            IniData().OutDirectory = *chosen;
+    lblOutDirectory->setText(IniData().OutDirectory);
+    lblOutDirectory->setToolTip(IniData().OutDirectory);
 }
 
 void frmGraphicFormat::cboFormat_Click() {
     if (cboFormat->currentIndex() >= 0)
-        IniData.OutFormat = cboFormat->currentText();
+        IniData().OutFormat = cboFormat->currentText();
     const bool jpeg = cboFormat->currentText() == QLatin1String("JPEG");
     for (QWidget* w : {static_cast<QWidget*>(frameQuality), static_cast<QWidget*>(sldQuality),
                        static_cast<QWidget*>(txtQ[0]), static_cast<QWidget*>(txtQ[1])})
@@ -290,11 +290,11 @@ void frmGraphicFormat::cboFormat_Click() {
 
 void frmGraphicFormat::cboRotate_Click() {
     if (cboRotate->currentIndex() >= 0)
-        IniData.RotateMode = static_cast<qint16>(cboRotate->currentIndex());
+        IniData().RotateMode = static_cast<qint16>(cboRotate->currentIndex());
 }
 
 void frmGraphicFormat::sldQuality_Scroll() {
-    IniData.GraphicQuality = sldQuality->value();
+    IniData().GraphicQuality = sldQuality->value();
 }
 
 const frmGraphicFormat::Box* frmGraphicFormat::boxOf(const QObject* field) const {
@@ -326,7 +326,7 @@ void frmGraphicFormat::picDrop_OLEDragDrop(const QStringList& files) {
     if (running_ || files.isEmpty())
         return;
     const Raised running(running_);
-    if (ui::MsgBox(QStringLiteral("ドロップしたファイルを ") + IniData.OutDirectory +
+    if (ui::MsgBox(QStringLiteral("ドロップしたファイルを ") + IniData().OutDirectory +
                        QStringLiteral(" に出力しますか？"),
                    ui::vbQuestion | ui::vbOKCancel, {}, this) != ui::vbOK)
         return;
@@ -393,10 +393,10 @@ void frmGraphicFormat::Form_Unload() {
         return;
     unloaded_ = true;
     const QPoint pos = frameGeometry().topLeft();
-    IniData.FormatTop = ui::pixelsToTwipsY(pos.y());
-    IniData.FormatLeft = ui::pixelsToTwipsX(pos.x());
-    IniData.FormatHeight = ui::pixelsToTwipsY(height());
-    IniData.FormatWidth = ui::pixelsToTwipsX(width());
+    IniData().FormatTop = ui::pixelsToTwipsY(pos.y());
+    IniData().FormatLeft = ui::pixelsToTwipsX(pos.x());
+    IniData().FormatHeight = ui::pixelsToTwipsY(height());
+    IniData().FormatWidth = ui::pixelsToTwipsX(width());
 }
 
 } // namespace lmv

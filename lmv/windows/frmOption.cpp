@@ -2,9 +2,9 @@
 
 #include "common/pathutil.h"
 #include "common/vbnum.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/core/cachetable.h"
 #include "lmv/services/foldraproxy.h"
-#include "lmv/services/inidata.h"
 #include "lmv/services/regeditlib.h"
 #include "lmv/services/wallpaper.h"
 #include "lmv/widgets/tabstrip.h"
@@ -87,66 +87,66 @@ void frmOption::Form_Load() {
 }
 
 void frmOption::OptionDataRead() {
-    txtFileKanriAp->setText(IniData.FileKanriAp);
-    txtExtViewerAp->setText(IniData.ExtViewerAp);
-    txtCinemaTimer->setText(QString::number(IniData.CinemaTimer));
-    lblFontName->setText(IniData.TextFontName);
-    lblFontSize->setText(vb::strSingle(IniData.TextFontSize).trimmed());
-    txtThumbnailMax->setText(QString::number(IniData.ThumbnailMaxCount));
-    chkExtViewerMode->setCheckState(ticked(IniData.ExtViewerMode == 1));
+    txtFileKanriAp->setText(IniData().FileKanriAp);
+    txtExtViewerAp->setText(IniData().ExtViewerAp);
+    txtCinemaTimer->setText(QString::number(IniData().CinemaTimer));
+    lblFontName->setText(IniData().TextFontName);
+    lblFontSize->setText(vb::strSingle(IniData().TextFontSize).trimmed());
+    txtThumbnailMax->setText(QString::number(IniData().ThumbnailMaxCount));
+    chkExtViewerMode->setCheckState(ticked(IniData().ExtViewerMode == 1));
     // A stored value outside the slider's range is held at its nearer end.
-    sldSizeChangeLimit->setValue(IniData.SizeChangeLimit);
+    sldSizeChangeLimit->setValue(IniData().SizeChangeLimit);
     sldSizeChangeLimit_Scroll();
-    chkSizeChange->setCheckState(ticked(IniData.SizeChangeMode == 1));
+    chkSizeChange->setCheckState(ticked(IniData().SizeChangeMode == 1));
     GetTileMode();
-    chkAutoTile->setCheckState(ticked(IniData.AutoTileMode == 1));
-    chkDirQuickMode->setCheckState(ticked(IniData.DirQuickMode));
-    chkDustBoxMode->setCheckState(ticked(IniData.DustBoxMode));
-    chkAutoPanelMove->setCheckState(ticked(IniData.AutoPanelMove));
-    chkCacheMode->setCheckState(ticked(IniData.CacheMode));
-    txtCachePath->setText(IniData.CachePath);
-    chkCacheAutoMode->setCheckState(ticked(IniData.CacheAutoMode));
-    if (IniData.CacheFastMode == 2 || IniData.CacheFastMode == 3)
-        optCacheFastMode[static_cast<size_t>(IniData.CacheFastMode)]->setChecked(true);
-    chkFlistCheckMode->setCheckState(ticked(IniData.FlistCheckMode));
-    chkGif2HtmlMode->setCheckState(ticked(IniData.Gif2HtmlMode));
+    chkAutoTile->setCheckState(ticked(IniData().AutoTileMode == 1));
+    chkDirQuickMode->setCheckState(ticked(IniData().DirQuickMode));
+    chkDustBoxMode->setCheckState(ticked(IniData().DustBoxMode));
+    chkAutoPanelMove->setCheckState(ticked(IniData().AutoPanelMove));
+    chkCacheMode->setCheckState(ticked(IniData().CacheMode));
+    txtCachePath->setText(IniData().CachePath);
+    chkCacheAutoMode->setCheckState(ticked(IniData().CacheAutoMode));
+    if (IniData().CacheFastMode == 2 || IniData().CacheFastMode == 3)
+        optCacheFastMode[static_cast<size_t>(IniData().CacheFastMode)]->setChecked(true);
+    chkFlistCheckMode->setCheckState(ticked(IniData().FlistCheckMode));
+    chkGif2HtmlMode->setCheckState(ticked(IniData().Gif2HtmlMode));
     // What the dialog's first paint does: no viewer program, no viewer switch.
     txtExtViewerAp_Change();
 }
 
 void frmOption::OptionDataWrite() {
-    IniData.FileKanriAp = txtFileKanriAp->text();
-    IniData.ExtViewerAp = txtExtViewerAp->text();
-    IniData.CinemaTimer = vb::toInteger(vb::val(txtCinemaTimer->text()));
-    IniData.TextFontName = lblFontName->text();
-    IniData.TextFontSize = vb::toSingle(vb::val(lblFontSize->text()));
-    IniData.ThumbnailMaxCount = vb::toInteger(vb::val(txtThumbnailMax->text()));
-    IniData.ExtViewerMode = chkExtViewerMode->isChecked() ? 1 : 0;
-    IniData.SizeChangeLimit = static_cast<qint16>(sldSizeChangeLimit->value());
-    IniData.SizeChangeMode = chkSizeChange->isChecked() ? 1 : 0;
+    IniData().FileKanriAp = txtFileKanriAp->text();
+    IniData().ExtViewerAp = txtExtViewerAp->text();
+    IniData().CinemaTimer = vb::toInteger(vb::val(txtCinemaTimer->text()));
+    IniData().TextFontName = lblFontName->text();
+    IniData().TextFontSize = vb::toSingle(vb::val(lblFontSize->text()));
+    IniData().ThumbnailMaxCount = vb::toInteger(vb::val(txtThumbnailMax->text()));
+    IniData().ExtViewerMode = chkExtViewerMode->isChecked() ? 1 : 0;
+    IniData().SizeChangeLimit = static_cast<qint16>(sldSizeChangeLimit->value());
+    IniData().SizeChangeMode = chkSizeChange->isChecked() ? 1 : 0;
     TileWallpaperFlag = TileMode.trimmed();
-    IniData.AutoTileMode = chkAutoTile->isChecked() ? 1 : 0;
-    IniData.DirQuickMode = chkDirQuickMode->isChecked();
-    IniData.DustBoxMode = chkDustBoxMode->isChecked();
-    IniData.AutoPanelMove = chkAutoPanelMove->isChecked();
-    IniData.CacheMode = chkCacheMode->isChecked();
+    IniData().AutoTileMode = chkAutoTile->isChecked() ? 1 : 0;
+    IniData().DirQuickMode = chkDirQuickMode->isChecked();
+    IniData().DustBoxMode = chkDustBoxMode->isChecked();
+    IniData().AutoPanelMove = chkAutoPanelMove->isChecked();
+    IniData().CacheMode = chkCacheMode->isChecked();
     // An empty or relative folder is refused as the settings file's reader refuses it: the
     // catalog stays where it is (a relative one would follow the process's current folder).
     if (const std::optional<QString> cachePath = FullFolderPath(txtCachePath->text())) {
-        if (*cachePath != IniData.CachePath)
+        if (*cachePath != IniData().CachePath)
             CacheTableInit(); // the index names the images of the old folder
-        IniData.CachePath = *cachePath;
+        IniData().CachePath = *cachePath;
     } else {
         ui::WarningBox(QStringLiteral("カタログファイル格納フォルダは / で始まるフルパスで入力して"
                                       "下さい。\r元のフォルダ ") +
-                           IniData.CachePath + QStringLiteral(" のままにします。"),
+                           IniData().CachePath + QStringLiteral(" のままにします。"),
                        this);
     }
     MakeCacheDir();
-    IniData.CacheAutoMode = chkCacheAutoMode->isChecked();
-    IniData.CacheFastMode = optCacheFastMode[2]->isChecked() ? 2 : 3;
-    IniData.FlistCheckMode = chkFlistCheckMode->isChecked();
-    IniData.Gif2HtmlMode = chkGif2HtmlMode->isChecked();
+    IniData().CacheAutoMode = chkCacheAutoMode->isChecked();
+    IniData().CacheFastMode = optCacheFastMode[2]->isChecked() ? 2 : 3;
+    IniData().FlistCheckMode = chkFlistCheckMode->isChecked();
+    IniData().Gif2HtmlMode = chkGif2HtmlMode->isChecked();
 }
 
 void frmOption::GetTileMode() {
@@ -184,11 +184,11 @@ void frmOption::numberFieldChange(QLineEdit* field, int stored, int min, int max
 }
 
 void frmOption::txtCinemaTimer_Change() {
-    numberFieldChange(txtCinemaTimer, IniData.CinemaTimer, 1, 1000);
+    numberFieldChange(txtCinemaTimer, IniData().CinemaTimer, 1, 1000);
 }
 
 void frmOption::txtThumbnailMax_Change() {
-    numberFieldChange(txtThumbnailMax, IniData.ThumbnailMaxCount, 1, 100);
+    numberFieldChange(txtThumbnailMax, IniData().ThumbnailMaxCount, 1, 100);
 }
 
 void frmOption::txtExtViewerAp_Change() {
@@ -209,7 +209,7 @@ void frmOption::optTileMode_Click(int index) {
 }
 
 void frmOption::chkAutoTile_Click() {
-    IniData.AutoTileMode = chkAutoTile->isChecked() ? 1 : 0;
+    IniData().AutoTileMode = chkAutoTile->isChecked() ? 1 : 0;
 }
 
 void frmOption::cmdFontChange_Click() {
@@ -248,7 +248,7 @@ void frmOption::cmdDirSelShow_Click() {
     if (auto* tree = CacheDirSel->findChild<QTreeView*>())
         tree->setFocus(Qt::OtherFocusReason);
     try {
-        cacheDirSel_->setCurrentDirectory(IniData.CachePath);
+        cacheDirSel_->setCurrentDirectory(IniData().CachePath);
         cacheDirSel_->ApInit();
     } catch (const RtError& e) {
         ui::WarningBox(e.description, this);
@@ -260,11 +260,11 @@ void frmOption::CacheDirSel_ChangeDirectory() {
 }
 
 void frmOption::cmdCacheDirDelete_Click() {
-    if (!CatalogFolderUsable(IniData.CachePath)) {
+    if (!CatalogFolderUsable(IniData().CachePath)) {
         ui::WarningBox(errorText(err::PathNotFound), this);
         return;
     }
-    if (ui::MsgBox(IniData.CachePath + QStringLiteral("をクリアします"), ui::vbOKCancel, {},
+    if (ui::MsgBox(IniData().CachePath + QStringLiteral("をクリアします"), ui::vbOKCancel, {},
                    this) != ui::vbOK)
         return;
     CacheDirClear(this);

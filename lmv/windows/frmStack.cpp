@@ -1,7 +1,7 @@
 #include "lmv/windows/frmStack.h"
 
 #include "common/fileutil.h"
-#include "lmv/services/inidata.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/windows/stackhost.h"
 #include "lmv/windows/stackicons.h"
 #include "lmv/windows/stacklist.h"
@@ -76,10 +76,10 @@ frmStack::frmStack(StackHost& host, QWidget* parent) : QWidget(parent, Qt::Windo
 
     setMinimumSize(pixelsAtLeast(kMinWidth, ui::twipsPerPixelX()),
                    pixelsAtLeast(kMinHeight, ui::twipsPerPixelY()));
-    setTop(IniData.StackTop);
-    setLeft(IniData.StackLeft);
-    setHeight(IniData.StackHeight);
-    setWidth(IniData.StackWidth);
+    setTop(IniData().StackTop);
+    setLeft(IniData().StackLeft);
+    setHeight(IniData().StackHeight);
+    setWidth(IniData().StackWidth);
 }
 
 frmStack::~frmStack() {
@@ -118,10 +118,10 @@ void frmStack::buildToolbar() {
 }
 
 void frmStack::Form_Unload() {
-    IniData.StackTop = Top();
-    IniData.StackLeft = Left();
-    IniData.StackHeight = Height();
-    IniData.StackWidth = Width();
+    IniData().StackTop = Top();
+    IniData().StackLeft = Left();
+    IniData().StackHeight = Height();
+    IniData().StackWidth = Width();
 }
 
 void frmStack::closeEvent(QCloseEvent* event) {
@@ -182,7 +182,7 @@ void frmStack::StackFileDelete() {
     if (ui::MsgBox(QStringLiteral("スタックされたファイルを一括して削除します。"), ui::vbOKCancel,
                    QStringLiteral("一括削除"), this) != ui::vbOK)
         return;
-    StackBulkRun(IniData.DustBoxMode ? StackOp::Trash : StackOp::ForGood, {});
+    StackBulkRun(IniData().DustBoxMode ? StackOp::Trash : StackOp::ForGood, {});
 }
 
 void frmStack::StackBulkRun(StackOp op, const QString& destFolder) {

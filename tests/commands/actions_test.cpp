@@ -2,6 +2,7 @@
 // folder: the action menu's choices from the list and from thumbnail cells, the left click
 // on a preview and on a thumbnail.
 #include "lmv/core/actiontable.h"
+#include "lmv/core/browsesession.h"
 #include "tests/commands/commandfixture.h"
 
 using namespace lmv;
@@ -79,7 +80,7 @@ TEST_F(Actions, MoveRemovesTheEntryOfAFileThatWent) {
               (QStringList{QStringLiteral("PlayerStopClose"), QStringLiteral("ListItemRemove 2"),
                            QStringLiteral("FileCommandDisable")}));
     // The destination remembered as the newest.
-    EXPECT_EQ(IniData.DestDirList[0], dest + u'/');
+    EXPECT_EQ(IniData().DestDirList[0], dest + u'/');
 }
 
 TEST_F(Actions, MoveThatDidNotHappenKeepsTheEntryAndStillDisables) {
@@ -107,7 +108,7 @@ TEST_F(Actions, DeleteFromTheListAsksAndARefusalKeepsTheEntry) {
     files({"a.jpg", "b.jpg"});
     for (bool dustBox : {true, false}) {
         SCOPED_TRACE(dustBox);
-        IniData.DustBoxMode = dustBox;
+        IniData().DustBoxMode = dustBox;
         test::shellUi().clear();
         host.calls.clear();
         test::shellUi().answerConfirmDelete(false);
@@ -121,7 +122,7 @@ TEST_F(Actions, DeleteFromTheListAsksAndARefusalKeepsTheEntry) {
                                            QStringLiteral("FileCommandDisable")}));
     }
     test::shellUi().answerConfirmDelete(true);
-    IniData.DustBoxMode = true;
+    IniData().DustBoxMode = true;
     host.calls.clear();
     choose(ActionDelete, at(QStringLiteral("a.jpg")), 0, 1);
     EXPECT_FALSE(exists(QStringLiteral("a.jpg")));
@@ -136,7 +137,7 @@ TEST_F(Actions, DeleteFromTheListAsksAndARefusalKeepsTheEntry) {
 
 TEST_F(Actions, DeleteFromACellRemovesThatEntryAndRefillsThePage) {
     files({"1.jpg", "2.jpg", "3.jpg", "4.jpg", "5.jpg", "6.jpg", "7.jpg", "8.jpg"});
-    IniData.DustBoxMode = false;
+    IniData().DustBoxMode = false;
     host.scroll = 2; // the page shows entries 3 to 6
     test::shellUi().answerConfirmDelete(true);
     // Cell 1 of this page shows entry 4.
@@ -153,7 +154,7 @@ TEST_F(Actions, DeleteFromACellRemovesThatEntryAndRefillsThePage) {
 
 TEST_F(Actions, ACellShowingAnotherFileThanTheListHoldsActsOnNothing) {
     files({"1.jpg", "2.jpg", "3.jpg"});
-    IniData.DustBoxMode = false;
+    IniData().DustBoxMode = false;
     test::shellUi().answerConfirmDelete(true);
     // Cell 0 at scroll 0 is entry 1, but the cell still shows 2.jpg.
     for (int action : {int(ActionDelete), int(ActionRename), int(ActionMove), int(ActionCheck)}) {
@@ -311,14 +312,14 @@ TEST_F(Actions, FullSizeFromTheRunMenuForEveryTypeFromAClickOnThePreviewForImage
         {"menu: the external viewer on text", RunMenu, true, 2, 1, {}, "b.txt"},
         {"menu: the external viewer on audio", RunMenu, true, 4, 1, {}, "d.wav"},
     };
-    IniData.ExtViewerAp = QStringLiteral("/opt/viewer");
+    IniData().ExtViewerAp = QStringLiteral("/opt/viewer");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         host.calls.clear();
         test::startedPrograms().clear();
         host.fileSelected = c.fileSelected;
         host.selected = c.selected;
-        IniData.ExtViewerMode = static_cast<qint16>(c.extViewer);
+        IniData().ExtViewerMode = static_cast<qint16>(c.extViewer);
         if (c.from == Click)
             commands.FullDispOpen();
         else
@@ -334,7 +335,7 @@ TEST_F(Actions, FullSizeFromTheRunMenuForEveryTypeFromAClickOnThePreviewForImage
 TEST_F(Actions, ThumbnailClickBySingleClickMode) {
     files({"a.jpg", "b.txt", "c.wav"});
     host.scroll = 1;
-    IniData.ExtViewerAp = QStringLiteral("/opt/viewer");
+    IniData().ExtViewerAp = QStringLiteral("/opt/viewer");
     const QString cell1 = at(QStringLiteral("c.wav")); // cell 1 of the page at 1: entry 3
     const struct {
         const char* name;
@@ -355,8 +356,8 @@ TEST_F(Actions, ThumbnailClickBySingleClickMode) {
         SCOPED_TRACE(c.name);
         host.calls.clear();
         test::startedPrograms().clear();
-        IniData.SingleClickMode = static_cast<qint16>(c.mode);
-        IniData.ExtViewerMode = static_cast<qint16>(c.extViewer);
+        IniData().SingleClickMode = static_cast<qint16>(c.mode);
+        IniData().ExtViewerMode = static_cast<qint16>(c.extViewer);
         commands.ThumbnailClickAction(c.path, 1);
         EXPECT_EQ(host.calls, c.calls);
         if (c.started)
@@ -368,8 +369,8 @@ TEST_F(Actions, ThumbnailClickBySingleClickMode) {
 
 TEST_F(Actions, AnExternalViewerThatCannotStartEndsTheClickSilently) {
     files({"a.jpg"});
-    IniData.ExtViewerMode = 1;
-    IniData.ExtViewerAp.clear();
+    IniData().ExtViewerMode = 1;
+    IniData().ExtViewerAp.clear();
     commands.FullDispOpen();
     EXPECT_TRUE(test::startedPrograms().isEmpty());
     EXPECT_TRUE(test::boxes().shown().empty());
@@ -392,7 +393,7 @@ TEST_F(Actions, AnErrorInAStepAsksAbortRetryOrIgnore) {
          true},
         {"Abort ends the action", ui::vbAbort, {"PlayerStopClose"}, false},
     };
-    IniData.DustBoxMode = false;
+    IniData().DustBoxMode = false;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         files({"a.jpg", "b.jpg"});

@@ -3,6 +3,7 @@
 //
 //   commanddialogs_show <folder>
 #include "common/filetype.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/main/frmDestDirSelect.h"
 #include "lmv/main/frmMkDir.h"
 #include "lmv/main/frmRename.h"
@@ -10,7 +11,6 @@
 #include "lmv/main/frmSelType.h"
 #include "lmv/services/controlsetup.h"
 #include "lmv/services/globals.h"
-#include "lmv/services/inidata.h"
 #include "platform/olex/server.h"
 
 #include <QApplication>
@@ -54,10 +54,10 @@ int main(int argc, char* argv[]) {
     const QString sample = out + QStringLiteral("/sample/");
     for (const char* d : {"写真/2024", "写真/2023", "Backup", "USB"})
         QDir().mkpath(sample + QString::fromUtf8(d));
-    IniData.CurrentDirectory = sample + QStringLiteral("写真/2024/");
-    IniData.DestDirList[0] = sample + QStringLiteral("Backup/");
-    IniData.DestDirList[1] = sample + QStringLiteral("USB/");
-    IniData.DestDirCount = 2;
+    IniData().CurrentDirectory = sample + QStringLiteral("写真/2024/");
+    IniData().DestDirList[0] = sample + QStringLiteral("Backup/");
+    IniData().DestDirList[1] = sample + QStringLiteral("USB/");
+    IniData().DestDirCount = 2;
 
     frmRightMenu menu;
     save(menu, out + QStringLiteral("/frmRightMenu.png"));
@@ -66,7 +66,7 @@ int main(int argc, char* argv[]) {
     frmDestDirSelect dest;
     dest.resize(420, 480);
     save(dest, out + QStringLiteral("/frmDestDirSelect.png"));
-    MkDirParent = IniData.CurrentDirectory;
+    MkDirParent = IniData().CurrentDirectory;
     frmMkDir mkdir;
     mkdir.txtNewDirName->setText(QStringLiteral("新しいフォルダ"));
     save(mkdir, out + QStringLiteral("/frmMkDir.png"));

@@ -6,12 +6,12 @@
 
 #include "common/filetype.h"
 #include "common/rterror.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/core/thumbnailfill.h"
 #include "lmv/main/filecommands.h"
 #include "lmv/main/frmDestDirSelect.h"
 #include "lmv/main/frmRename.h"
 #include "lmv/services/globals.h"
-#include "lmv/services/inidata.h"
 #include "lmv/services/shfilelib.h"
 #include "tests/core/recordinggrid.h"
 #include "tests/support/testenv.h"
@@ -103,7 +103,7 @@ public:
     void FileListSummary() override { record(QStringLiteral("FileListSummary")); }
     void FileListRefresh() override {
         record(QStringLiteral("FileListRefresh"));
-        listFolder(IniData.CurrentDirectory);
+        listFolder(IniData().CurrentDirectory);
     }
     void mnuViewRefresh_Click() override { record(QStringLiteral("mnuViewRefresh_Click")); }
     bool FileSelected() const override { return fileSelected; }
@@ -201,10 +201,10 @@ protected:
         iniDataInit({QStringLiteral("Noto Sans CJK JP"), 9.0f});
         FileTypeDefault();
         folder = makeDir(QStringLiteral("commands")) + u'/';
-        IniData.CurrentDirectory = folder;
-        FullPathListMode = false;
-        ThumbnailLoadMaxIndex = 3;
-        ThumbnailPageMaxIndex = 3;
+        IniData().CurrentDirectory = folder;
+        Session().setFullPathListMode(false);
+        Session().ThumbnailLoadMaxIndex = 3;
+        Session().ThumbnailPageMaxIndex = 3;
         RightMenuResult = 99;
         boxes().clear();
         shellUi().clear();
@@ -212,9 +212,9 @@ protected:
         openedUrls().clear();
     }
     void TearDown() override {
-        FullPathListMode = false;
-        ThumbnailLoadMaxIndex = 0;
-        ThumbnailPageMaxIndex = 0;
+        Session().setFullPathListMode(false);
+        Session().ThumbnailLoadMaxIndex = 0;
+        Session().ThumbnailPageMaxIndex = 0;
     }
 
     // Files in the folder, then the host lists them.

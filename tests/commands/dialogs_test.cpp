@@ -3,6 +3,7 @@
 // the rename dialog.
 #include "common/filetype.h"
 #include "lmv/core/actiontable.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/main/frmDestDirSelect.h"
 #include "lmv/main/frmMkDir.h"
 #include "lmv/main/frmRename.h"
@@ -10,7 +11,6 @@
 #include "lmv/main/frmSelType.h"
 #include "lmv/services/foldraproxy.h"
 #include "lmv/services/globals.h"
-#include "lmv/services/inidata.h"
 #include "platform/drives/drives.h"
 #include "platform/ui/twips.h"
 #include "tests/support/indexbytexts.h"
@@ -40,12 +40,12 @@ protected:
         root = test::makeDir(QStringLiteral("dialogs"));
         for (const char* d : {"cur", "a", "b", "c", "a/sub"})
             QDir().mkpath(root + u'/' + QLatin1String(d));
-        IniData.CurrentDirectory = dir("cur");
-        FullPathListMode = false;
+        IniData().CurrentDirectory = dir("cur");
+        Session().setFullPathListMode(false);
         test::boxes().clear();
         test::shellUi().clear();
     }
-    void TearDown() override { FullPathListMode = false; }
+    void TearDown() override { Session().setFullPathListMode(false); }
 
     QString dir(const char* name) const { return root + u'/' + QLatin1String(name) + u'/'; }
 
@@ -175,9 +175,9 @@ TEST_F(Dialogs, ChooserOpensModallyAtThePointer) {
 }
 
 TEST_F(Dialogs, DestinationChooserOpensAtTheNewestDestinationOrTheCurrentFolder) {
-    IniData.DestDirList[0] = dir("b");
-    IniData.DestDirList[1] = dir("a");
-    IniData.DestDirCount = 2;
+    IniData().DestDirList[0] = dir("b");
+    IniData().DestDirList[1] = dir("a");
+    IniData().DestDirCount = 2;
     DestDirSelected = true;
     DestDirResult = QStringLiteral("/stale/");
     {
@@ -193,8 +193,8 @@ TEST_F(Dialogs, DestinationChooserOpensAtTheNewestDestinationOrTheCurrentFolder)
         EXPECT_EQ(chooser.destFoldra()->CurrentDirectory(), dir("b"));
         EXPECT_FALSE(chooser.destFoldra()->QuickMode());
     }
-    IniData.DestDirCount = 0;
-    IniData.DirImageType = 1;
+    IniData().DestDirCount = 0;
+    IniData().DirImageType = 1;
     frmDestDirSelect chooser;
     EXPECT_EQ(chooser.cboDestDir->count(), 0);
     // The tree's one folder change put its folder into the text.
@@ -263,15 +263,15 @@ TEST_F(Dialogs, DestinationCancelAndCloseBoxChooseNothing) {
         EXPECT_FALSE(chooser.isVisible());
         EXPECT_FALSE(DestDirSelected);
         EXPECT_EQ(DestDirResult, QString());
-        EXPECT_EQ(IniData.DestDirCount, 0);
+        EXPECT_EQ(IniData().DestDirCount, 0);
     }
 }
 
 TEST_F(Dialogs, DestinationHistoryThroughTheChooserIsKeptInTheSettingsFile) {
     // Ten destinations, then a new one, then one already listed.
     for (int k = 0; k < 10; ++k)
-        IniData.DestDirList[static_cast<size_t>(k)] = QStringLiteral("/d%1/").arg(k);
-    IniData.DestDirCount = 10;
+        IniData().DestDirList[static_cast<size_t>(k)] = QStringLiteral("/d%1/").arg(k);
+    IniData().DestDirCount = 10;
     const auto choose = [](const QString& typed) {
         frmDestDirSelect chooser;
         chooser.cboDestDir->setEditText(typed);
@@ -291,7 +291,7 @@ TEST_F(Dialogs, DestinationHistoryThroughTheChooserIsKeptInTheSettingsFile) {
     // Read back at the next start, the chooser offers them in that order.
     iniDataInit({QStringLiteral("Noto Sans CJK JP"), 9.0f});
     iniFileLoad();
-    EXPECT_EQ(IniData.DestDirCount, 10);
+    EXPECT_EQ(IniData().DestDirCount, 10);
     frmDestDirSelect chooser;
     EXPECT_EQ(chooser.cboDestDir->itemText(0), QStringLiteral("/d3/"));
     EXPECT_EQ(chooser.cboDestDir->itemText(9), QStringLiteral("/d8/"));
@@ -398,16 +398,16 @@ TEST_F(Dialogs, RenameDialogOffersTheTextAndRenamesByIt) {
 TEST_F(Dialogs, RenameOfTheCurrentFolderAndOfASearchResult) {
     const QString photos = root + QStringLiteral("/Photos/");
     QDir().mkpath(photos);
-    IniData.CurrentDirectory = photos;
+    IniData().CurrentDirectory = photos;
     RenameSource = photos;
     EXPECT_TRUE(frmRename::Apply(root + QStringLiteral("/Pictures/"), nullptr));
     EXPECT_TRUE(RenameDone);
     EXPECT_EQ(RenameResult, root + QStringLiteral("/Pictures/"));
-    EXPECT_EQ(IniData.CurrentDirectory, root + QStringLiteral("/Pictures/"));
+    EXPECT_EQ(IniData().CurrentDirectory, root + QStringLiteral("/Pictures/"));
     EXPECT_TRUE(QFileInfo(root + QStringLiteral("/Pictures")).isDir());
 
     // Search results: full paths, no CurrentDirectory before them.
-    FullPathListMode = true;
+    Session().setFullPathListMode(true);
     test::writeFile(dir("a") + QStringLiteral("hit.jpg"), "h");
     RenameSource = dir("a") + QStringLiteral("hit.jpg");
     RenameDone = false;
@@ -444,8 +444,8 @@ QString modalOpenedBy(const std::function<void()>& action) {
 } // namespace
 
 TEST_F(Dialogs, DestinationTakesTheTypedPathNotAHistoryEntryItBegins) {
-    IniData.DestDirList[0] = dir("a") + QStringLiteral("sub/");
-    IniData.DestDirCount = 1;
+    IniData().DestDirList[0] = dir("a") + QStringLiteral("sub/");
+    IniData().DestDirCount = 1;
     frmDestDirSelect chooser;
     chooser.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser));
@@ -455,8 +455,8 @@ TEST_F(Dialogs, DestinationTakesTheTypedPathNotAHistoryEntryItBegins) {
     chooser.cmdOk->click();
     EXPECT_TRUE(DestDirSelected);
     EXPECT_EQ(DestDirResult, dir("a"));
-    EXPECT_EQ(IniData.DestDirList[0], dir("a"));
-    EXPECT_EQ(IniData.DestDirList[1], dir("a") + QStringLiteral("sub/"));
+    EXPECT_EQ(IniData().DestDirList[0], dir("a"));
+    EXPECT_EQ(IniData().DestDirList[1], dir("a") + QStringLiteral("sub/"));
 }
 
 TEST_F(Dialogs, EnterInTheDestinationPathBoxIsOk) {

@@ -1,5 +1,6 @@
 // The File menu's commands on the checked or selected entries and on the current folder,
 // and the copy of dropped files, with scripted dialogs and the real file operations.
+#include "lmv/core/browsesession.h"
 #include "platform/ui/busy.h"
 #include "tests/commands/commandfixture.h"
 
@@ -111,7 +112,7 @@ TEST_F(FileMenu, MoveOfTheSelectedEntryRemovesItAndABatchListsTheFolderAgain) {
 
 TEST_F(FileMenu, DeleteOfTheSelectedEntryAsksTheShell) {
     files({"a.jpg", "b.jpg"});
-    IniData.DustBoxMode = true;
+    IniData().DustBoxMode = true;
     test::shellUi().answerConfirmDelete(false);
     commands.mnuFileDelete_Click();
     EXPECT_TRUE(exists("a.jpg"));
@@ -141,7 +142,7 @@ TEST_F(FileMenu, BulkDeleteQuestionCancelledDeletesNothing) {
 TEST_F(FileMenu, BulkDeleteWithoutTrashAsksForAReadOnlyFileAndKeepsItOnNo) {
     files({"plain.jpg", "readonly.jpg", "unchecked.jpg"});
     ::chmod(QFile::encodeName(at("readonly.jpg")).constData(), 0444);
-    IniData.DustBoxMode = false;
+    IniData().DustBoxMode = false;
     host.check({1, 2});
     test::boxes().answer(ui::vbOK);
     test::shellUi().answerConfirmDelete(false);
@@ -161,7 +162,7 @@ TEST_F(FileMenu, BulkDeleteWithoutTrashAsksForAReadOnlyFileAndKeepsItOnNo) {
 
 TEST_F(FileMenu, BulkDeleteWithTrashAsksNothingMore) {
     files({"a.jpg", "b.jpg", "c.jpg"});
-    IniData.DustBoxMode = true;
+    IniData().DustBoxMode = true;
     host.check({1, 3});
     test::boxes().answer(ui::vbOK);
     commands.mnuFileDelete_Click();
@@ -176,12 +177,12 @@ TEST_F(FileMenu, BatchOnSearchResultsRemovesTheVanishedEntriesAndKeepsTheOthers)
     test::writeFile(other + QStringLiteral("/x.jpg"), "x");
     test::writeFile(other + QStringLiteral("/y.jpg"), "y");
     test::writeFile(other + QStringLiteral("/z.jpg"), "z");
-    FullPathListMode = true;
+    Session().setFullPathListMode(true);
     host.texts = {other + QStringLiteral("/x.jpg"), other + QStringLiteral("/y.jpg"),
                   other + QStringLiteral("/z.jpg")};
     host.checks.assign(3, false);
     host.check({1, 3});
-    IniData.DustBoxMode = false;
+    IniData().DustBoxMode = false;
     test::boxes().answer(ui::vbOK);
     commands.mnuFileDelete_Click();
     // The search results stay (a listing of the current folder would not give them back),
@@ -190,7 +191,7 @@ TEST_F(FileMenu, BatchOnSearchResultsRemovesTheVanishedEntriesAndKeepsTheOthers)
     EXPECT_TRUE(host.callsOf("FileListRefresh").isEmpty());
     EXPECT_EQ(host.callsOf("ListItemRemove"),
               (QStringList{"ListItemRemove 3", "ListItemRemove 1"}));
-    EXPECT_TRUE(FullPathListMode);
+    EXPECT_TRUE(Session().FullPathListMode());
 
     // A batch move likewise.
     const QString dest = test::makeDir(QStringLiteral("dest"));
@@ -203,7 +204,7 @@ TEST_F(FileMenu, BatchOnSearchResultsRemovesTheVanishedEntriesAndKeepsTheOthers)
 
 TEST_F(FileMenu, BatchStoppedPartWayTellsWhyAndShowsTheDiskAsItIs) {
     files({"a.jpg", "b.jpg", "c.jpg"});
-    IniData.DustBoxMode = false;
+    IniData().DustBoxMode = false;
     // b.jpg goes behind the list's back: the batch stops there, after a.jpg was deleted.
     QFile::remove(at("b.jpg"));
     host.check({1, 2, 3});
@@ -221,7 +222,7 @@ TEST_F(FileMenu, BatchStoppedPartWayTellsWhyAndShowsTheDiskAsItIs) {
 
 TEST_F(FileMenu, BatchStoppedAtItsFirstEntryEndsSilently) {
     files({"a.jpg", "b.jpg"});
-    IniData.DustBoxMode = false;
+    IniData().DustBoxMode = false;
     QFile::remove(at("a.jpg"));
     host.check({1, 2});
     test::boxes().answer(ui::vbOK);
@@ -324,7 +325,7 @@ TEST_F(FileMenu, FolderDeleteRefusesRootHomeAndItsHoldersWithoutAsking) {
         SCOPED_TRACE(protectedFolder.toStdString());
         test::boxes().clear();
         host.calls.clear();
-        IniData.CurrentDirectory = protectedFolder;
+        IniData().CurrentDirectory = protectedFolder;
         commands.mnuFileFolderDelete_Click();
         ASSERT_EQ(test::boxes().shown().size(), 1u);
         EXPECT_EQ(test::boxes().shown()[0].style, ui::vbExclamation);
@@ -336,7 +337,7 @@ TEST_F(FileMenu, FolderDeleteRefusesRootHomeAndItsHoldersWithoutAsking) {
 
 TEST_F(FileMenu, FolderDeleteAfterTheOneQuestion) {
     files({"a.jpg"});
-    IniData.DustBoxMode = false;
+    IniData().DustBoxMode = false;
     test::boxes().answer(ui::vbCancel);
     commands.mnuFileFolderDelete_Click();
     EXPECT_TRUE(QFileInfo::exists(folder));
@@ -357,7 +358,7 @@ TEST_F(FileMenu, FolderRenameGivesTheNewCurrentFolderItsSeparator) {
     commands.mnuFileFolderRename_Click();
     EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("frmRename ") + folder});
     EXPECT_TRUE(QFile::exists(renamed + QStringLiteral("/a.jpg")));
-    EXPECT_EQ(IniData.CurrentDirectory, renamed + u'/');
+    EXPECT_EQ(IniData().CurrentDirectory, renamed + u'/');
     EXPECT_EQ(RenameResult, renamed);
     EXPECT_EQ(host.calls,
               (QStringList{"PlayerStopClose", "FolderTreeSetDirectory " + renamed + u'/',
@@ -366,7 +367,7 @@ TEST_F(FileMenu, FolderRenameGivesTheNewCurrentFolderItsSeparator) {
     host.calls.clear();
     dialogs.renames = {QStringLiteral("relative")};
     commands.mnuFileFolderRename_Click();
-    EXPECT_EQ(IniData.CurrentDirectory, renamed + u'/');
+    EXPECT_EQ(IniData().CurrentDirectory, renamed + u'/');
 }
 
 TEST_F(FileMenu, DroppedFilesAreCopiedAfterTheQuestion) {
@@ -402,7 +403,7 @@ TEST_F(FileMenu, DroppedFilesAreCopiedAfterTheQuestion) {
 
 TEST_F(FileMenu, AnErrorEndsCopyMoveAndDeleteSilentlyWithTheBarHidden) {
     files({"a.jpg", "b.jpg"});
-    IniData.DustBoxMode = true;
+    IniData().DustBoxMode = true;
     test::shellUi().answerConfirmDelete(true);
     host.failing = QStringLiteral("progressValue");
     host.failures = 1;

@@ -1,5 +1,6 @@
 // The external viewer started for real: a small program records the arguments it got, and
 // the file's path must reach it as exactly one argument, whatever the name holds.
+#include "lmv/core/browsesession.h"
 #include "platform/shell/programstart.h"
 #include "tests/commands/commandfixture.h"
 
@@ -18,9 +19,9 @@ protected:
         recorder_ = shell::setProgramStarter({}); // the real starter
         argvFile_ = test::makeDir(QStringLiteral("argv")) + QStringLiteral("/argv");
         qputenv("LMV_ARGV_FILE", QFile::encodeName(argvFile_));
-        IniData.ExtViewerAp =
+        IniData().ExtViewerAp =
             QCoreApplication::applicationDirPath() + QStringLiteral("/argv_record");
-        IniData.ExtViewerMode = 1;
+        IniData().ExtViewerMode = 1;
     }
     void TearDown() override {
         shell::setProgramStarter(std::move(recorder_));
@@ -68,7 +69,7 @@ TEST_F(ProgramStart, TheViewerGetsThePathAsItsOneArgument) {
     EXPECT_FALSE(QFile::exists(at(QStringLiteral("pwned"))));
 
     // The thumbnail click hands the cell's path on the same way.
-    IniData.SingleClickMode = 0;
+    IniData().SingleClickMode = 0;
     const QString cell = at(host.ListItemText(2));
     commands.ThumbnailClickAction(cell, 1);
     EXPECT_EQ(recorded(), QStringList{cell});
@@ -77,7 +78,7 @@ TEST_F(ProgramStart, TheViewerGetsThePathAsItsOneArgument) {
 TEST_F(ProgramStart, AViewerThatIsNotThereStartsNothing) {
     test::writeFile(at(QStringLiteral("a.jpg")), "x");
     host.listFolder(folder);
-    IniData.ExtViewerAp = folder + QStringLiteral("no such viewer");
+    IniData().ExtViewerAp = folder + QStringLiteral("no such viewer");
     commands.FullDispOpen();
     EXPECT_TRUE(test::boxes().shown().empty());
     EXPECT_FALSE(QFile::exists(argvFile_));

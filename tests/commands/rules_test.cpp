@@ -2,13 +2,13 @@
 // acts on, the destination history, the drop rules, the rename paths and the delete rules.
 #include "common/rterror.h"
 #include "lmv/core/actiontable.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/core/commandtargets.h"
 #include "lmv/core/deleterules.h"
 #include "lmv/core/desthistory.h"
 #include "lmv/core/droprules.h"
 #include "lmv/core/renamerules.h"
 #include "lmv/services/globals.h"
-#include "lmv/services/inidata.h"
 #include "tests/core/recordinggrid.h"
 #include "tests/support/testenv.h"
 
@@ -28,10 +28,10 @@ class Rules : public ::testing::Test {
 protected:
     void SetUp() override {
         iniDataInit({QStringLiteral("Noto Sans CJK JP"), 9.0f});
-        IniData.CurrentDirectory = QStringLiteral("/photos/");
-        FullPathListMode = false;
+        IniData().CurrentDirectory = QStringLiteral("/photos/");
+        Session().setFullPathListMode(false);
     }
-    void TearDown() override { FullPathListMode = false; }
+    void TearDown() override { Session().setFullPathListMode(false); }
 };
 
 std::array<QString, DestDirMax> historyOf(std::initializer_list<const char*> entries) {
@@ -131,7 +131,7 @@ TEST_F(Rules, ActionEntryIsTheCellsEntryOnlyWhileItShowsThatFile) {
     test::TextList list;
     list.texts = {QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg"),
                   QStringLiteral("d.jpg"), QStringLiteral("e.jpg")};
-    const QString dir = IniData.CurrentDirectory;
+    const QString dir = IniData().CurrentDirectory;
     const struct {
         const char* name;
         QString file;
@@ -151,7 +151,7 @@ TEST_F(Rules, ActionEntryIsTheCellsEntryOnlyWhileItShowsThatFile) {
         EXPECT_EQ(ActionEntry(list, c.file, c.fromMode, c.index, c.scroll), c.entry);
     }
     // Search results: the entry's text is its path.
-    FullPathListMode = true;
+    Session().setFullPathListMode(true);
     list.texts = {QStringLiteral("/x/a.jpg"), QStringLiteral("/y/a.jpg")};
     EXPECT_EQ(ActionEntry(list, QStringLiteral("/y/a.jpg"), 1, 1, 0), 2);
     EXPECT_EQ(ActionEntry(list, dir + QStringLiteral("a.jpg"), 0, 1, 0), std::nullopt);
@@ -163,7 +163,7 @@ TEST_F(Rules, AfterABatchTheFolderIsListedAgainOrVanishedSearchResultsGo) {
     const QString dir = test::makeDir(QStringLiteral("vanished"));
     test::writeFile(dir + QStringLiteral("/kept1"), "1");
     test::writeFile(dir + QStringLiteral("/kept2"), "2");
-    FullPathListMode = true;
+    Session().setFullPathListMode(true);
     test::TextList list;
     list.texts = {dir + QStringLiteral("/gone1"), dir + QStringLiteral("/kept1"),
                   dir + QStringLiteral("/gone2"), dir + QStringLiteral("/kept2")};
@@ -290,7 +290,7 @@ TEST_F(Rules, DroppedLocalFilesOnlyInTheirOrder) {
 }
 
 TEST_F(Rules, RenamePathsByWhatIsRenamed) {
-    const QString dir = IniData.CurrentDirectory;
+    const QString dir = IniData().CurrentDirectory;
     const struct {
         const char* name;
         bool search;
@@ -312,7 +312,7 @@ TEST_F(Rules, RenamePathsByWhatIsRenamed) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        FullPathListMode = c.search;
+        Session().setFullPathListMode(c.search);
         const auto plan = RenamePlan(c.source, c.typed);
         ASSERT_EQ(plan.has_value(), c.from.has_value());
         if (!plan)

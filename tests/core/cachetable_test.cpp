@@ -1,6 +1,6 @@
 #include "common/textfile.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/core/cachetable.h"
-#include "lmv/services/inidata.h"
 #include "tests/support/testenv.h"
 
 #include <QDir>
@@ -16,18 +16,20 @@ protected:
     void SetUp() override {
         iniDataInit({QStringLiteral("Noto Sans CJK JP"), 9.0f});
         QFile::remove(ctbPath());
-        std::fill(CacheTable.begin(), CacheTable.end(), CacheEntry{});
-        IniData.CachePath = test::makeDir(QStringLiteral("catalog")) + u'/';
+        std::fill(CacheTable().begin(), CacheTable().end(), CacheEntry{});
+        IniData().CachePath = test::makeDir(QStringLiteral("catalog")) + u'/';
         CacheTableInit();
         test::boxes().clear();
     }
     static QString ctbPath() { return DataFilePath(QStringLiteral("LMV.CTB")); }
     static void writeCtb(const QByteArray& bytes) { test::writeFile(ctbPath(), bytes); }
-    static void touchImage(const QString& name) { test::writeFile(IniData.CachePath + name, "x"); }
+    static void touchImage(const QString& name) {
+        test::writeFile(IniData().CachePath + name, "x");
+    }
     static QStringList loadedFolders() {
         QStringList out;
-        for (int i = 0; i <= IniData.CacheMaxIndex; ++i)
-            out << CacheTable[static_cast<size_t>(i)].SourceDir;
+        for (int i = 0; i <= IniData().CacheMaxIndex; ++i)
+            out << CacheTable()[static_cast<size_t>(i)].SourceDir;
         return out;
     }
     static size_t boxCount() { return test::boxes().shown().size(); }
@@ -94,12 +96,12 @@ TEST_F(CatalogIndex, LoadAndSaveTable) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        IniData.CachePrefix = c.prefixBefore;
+        IniData().CachePrefix = c.prefixBefore;
         writeCtb(c.file);
         CacheTableLoad();
         EXPECT_EQ(loadedFolders(), c.folders);
-        EXPECT_EQ(IniData.CacheMaxIndex, c.folders.size() - 1);
-        EXPECT_EQ(IniData.CachePrefix, c.prefixAfter);
+        EXPECT_EQ(IniData().CacheMaxIndex, c.folders.size() - 1);
+        EXPECT_EQ(IniData().CachePrefix, c.prefixAfter);
         EXPECT_EQ(boxCount(), c.boxes);
         ASSERT_TRUE(CacheTableSave());
         EXPECT_EQ(readTextLines(ctbPath()).lines, c.saved);
@@ -111,23 +113,23 @@ TEST_F(CatalogIndex, CommaFolderFindsItsEntryAgainAfterARestart) {
     const QString folder = QStringLiteral("/photos/2024,summer/");
     const int index = CacheTableAdd(folder);
     ASSERT_EQ(index, 1); // first run: entry 0 is the empty one
-    const QString prefix = CacheTable[1].Prefix;
+    const QString prefix = CacheTable()[1].Prefix;
     ASSERT_TRUE(CacheTableSave());
 
-    std::fill(CacheTable.begin(), CacheTable.end(), CacheEntry{});
+    std::fill(CacheTable().begin(), CacheTable().end(), CacheEntry{});
     CacheTableInit();
     CacheTableLoad();
     const int found = CacheTableFind(folder);
     ASSERT_GE(found, 0);
-    EXPECT_EQ(CacheTable[static_cast<size_t>(found)].Prefix, prefix);
+    EXPECT_EQ(CacheTable()[static_cast<size_t>(found)].Prefix, prefix);
 }
 
 TEST_F(CatalogIndex, MissingFileKeepsTheCountersSilently) {
-    IniData.CacheMaxIndex = 7;
-    IniData.CachePrefix = 9;
+    IniData().CacheMaxIndex = 7;
+    IniData().CachePrefix = 9;
     CacheTableLoad();
-    EXPECT_EQ(IniData.CacheMaxIndex, 7);
-    EXPECT_EQ(IniData.CachePrefix, 9);
+    EXPECT_EQ(IniData().CacheMaxIndex, 7);
+    EXPECT_EQ(IniData().CachePrefix, 9);
     EXPECT_EQ(boxCount(), 0u);
 }
 
@@ -137,17 +139,17 @@ TEST_F(CatalogIndex, MoreLinesThanTheTableHoldsReadsTheFirstAndAddsNoMore) {
         file += "/f" + QByteArray::number(i) + "/," + CachePrefixText(i).toLatin1() + ", 0 \r\n";
     writeCtb(file);
     CacheTableLoad();
-    EXPECT_EQ(IniData.CacheMaxIndex, CacheTableRows - 1);
-    EXPECT_EQ(CacheTable[CacheTableRows - 1].SourceDir, QStringLiteral("/f9991/"));
+    EXPECT_EQ(IniData().CacheMaxIndex, CacheTableRows - 1);
+    EXPECT_EQ(CacheTable()[CacheTableRows - 1].SourceDir, QStringLiteral("/f9991/"));
     EXPECT_EQ(CacheTableFind(QStringLiteral("/f9992/")), -1);
-    EXPECT_EQ(IniData.CachePrefix, 9991);
+    EXPECT_EQ(IniData().CachePrefix, 9991);
     EXPECT_EQ(boxCount(), 0u);
 
     // The table is full: no entry is made and nothing changes.
     EXPECT_EQ(CacheTableAdd(QStringLiteral("/new/")), -1);
     EXPECT_EQ(CachePrefixOf(QStringLiteral("/new/"), true), QString());
-    EXPECT_EQ(IniData.CacheMaxIndex, CacheTableRows - 1);
-    EXPECT_EQ(IniData.CachePrefix, 9991);
+    EXPECT_EQ(IniData().CacheMaxIndex, CacheTableRows - 1);
+    EXPECT_EQ(IniData().CachePrefix, 9991);
     ASSERT_TRUE(CacheTableSave());
     EXPECT_EQ(readTextLines(ctbPath()).lines.size(), CacheTableRows);
 }
@@ -182,21 +184,21 @@ TEST_F(CatalogIndex, NewEntryTakesTheNextFreePrefix) {
         SetUp();
         for (const QString& image : c.images)
             touchImage(image);
-        IniData.CacheMaxIndex = c.maxIndex;
-        IniData.CachePrefix = c.prefix;
+        IniData().CacheMaxIndex = c.maxIndex;
+        IniData().CachePrefix = c.prefix;
         const int index = CacheTableAdd(QStringLiteral("/pics/"));
         EXPECT_EQ(index, c.index);
         if (index < 0) {
-            EXPECT_EQ(IniData.CacheMaxIndex, c.maxIndex);
-            EXPECT_EQ(IniData.CachePrefix, c.prefix);
+            EXPECT_EQ(IniData().CacheMaxIndex, c.maxIndex);
+            EXPECT_EQ(IniData().CachePrefix, c.prefix);
             continue;
         }
-        const CacheEntry& e = CacheTable[static_cast<size_t>(index)];
+        const CacheEntry& e = CacheTable()[static_cast<size_t>(index)];
         EXPECT_EQ(e.SourceDir, QStringLiteral("/pics/"));
         EXPECT_EQ(e.Prefix, QLatin1String(c.text));
         EXPECT_EQ(e.DeleteFlg, 0);
-        EXPECT_EQ(IniData.CacheMaxIndex, index);
-        EXPECT_EQ(IniData.CachePrefix, e.Prefix.toInt());
+        EXPECT_EQ(IniData().CacheMaxIndex, index);
+        EXPECT_EQ(IniData().CachePrefix, e.Prefix.toInt());
     }
 }
 
@@ -205,33 +207,33 @@ TEST_F(CatalogIndex, LoadedPrefixesAndExistingImagesAreNeverHandedOutAgain) {
     // still holds images of 0004 from a run that ended without saving the index.
     writeCtb("/a/,0001, 0 \r\n/b/,0003, 0 \r\n/c/,0002, 0 \r\n");
     touchImage(QStringLiteral("0004beach.jpg.cch"));
-    IniData.CachePrefix = 0;
+    IniData().CachePrefix = 0;
     CacheTableLoad();
     const int index = CacheTableAdd(QStringLiteral("/d/"));
     ASSERT_EQ(index, 3);
-    EXPECT_EQ(CacheTable[3].Prefix, QStringLiteral("0005"));
+    EXPECT_EQ(CacheTable()[3].Prefix, QStringLiteral("0005"));
     // A second new folder goes on from there.
-    EXPECT_EQ(CacheTable[static_cast<size_t>(CacheTableAdd(QStringLiteral("/e/")))].Prefix,
+    EXPECT_EQ(CacheTable()[static_cast<size_t>(CacheTableAdd(QStringLiteral("/e/")))].Prefix,
               QStringLiteral("0006"));
 }
 
 TEST_F(CatalogIndex, FindIsExactAndSeesDroppedEntries) {
-    IniData.CacheMaxIndex = 3;
-    CacheTable[0] = {QStringLiteral("/a/"), QStringLiteral("0001"), 1};
-    CacheTable[1] = {QStringLiteral("/b/"), QStringLiteral("0002"), 0};
-    CacheTable[2] = {QStringLiteral("/a/"), QStringLiteral("0003"), 0};
-    CacheTable[4] = {QStringLiteral("/beyond/"), QStringLiteral("0009"), 0};
+    IniData().CacheMaxIndex = 3;
+    CacheTable()[0] = {QStringLiteral("/a/"), QStringLiteral("0001"), 1};
+    CacheTable()[1] = {QStringLiteral("/b/"), QStringLiteral("0002"), 0};
+    CacheTable()[2] = {QStringLiteral("/a/"), QStringLiteral("0003"), 0};
+    CacheTable()[4] = {QStringLiteral("/beyond/"), QStringLiteral("0009"), 0};
     EXPECT_EQ(CacheTableFind(QStringLiteral("/a/")), 0);
     EXPECT_EQ(CacheTableFind(QStringLiteral("/b/")), 1);
     EXPECT_EQ(CacheTableFind(QStringLiteral("/B/")), -1);
     EXPECT_EQ(CacheTableFind(QStringLiteral("/b")), -1);
     EXPECT_EQ(CacheTableFind(QStringLiteral("/beyond/")), -1);
-    IniData.CacheMaxIndex = -1;
+    IniData().CacheMaxIndex = -1;
     EXPECT_EQ(CacheTableFind(QStringLiteral("/a/")), -1);
 }
 
 TEST_F(CatalogIndex, ImageNamesAndPrefixTexts) {
-    IniData.CachePath = QStringLiteral("/data/cat/");
+    IniData().CachePath = QStringLiteral("/data/cat/");
     EXPECT_EQ(CacheImageName(QStringLiteral("0012"), QStringLiteral("beach.jpg")),
               QStringLiteral("/data/cat/0012beach.jpg.cch"));
     EXPECT_EQ(CachePrefixText(1), QStringLiteral("0001"));
@@ -242,17 +244,17 @@ TEST_F(CatalogIndex, ImageNamesAndPrefixTexts) {
 
 TEST_F(CatalogIndex, MakeCacheDirCreatesEveryLevelOrSwitchesTheCatalogOff) {
     const QString base = test::makeDir(QStringLiteral("makedir"));
-    IniData.CachePath = base + QStringLiteral("/one/two/Cache/");
+    IniData().CachePath = base + QStringLiteral("/one/two/Cache/");
     MakeCacheDir();
-    EXPECT_TRUE(QDir(IniData.CachePath).exists());
-    EXPECT_TRUE(IniData.CacheMode);
+    EXPECT_TRUE(QDir(IniData().CachePath).exists());
+    EXPECT_TRUE(IniData().CacheMode);
     MakeCacheDir(); // all there: no error
     EXPECT_EQ(boxCount(), 0u);
 
     test::writeFile(base + QStringLiteral("/file"), "x");
-    IniData.CachePath = base + QStringLiteral("/file/sub/Cache/");
+    IniData().CachePath = base + QStringLiteral("/file/sub/Cache/");
     MakeCacheDir();
-    EXPECT_FALSE(IniData.CacheMode);
+    EXPECT_FALSE(IniData().CacheMode);
     ASSERT_EQ(boxCount(), 1u); // one box, not one per level
     EXPECT_EQ(test::boxes().shown()[0].style, ui::vbOKOnly | ui::vbExclamation);
 }
@@ -263,8 +265,8 @@ TEST_F(CatalogIndex, AFolderHoldingALineEndGetsNoEntry) {
         EXPECT_TRUE(CachePrefixOf(QString::fromUtf8(folder), true, &added).isEmpty()) << folder;
         EXPECT_FALSE(added) << folder;
     }
-    EXPECT_EQ(IniData.CacheMaxIndex, 0);
-    EXPECT_EQ(IniData.CachePrefix, 0);
+    EXPECT_EQ(IniData().CacheMaxIndex, 0);
+    EXPECT_EQ(IniData().CachePrefix, 0);
     EXPECT_EQ(CachePrefixOf(QStringLiteral("/w/plain/"), true), QStringLiteral("0001"));
     ASSERT_TRUE(CacheTableSave());
     EXPECT_EQ(test::readFile(ctbPath()), QByteArray("/w/plain/,0001, 0 \r\n"));

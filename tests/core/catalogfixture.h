@@ -3,9 +3,9 @@
 // folder that is CurrentDirectory, and the calls a cell is expected to receive.
 
 #include "common/filetype.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/core/cachetable.h"
 #include "lmv/services/globals.h"
-#include "lmv/services/inidata.h"
 #include "tests/core/recordinggrid.h"
 #include "tests/support/testenv.h"
 
@@ -29,26 +29,26 @@ protected:
     void SetUp() override {
         iniDataInit({QStringLiteral("Noto Sans CJK JP"), 9.0f});
         FileTypeDefault();
-        std::fill(CacheTable.begin(), CacheTable.end(), CacheEntry{});
-        IniData.CachePath = test::makeDir(QStringLiteral("catalog")) + u'/';
+        std::fill(CacheTable().begin(), CacheTable().end(), CacheEntry{});
+        IniData().CachePath = test::makeDir(QStringLiteral("catalog")) + u'/';
         CacheTableInit();
         folder = test::makeDir(QStringLiteral("pictures")) + u'/';
-        IniData.CurrentDirectory = folder;
-        FullPathListMode = false;
-        ThumbnailLoadMaxIndex = 0;
-        ThumbnailPageMaxIndex = 0;
+        IniData().CurrentDirectory = folder;
+        Session().setFullPathListMode(false);
+        Session().ThumbnailLoadMaxIndex = 0;
+        Session().ThumbnailPageMaxIndex = 0;
         test::boxes().clear();
     }
-    void TearDown() override { FullPathListMode = false; }
+    void TearDown() override { Session().setFullPathListMode(false); }
 
     // The folder's entry at index 1 with prefix 0007 (entry 0 is the empty one).
     void giveEntry() {
-        IniData.CacheMaxIndex = 1;
-        IniData.CachePrefix = 7;
-        CacheTable[1] = {folder, QStringLiteral("0007"), 0};
+        IniData().CacheMaxIndex = 1;
+        IniData().CachePrefix = 7;
+        CacheTable()[1] = {folder, QStringLiteral("0007"), 0};
     }
     QString catalogName(const QString& prefix, const QString& text) const {
-        return IniData.CachePath + prefix + text + QStringLiteral(".cch");
+        return IniData().CachePath + prefix + text + QStringLiteral(".cch");
     }
     QStringList direct(const QString& path, int code = 0) const {
         return {QStringLiteral("CacheMode=False"), QStringLiteral("ExtentionType=%1").arg(code),

@@ -1,3 +1,4 @@
+#include "lmv/core/browsesession.h"
 #include "lmv/core/catalogwalk.h"
 #include "lmv/core/filelisting.h"
 #include "lmv/core/folderwalk.h"
@@ -18,9 +19,9 @@ using BatchCatalog = test::CatalogFixture;
 } // namespace
 
 TEST_F(BatchCatalog, BatchCatalogFolderWritesMissingAndStaleImagesOfPicturesOnly) {
-    IniData.CacheMode = false; // the batch catalog ignores both settings
-    IniData.CacheAutoMode = false;
-    ThumbnailLoadMaxIndex = 2;
+    IniData().CacheMode = false; // the batch catalog ignores both settings
+    IniData().CacheAutoMode = false;
+    Session().ThumbnailLoadMaxIndex = 2;
     giveEntry();
     TextList list;
     list.texts = {QStringLiteral("a.jpg"), QStringLiteral("b.gif"), QStringLiteral("c.txt"),
@@ -62,7 +63,7 @@ TEST_F(BatchCatalog, BatchCatalogFolderWritesMissingAndStaleImagesOfPicturesOnly
         EXPECT_FALSE(grid.cells[1].visible);
         EXPECT_FALSE(grid.cells[2].visible);
         EXPECT_EQ(grid.progress, c.progress);
-        EXPECT_EQ(IniData.CacheMaxIndex, 1); // the folder had its entry
+        EXPECT_EQ(IniData().CacheMaxIndex, 1); // the folder had its entry
     }
 }
 
@@ -72,21 +73,21 @@ TEST_F(BatchCatalog, BatchCatalogMakesAnEntryOnlyForAFolderWithPictures) {
     writeAt(folder + QStringLiteral("notes.txt"), kPictureTime);
     RecordingGrid grid(1);
     CatalogMakeFiles(grid, list, [] { return true; });
-    EXPECT_EQ(IniData.CacheMaxIndex, 0);
+    EXPECT_EQ(IniData().CacheMaxIndex, 0);
     EXPECT_TRUE(grid.cells[0].calls.isEmpty());
 
     list.texts << QStringLiteral("p.jpg");
     writeAt(folder + QStringLiteral("p.jpg"), kPictureTime);
     CatalogMakeFiles(grid, list, [] { return true; });
-    EXPECT_EQ(IniData.CacheMaxIndex, 1);
-    EXPECT_EQ(CacheTable[1].SourceDir, folder);
+    EXPECT_EQ(IniData().CacheMaxIndex, 1);
+    EXPECT_EQ(CacheTable()[1].SourceDir, folder);
     EXPECT_EQ(grid.cells[0].calls.last(),
               QStringLiteral("SaveFile=") +
                   save(catalogName(QStringLiteral("0001"), QStringLiteral("p.jpg"))));
 }
 
 TEST_F(BatchCatalog, RefusedForSearchResults) {
-    FullPathListMode = true;
+    Session().setFullPathListMode(true);
     RecordingGrid grid(1);
     TextList list;
     int listed = 0;
@@ -94,7 +95,7 @@ TEST_F(BatchCatalog, RefusedForSearchResults) {
         folder + QStringLiteral("sub/"), grid, list, [&](const QString&) { ++listed; },
         [] { return true; });
     EXPECT_EQ(listed, 0);
-    EXPECT_EQ(IniData.CurrentDirectory, folder);
+    EXPECT_EQ(IniData().CurrentDirectory, folder);
     EXPECT_FALSE(CatalogMakeAllowed());
     ASSERT_EQ(test::boxes().shown().size(), 2u);
     EXPECT_EQ(test::boxes().shown()[0].prompt,
@@ -108,8 +109,8 @@ TEST_F(BatchCatalog, WalkStoppedDuringAFileWritesNoMoreAndListsTheFoldersAbove) 
     for (const char* f : {"", "A/", "A/A1/", "B/"})
         for (const char* p : {"p1.jpg", "p2.jpg"})
             writeAt(top + QLatin1String(f) + QLatin1String(p), kPictureTime);
-    IniData.CacheMode = false;
-    IniData.CacheAutoMode = false;
+    IniData().CacheMode = false;
+    IniData().CacheAutoMode = false;
 
     FolderWalk walk;
     RecordingGrid grid(1);
@@ -124,7 +125,7 @@ TEST_F(BatchCatalog, WalkStoppedDuringAFileWritesNoMoreAndListsTheFoldersAbove) 
     };
     const auto beforeFile = [&] {
         // The Stop comes in while the event loop runs before A1's second file.
-        if (IniData.CurrentDirectory == top + QStringLiteral("A/A1/") && ++filesInA1 == 2)
+        if (IniData().CurrentDirectory == top + QStringLiteral("A/A1/") && ++filesInA1 == 2)
             walk.Stop();
         return walk.SearchRunFlg();
     };
@@ -141,7 +142,7 @@ TEST_F(BatchCatalog, WalkStoppedDuringAFileWritesNoMoreAndListsTheFoldersAbove) 
                                   "SaveFile=" + save(catalogName("0001", "p2.jpg")),
                                   "SaveFile=" + save(catalogName("0002", "p1.jpg"))}));
     // Entries for the folders that had a picture handled: B and A1 only.
-    EXPECT_EQ(IniData.CacheMaxIndex, 2);
-    EXPECT_EQ(CacheTable[1].SourceDir, top + QStringLiteral("B/"));
-    EXPECT_EQ(CacheTable[2].SourceDir, top + QStringLiteral("A/A1/"));
+    EXPECT_EQ(IniData().CacheMaxIndex, 2);
+    EXPECT_EQ(CacheTable()[1].SourceDir, top + QStringLiteral("B/"));
+    EXPECT_EQ(CacheTable()[2].SourceDir, top + QStringLiteral("A/A1/"));
 }

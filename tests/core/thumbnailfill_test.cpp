@@ -1,7 +1,7 @@
+#include "lmv/core/browsesession.h"
 #include "lmv/core/cachetable.h"
 #include "lmv/core/thumbnailfill.h"
 #include "lmv/services/globals.h"
-#include "lmv/services/inidata.h"
 #include "tests/core/catalogfixture.h"
 #include "tests/support/testenv.h"
 
@@ -49,16 +49,16 @@ TEST_F(PageFill, DecisionTableAgainstARecordingPanel) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        IniData.CacheMode = c.cacheMode;
-        IniData.CacheAutoMode = c.autoMode;
-        FullPathListMode = c.search;
-        IniData.CurrentDirectory = c.search ? QStringLiteral("/elsewhere/") : folder;
+        IniData().CacheMode = c.cacheMode;
+        IniData().CacheAutoMode = c.autoMode;
+        Session().setFullPathListMode(c.search);
+        IniData().CurrentDirectory = c.search ? QStringLiteral("/elsewhere/") : folder;
         const QString picture = folder + text;
         writeAt(picture, kPictureTime);
         if (c.entry)
             giveEntry();
         else
-            IniData.CachePrefix = 7; // a new entry gets 0008
+            IniData().CachePrefix = 7; // a new entry gets 0008
         const QString prefix = c.entry ? QStringLiteral("0007") : QStringLiteral("0008");
         const QString catalog = catalogName(prefix, text);
         if (c.image != Image::Missing)
@@ -74,16 +74,16 @@ TEST_F(PageFill, DecisionTableAgainstARecordingPanel) {
         EXPECT_EQ(ThumbnailCellSource(c.cacheMode, c.autoMode, c.search, c.entry, state), expected);
 
         // The same decision carried out on a cell.
-        const qint16 maxBefore = IniData.CacheMaxIndex;
+        const qint16 maxBefore = IniData().CacheMaxIndex;
         RecordingCell cell;
         ThumbnailCellFill(cell, c.search ? picture : text);
         QStringList calls = c.fromCatalog ? fromCatalog(catalog, picture) : direct(picture);
         if (c.saveFile)
             calls << QStringLiteral("SaveFile=") + save(catalog);
         EXPECT_EQ(cell.calls, calls);
-        EXPECT_EQ(IniData.CacheMaxIndex, maxBefore + (c.newEntry ? 1 : 0));
+        EXPECT_EQ(IniData().CacheMaxIndex, maxBefore + (c.newEntry ? 1 : 0));
         if (c.newEntry) {
-            const CacheEntry& made = CacheTable[static_cast<size_t>(maxBefore + 1)];
+            const CacheEntry& made = CacheTable()[static_cast<size_t>(maxBefore + 1)];
             EXPECT_EQ(made.SourceDir, folder);
             EXPECT_EQ(made.Prefix, prefix);
         }
@@ -92,23 +92,23 @@ TEST_F(PageFill, DecisionTableAgainstARecordingPanel) {
 
 TEST_F(PageFill, AFailedNewEntryShowsTheFileAndWritesNothing) {
     // Another folder filled the page before; now the index is full.
-    IniData.CacheMaxIndex = CacheTableRows - 1;
-    IniData.CachePrefix = 7;
-    CacheTable[0] = {QStringLiteral("/other/"), QStringLiteral("0007"), 0};
+    IniData().CacheMaxIndex = CacheTableRows - 1;
+    IniData().CachePrefix = 7;
+    CacheTable()[0] = {QStringLiteral("/other/"), QStringLiteral("0007"), 0};
     writeAt(folder + QStringLiteral("pic.jpg"), kPictureTime);
     writeAt(catalogName(QStringLiteral("0007"), QStringLiteral("pic.jpg")), kPictureTime);
 
     RecordingCell cell;
     ThumbnailCellFill(cell, QStringLiteral("pic.jpg"));
     EXPECT_EQ(cell.calls, direct(folder + QStringLiteral("pic.jpg")));
-    EXPECT_EQ(IniData.CacheMaxIndex, CacheTableRows - 1);
-    EXPECT_EQ(IniData.CachePrefix, 7);
+    EXPECT_EQ(IniData().CacheMaxIndex, CacheTableRows - 1);
+    EXPECT_EQ(IniData().CachePrefix, 7);
 }
 
 TEST_F(PageFill, PageMapsEntriesHidesTheRestAndReportsProgress) {
-    IniData.CacheMode = false;
-    ThumbnailLoadMaxIndex = 3; // four cells exist
-    ThumbnailPageMaxIndex = 2; // a page has three positions
+    IniData().CacheMode = false;
+    Session().ThumbnailLoadMaxIndex = 3; // four cells exist
+    Session().ThumbnailPageMaxIndex = 2; // a page has three positions
     TextList list;
     list.texts = {QStringLiteral("1.jpg"), QStringLiteral("2.jpg"), QStringLiteral("3.jpg"),
                   QStringLiteral("4.jpg"), QStringLiteral("5.txt")};
@@ -135,8 +135,8 @@ TEST_F(PageFill, PageMapsEntriesHidesTheRestAndReportsProgress) {
 }
 
 TEST_F(PageFill, FirstCellMakesTheFoldersEntryTheOthersFindIt) {
-    ThumbnailLoadMaxIndex = 2;
-    ThumbnailPageMaxIndex = 2;
+    Session().ThumbnailLoadMaxIndex = 2;
+    Session().ThumbnailPageMaxIndex = 2;
     TextList list;
     list.texts = {QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg")};
     for (const QString& t : list.texts)
@@ -144,8 +144,8 @@ TEST_F(PageFill, FirstCellMakesTheFoldersEntryTheOthersFindIt) {
     RecordingGrid grid(3);
 
     ThumbnailDisp(grid, list, 0);
-    EXPECT_EQ(IniData.CacheMaxIndex, 1);
-    EXPECT_EQ(CacheTable[1].Prefix, QStringLiteral("0001"));
+    EXPECT_EQ(IniData().CacheMaxIndex, 1);
+    EXPECT_EQ(CacheTable()[1].Prefix, QStringLiteral("0001"));
     for (int i = 0; i < 3; ++i) {
         const QString t = list.texts[i];
         EXPECT_EQ(grid.cells[static_cast<size_t>(i)].calls.last(),
@@ -154,10 +154,10 @@ TEST_F(PageFill, FirstCellMakesTheFoldersEntryTheOthersFindIt) {
 }
 
 TEST_F(PageFill, ForcedRewriteWritesEveryEntryOfThePage) {
-    IniData.CacheAutoMode = false;
-    IniData.CacheMode = false;
-    ThumbnailLoadMaxIndex = 2;
-    ThumbnailPageMaxIndex = 1;
+    IniData().CacheAutoMode = false;
+    IniData().CacheMode = false;
+    Session().ThumbnailLoadMaxIndex = 2;
+    Session().ThumbnailPageMaxIndex = 1;
     giveEntry();
     TextList list;
     list.texts = {QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg")};
@@ -178,16 +178,16 @@ TEST_F(PageFill, ForcedRewriteWritesEveryEntryOfThePage) {
     EXPECT_TRUE(grid.progress.isEmpty());
 
     // A folder without an entry gets one whatever CacheAutoMode says.
-    IniData.CurrentDirectory = folder + QStringLiteral("sub/");
+    IniData().CurrentDirectory = folder + QStringLiteral("sub/");
     RecordingGrid again(3);
     CachePageSave(again, list, 0);
-    EXPECT_EQ(IniData.CacheMaxIndex, 2);
-    EXPECT_EQ(CacheTable[2].SourceDir, IniData.CurrentDirectory);
+    EXPECT_EQ(IniData().CacheMaxIndex, 2);
+    EXPECT_EQ(CacheTable()[2].SourceDir, IniData().CurrentDirectory);
 }
 
 TEST_F(PageFill, ForcedRewriteIsRefusedForSearchResults) {
-    FullPathListMode = true;
-    ThumbnailLoadMaxIndex = 0;
+    Session().setFullPathListMode(true);
+    Session().ThumbnailLoadMaxIndex = 0;
     TextList list;
     list.texts = {folder + QStringLiteral("a.jpg")};
     RecordingGrid grid(1);

@@ -1,8 +1,8 @@
 // The full-size view's display of an entry by its type: what it shows, which image commands
 // it offers, the window's size, and its caption; an entry that is not in the list.
 #include "common/apppath.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/services/globals.h"
-#include "lmv/services/inidata.h"
 #include "lmv/services/medioraproxy.h"
 #include "lmv/services/sonitraproxy.h"
 #include "lmv/windows/fulldispindex.h"
@@ -82,7 +82,7 @@ protected:
         case Size::Image: // 200 x 100 pixels at 100 %: the image, 90 twips, the toolbar
             return {px(200 * ui::twipsPerPixelX() + 90) - frame.width(), 100 + toolbarPixels()};
         case Size::Page:
-            return QSize(px(IniData.HtmlWidth), py(IniData.HtmlHeight)) - frame;
+            return QSize(px(IniData().HtmlWidth), py(IniData().HtmlHeight)) - frame;
         case Size::Player:
             // The player as the container placed it, in whole pixels.
             return {view->site(QStringLiteral("SntFullDisp"))->width(),
@@ -115,7 +115,7 @@ TEST_F(FullDispDisplay, EachTypeGoesToItsControlWithItsCommandsAndSize) {
     };
     for (const DisplayCase& c : cases) {
         SCOPED_TRACE(c.name);
-        IniData.Gif2HtmlMode = c.gif2Html;
+        IniData().Gif2HtmlMode = c.gif2Html;
         host.entries = {makeFile(QLatin1String(c.file))};
         open(1);
         EXPECT_EQ(visibleChildren(), c.shown);
@@ -130,7 +130,7 @@ TEST_F(FullDispDisplay, EachTypeGoesToItsControlWithItsCommandsAndSize) {
 }
 
 TEST_F(FullDispDisplay, AGifThroughTheWorkPageIsShownByThePanelsBrowser) {
-    IniData.Gif2HtmlMode = true;
+    IniData().Gif2HtmlMode = true;
     host.entries = {makeFile(QStringLiteral("a b.gif"))};
     open(1);
     const QString page = AppPath() + QStringLiteral("/$$dmy.htm");
@@ -159,8 +159,8 @@ TEST_F(FullDispDisplay, ResizingWhileATextIsShownKeepsItsSizeForTheNextText) {
     view->resize(500, 300);
     QCoreApplication::processEvents();
     const QSize outer = QSize(500, 300) + frameOf(view); // the frame too
-    EXPECT_EQ(IniData.HtmlWidth, outer.width() * ui::twipsPerPixelX());
-    EXPECT_EQ(IniData.HtmlHeight, outer.height() * ui::twipsPerPixelY());
+    EXPECT_EQ(IniData().HtmlWidth, outer.width() * ui::twipsPerPixelX());
+    EXPECT_EQ(IniData().HtmlHeight, outer.height() * ui::twipsPerPixelY());
     click(QStringLiteral("btnNext"));
     EXPECT_EQ(clientSize(), QSize(500, 300));
 }
@@ -192,7 +192,7 @@ TEST_F(FullDispDisplay, ALargePhotoAt100PercentGivesAWindowNoLargerThanTheScreen
 TEST_F(FullDispDisplay, SearchResultsAreShownByTheirFullPaths) {
     const QString elsewhere = makeDir(QStringLiteral("fulldisp-elsewhere"));
     writeQt(elsewhere + QStringLiteral("/found.png"), photo(60, 40), "png");
-    FullPathListMode = true;
+    Session().setFullPathListMode(true);
     host.entries = {elsewhere + QStringLiteral("/found.png")};
     open(1);
     EXPECT_EQ(visibleChildren(), QStringList{QStringLiteral("LEAD1")});

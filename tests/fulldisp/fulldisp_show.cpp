@@ -6,9 +6,9 @@
 //
 //   fulldisp_show [--gif-page] picture.png clicks file...
 #include "common/filetype.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/services/controlsetup.h"
 #include "lmv/services/globals.h"
-#include "lmv/services/inidata.h"
 #include "lmv/windows/frmFullDisp.h"
 #include "lmv/windows/fulldisphost.h"
 #include "lmv/windows/fulldispindex.h"
@@ -48,9 +48,9 @@ int main(int argc, char* argv[]) {
         QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath();
     lmv::olex::repairRegistrations(bin, lmv::ControlLibraryNames());
     lmv::iniDataInit(lmv::DefaultTextFont());
-    lmv::IniData.Gif2HtmlMode = gifPage;
+    lmv::IniData().Gif2HtmlMode = gifPage;
     lmv::FileTypeDefault();
-    lmv::FullPathListMode = true;
+    lmv::Session().setFullPathListMode(true);
     FileList list;
     for (const QString& file : args.mid(3))
         list.paths << QFileInfo(file).absoluteFilePath();

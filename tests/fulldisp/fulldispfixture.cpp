@@ -1,8 +1,8 @@
 #include "tests/fulldisp/fulldispfixture.h"
 
 #include "common/filetype.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/services/globals.h"
-#include "lmv/services/inidata.h"
 #include "lmv/windows/fulldispindex.h"
 #include "platform/imaging/imageview.h"
 #include "platform/olex/container.h"
@@ -65,11 +65,11 @@ void flushDeletes() {
 void FullDispTest::SetUp() {
     iniDataInit(DefaultTextFont());
     FileTypeDefault();
-    FullPathListMode = false;
+    Session().setFullPathListMode(false);
     FullDispIndex = 0;
     boxes().clear();
     folder = makeDir(QStringLiteral("fulldisp"));
-    IniData.CurrentDirectory = folder + u'/';
+    IniData().CurrentDirectory = folder + u'/';
 }
 
 void FullDispTest::TearDown() {

@@ -1,7 +1,7 @@
 // The view's life: shown and displayed when the main window asks, never on its own
 // activation; its position kept in the settings; unloaded by the main window, its close
 // button and its close box, also while it waits in a message box.
-#include "lmv/services/inidata.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/windows/fulldispindex.h"
 #include "lmv/windows/fulldispwindow.h"
 #include "platform/ui/twips.h"
@@ -61,8 +61,8 @@ TEST_F(FullDispLife, UnloadStoresThePositionAndTheNextLoadTakesIt) {
     FullDispUnload();
     EXPECT_EQ(FullDispLoaded(), nullptr);
     EXPECT_FALSE(view->isVisible());
-    EXPECT_EQ(IniData.FullLeft, at.x() * ui::twipsPerPixelX());
-    EXPECT_EQ(IniData.FullTop, at.y() * ui::twipsPerPixelY());
+    EXPECT_EQ(IniData().FullLeft, at.x() * ui::twipsPerPixelX());
+    EXPECT_EQ(IniData().FullTop, at.y() * ui::twipsPerPixelY());
     flushDeletes();
     EXPECT_TRUE(view.isNull());
     FullDispUnload(); // not loaded: nothing
@@ -73,8 +73,8 @@ TEST_F(FullDispLife, UnloadStoresThePositionAndTheNextLoadTakesIt) {
 }
 
 TEST_F(FullDispLife, AStoredPositionOffTheScreenIsBroughtBackOnIt) {
-    IniData.FullLeft = 900000;
-    IniData.FullTop = -45000;
+    IniData().FullLeft = 900000;
+    IniData().FullTop = -45000;
     FullDispIndex = 1;
     FullDispShow(host);
     view = FullDispLoaded();

@@ -1,6 +1,6 @@
 // The slide show: a step a tick, the wrap after the last entry, the wait for a playing
 // medium's end, and the ticks that come while a display runs.
-#include "lmv/services/inidata.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/services/sonitraproxy.h"
 #include "lmv/windows/fulldispindex.h"
 #include "platform/mci/mcierror.h"
@@ -61,7 +61,7 @@ TEST_F(FullDispSlideShow, TheIntervalIsCinemaTimerSecondsKeptWithinOneTo1000) {
     const std::pair<int, int> cases[] = {{1, 1000}, {12, 12000}, {1000, 1000000},
                                          {0, 1000}, {-5, 1000},  {20000, 1000000}};
     for (const auto& [setting, interval] : cases) {
-        IniData.CinemaTimer = qint16(setting);
+        IniData().CinemaTimer = qint16(setting);
         open(1); // read at load; the empty list's box does not matter here
         EXPECT_EQ(timer->Interval(), interval) << setting;
         view->Unload();

@@ -1,12 +1,12 @@
 #include "common/filetype.h"
 #include "common/rterror.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/core/filelistformat.h"
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/frmMain.h"
 #include "lmv/main/startup.h"
 #include "lmv/main/thumbnailpage.h"
 #include "lmv/services/globals.h"
-#include "lmv/services/inidata.h"
 #include "lmv/widgets/filelistview.h"
 #include "platform/ui/busy.h"
 #include "tests/support/testenv.h"
@@ -72,7 +72,7 @@ protected:
         iniDataInit(DefaultTextFont());
         FileTypeDefault();
         StartUpFlg = false;
-        FullPathListMode = false;
+        Session().setFullPathListMode(false);
         test::boxes().clear();
         w = std::make_unique<frmMain>(QString());
         w->fileList()->FilterComboInit();
@@ -93,7 +93,7 @@ protected:
             .toString();
     }
     void load(const QString& dir, int filter) {
-        IniData.CurrentMode = static_cast<qint16>(filter);
+        IniData().CurrentMode = static_cast<qint16>(filter);
         w->FileNameLoad(dir + u'/', true, 0);
     }
 
@@ -146,7 +146,7 @@ TEST_F(FileList, FilterEntriesAndTheirChoice) {
     EXPECT_EQ(w->fileList()->cboFileType->itemText(8), QStringLiteral("全種類"));
     EXPECT_EQ(w->fileList()->cboFileType->itemText(9), QStringLiteral("全ファイル(*.*)"));
     w->fileList()->cboFileType->setCurrentIndex(7);
-    EXPECT_EQ(IniData.CurrentMode, 7);
+    EXPECT_EQ(IniData().CurrentMode, 7);
 }
 
 TEST_F(FileList, EntryColumnsIconsAndStatus) {
@@ -303,7 +303,7 @@ TEST_F(FileList, PathModeAppendsFullPaths) {
     const QString b = test::makeDir(QStringLiteral("walk/b"));
     test::writeFile(a + QStringLiteral("/one.jpg"), "12");
     test::writeFile(b + QStringLiteral("/two.jpg"), "345");
-    IniData.CurrentMode = 0;
+    IniData().CurrentMode = 0;
     w->FileNameLoad(a + u'/', true, 1);
     w->FileNameLoad(b + u'/', false, 1);
     EXPECT_EQ(texts(),
@@ -328,14 +328,14 @@ TEST_F(FileList, CheckBoxesExistCheckAndCheckAll) {
     load(dir, 9);
 
     // boxes hidden: nothing counts as checked and CheckAll does nothing
-    IniData.FlistCheckMode = false;
+    IniData().FlistCheckMode = false;
     w->applyViewSettings();
     list->setListItemChecked(1, true);
     EXPECT_FALSE(w->ExistCheck());
     w->CheckAll();
     EXPECT_FALSE(list->ListItemChecked(2));
 
-    IniData.FlistCheckMode = true;
+    IniData().FlistCheckMode = true;
     w->applyViewSettings();
     EXPECT_TRUE(list->CheckBoxes());
     EXPECT_TRUE(w->ExistCheck());
@@ -412,7 +412,7 @@ TEST_F(FileList, ReportColumnsFitTheirWidestEntry) {
     test::writeFile(dir + QStringLiteral("/長いファイル名のサンプル画像_2024年版.jpeg"), "x");
     test::writeFile(dir + QStringLiteral("/WWWWWWWWWW.jpg"), "x");
     sparse(dir + QStringLiteral("/big.jpg"), 100000000000ULL);
-    IniData.FlistCheckMode = true;
+    IniData().FlistCheckMode = true;
     w->resize(900, 600);
     w->show();
     load(dir, 9);

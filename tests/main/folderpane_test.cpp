@@ -1,4 +1,5 @@
 #include "common/textfile.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/folderpane.h"
 #include "lmv/main/frmMain.h"
@@ -6,7 +7,6 @@
 #include "lmv/main/quicklist.h"
 #include "lmv/services/foldraproxy.h"
 #include "lmv/services/globals.h"
-#include "lmv/services/inidata.h"
 #include "lmv/widgets/filelistview.h"
 #include "lmv/widgets/tabstrip.h"
 #include "platform/drives/drives.h"
@@ -32,8 +32,8 @@ namespace ui = lmv::ui;
 using lmv::CommandLineText;
 using lmv::DataFilePath;
 using lmv::frmMain;
-using lmv::FullPathListMode;
 using lmv::IniData;
+using lmv::Session;
 using lmv::readTextLines;
 using lmv::setEndProgramHook;
 
@@ -110,7 +110,7 @@ protected:
 TEST_F(FolderPane, StartUpOpensTheTreeAtTheSavedFolderAndListsIt) {
     load();
     EXPECT_EQ(w->folderPane()->folderTree()->CurrentDirectory(), dir("A"));
-    EXPECT_EQ(IniData.CurrentDirectory, dir("A"));
+    EXPECT_EQ(IniData().CurrentDirectory, dir("A"));
     EXPECT_EQ(listed(), QStringList({QStringLiteral("a1.jpg"), QStringLiteral("a2.txt")}));
     EXPECT_EQ(tree()->currentIndex(), node(dir("A")));
     EXPECT_EQ(w->history().BackCount, 0); // the histories are emptied at the end of the start-up
@@ -128,7 +128,7 @@ TEST_F(FolderPane, ARelativeCommandLineWithDotDotOpensTheFolderItNames) {
     const auto restore = qScopeGuard([&] { QDir::setCurrent(current); });
     QDir::setCurrent(dir("A"));
     load(CommandLineText({QStringLiteral("lmv"), QStringLiteral("../B/b1.png")}));
-    EXPECT_EQ(IniData.CurrentDirectory, dir("B"));
+    EXPECT_EQ(IniData().CurrentDirectory, dir("B"));
     EXPECT_EQ(tree()->currentIndex(), node(dir("B")));
     EXPECT_EQ(listed(), QStringList{QStringLiteral("b1.png")});
     EXPECT_EQ(w->fileList()->lvwFileName->SelectedPosition(), 1);
@@ -137,7 +137,7 @@ TEST_F(FolderPane, ARelativeCommandLineWithDotDotOpensTheFolderItNames) {
 TEST_F(FolderPane, ClickingAFolderListsItAndRecordsTheFolderLeft) {
     load();
     click(node(dir("A")).siblingAtRow(1)); // B, a sibling of A
-    EXPECT_EQ(IniData.CurrentDirectory, dir("B"));
+    EXPECT_EQ(IniData().CurrentDirectory, dir("B"));
     EXPECT_EQ(listed(), QStringList{QStringLiteral("b1.png")});
     EXPECT_EQ(w->history().BackCount, 1);
     EXPECT_EQ(w->history().BackTable[1], dir("A"));
@@ -160,7 +160,7 @@ TEST_F(FolderPane, AFolderDeletedOutsideGivesTheMessageAndTheTreeReturns) {
     ASSERT_EQ(test::boxes().shown().size(), 1u);
     EXPECT_EQ(test::boxes().shown()[0].prompt, QStringLiteral("存在しないパス名です"));
     EXPECT_EQ(test::boxes().shown()[0].style, 0);
-    EXPECT_EQ(IniData.CurrentDirectory, dir("A"));
+    EXPECT_EQ(IniData().CurrentDirectory, dir("A"));
     EXPECT_EQ(w->folderPane()->folderTree()->CurrentDirectory(), dir("A"));
     EXPECT_EQ(listed().size(), 2);
 }
@@ -172,7 +172,7 @@ TEST_F(FolderPane, TheShownFolderGoneTooFallsBackToTheHomeFolder) {
     QDir(dir("C")).removeRecursively();
     click(c);
     EXPECT_EQ(test::boxes().shown().size(), 1u);
-    EXPECT_EQ(IniData.CurrentDirectory, test::home() + u'/');
+    EXPECT_EQ(IniData().CurrentDirectory, test::home() + u'/');
 }
 
 TEST_F(FolderPane, QuickListFileRoundTrip) {
@@ -244,7 +244,7 @@ TEST_F(FolderPane, QuickListAddRemoveAndJump) {
     EXPECT_EQ(w->history().BackTable[1], dir("A"));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualRect(list->model()->index(0, 0)).center());
-    EXPECT_EQ(IniData.CurrentDirectory, dir("B"));
+    EXPECT_EQ(IniData().CurrentDirectory, dir("B"));
     EXPECT_TRUE(w->folderPane()->DirJumpFlg);
     EXPECT_EQ(listed(), QStringList{QStringLiteral("b1.png")});
     EXPECT_EQ(w->history().BackCount, 2);
@@ -263,7 +263,7 @@ TEST_F(FolderPane, QuickListAddRemoveAndJump) {
 
 TEST_F(FolderPane, IconStyleToggleRelistsAndAlternates) {
     load();
-    const qint32 first = IniData.DirImageType;
+    const qint32 first = IniData().DirImageType;
     // The picture of a folder node as the tree shows it.
     const auto picture = [this] {
         return node(dir("A"))
@@ -277,13 +277,13 @@ TEST_F(FolderPane, IconStyleToggleRelistsAndAlternates) {
     // A file that shows only when the toggle lists the folder again.
     test::writeFile(dir("A") + QStringLiteral("a3.png"), "x");
     w->folderPane()->cmdImageMode->click();
-    EXPECT_EQ(IniData.DirImageType, 1 - first);
+    EXPECT_EQ(IniData().DirImageType, 1 - first);
     EXPECT_EQ(w->folderPane()->folderTree()->ImageType(), 1 - first);
     EXPECT_NE(picture(), firstPicture);
     EXPECT_EQ(listed().size(), 3);
     test::writeFile(dir("A") + QStringLiteral("a4.bmp"), "x");
     w->folderPane()->cmdImageMode->click();
-    EXPECT_EQ(IniData.DirImageType, first);
+    EXPECT_EQ(IniData().DirImageType, first);
     EXPECT_EQ(picture(), firstPicture);
     EXPECT_EQ(listed().size(), 4);
 }
@@ -309,7 +309,7 @@ TEST_F(FolderPane, RenamingTheShownFolderByItsLabel) {
     editLabel(tree(), node(dir("B")), QStringLiteral("B2"));
     EXPECT_TRUE(QFileInfo(dir("B2")).isDir());
     EXPECT_FALSE(QFileInfo::exists(dir("B")));
-    EXPECT_EQ(IniData.CurrentDirectory, dir("B2"));
+    EXPECT_EQ(IniData().CurrentDirectory, dir("B2"));
     EXPECT_EQ(w->history().BackTable[1], dir("B"));
     EXPECT_EQ(listed(), QStringList{QStringLiteral("b1.png")});
 }
@@ -321,7 +321,7 @@ TEST_F(FolderPane, ARenameOntoAnExistingFolderFailsAndKeepsBoth) {
     editLabel(tree(), node(dir("B")), QStringLiteral("C"));
     EXPECT_TRUE(QFileInfo(dir("B") + QStringLiteral("b1.png")).isFile());
     EXPECT_TRUE(QFileInfo(dir("C")).isDir());
-    EXPECT_EQ(IniData.CurrentDirectory, dir("C")); // the tree walks to the new path
+    EXPECT_EQ(IniData().CurrentDirectory, dir("C")); // the tree walks to the new path
     EXPECT_EQ(node(dir("B")).data().toString(), QStringLiteral("B"));
 }
 
@@ -339,7 +339,7 @@ TEST_F(FolderPane, BadNamesAreRefusedAndTheRootKeepsItsName) {
                   QStringLiteral("「%1」はフォルダ名に使えません。").arg(bad));
         EXPECT_TRUE(test::shellUi().asked().empty()) << bad.toStdString();
         EXPECT_TRUE(QFileInfo(dir("B")).isDir()) << bad.toStdString();
-        EXPECT_EQ(IniData.CurrentDirectory, dir("B")) << bad.toStdString();
+        EXPECT_EQ(IniData().CurrentDirectory, dir("B")) << bad.toStdString();
         EXPECT_EQ(node(dir("B")).data().toString(), QStringLiteral("B")) << bad.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(dir("B") + QStringLiteral("x")));
@@ -372,7 +372,7 @@ TEST_F(FolderPane, TheTabsShowTheirPagesAndTheFolderTabMovesTheTreeAfterAJump) {
     QListView* list = w->folderPane()->lstQuickList;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualRect(list->model()->index(0, 0)).center());
-    EXPECT_EQ(IniData.CurrentDirectory, dir("B"));
+    EXPECT_EQ(IniData().CurrentDirectory, dir("B"));
     EXPECT_EQ(tree()->currentIndex(), node(dir("A")));
     w->folderPane()->tabDirSelect->setSelectedIndex(1);
     EXPECT_EQ(shownPages(), QList<int>{0});
@@ -393,19 +393,19 @@ TEST_F(FolderPane, TheFolderAndQuickListTabsLeaveTheSearchResults) {
     load();
     for (int tab : {1, 2}) {
         w->folderPane()->tabDirSelect->setSelectedIndex(3);
-        FullPathListMode = true;
+        Session().setFullPathListMode(true);
         w->fileList()->lvwFileName->ListClear();
         w->folderPane()->tabDirSelect->setSelectedIndex(tab);
-        EXPECT_FALSE(FullPathListMode) << tab;
+        EXPECT_FALSE(Session().FullPathListMode()) << tab;
         EXPECT_EQ(listed(), QStringList({QStringLiteral("a1.jpg"), QStringLiteral("a2.txt")}))
             << tab;
         EXPECT_TRUE(test::boxes().shown().empty()) << tab; // no question to search again
     }
     // The search tab itself leaves them as they are.
-    FullPathListMode = true;
+    Session().setFullPathListMode(true);
     w->folderPane()->tabDirSelect->setSelectedIndex(3);
-    EXPECT_TRUE(FullPathListMode);
-    FullPathListMode = false;
+    EXPECT_TRUE(Session().FullPathListMode());
+    Session().setFullPathListMode(false);
 }
 
 TEST_F(FolderPane, IgnoringAFolderTreeThatCannotBeSetUpStillListsTheFolder) {
@@ -432,13 +432,13 @@ TEST_F(FolderPane, TheKeyboardChoosesAFolderAndARenameRenamesTheEditedNode) {
     ASSERT_EQ(tree()->currentIndex(), node(dir("A")));
     QTest::keyClick(tree(), Qt::Key_Down);
     EXPECT_EQ(tree()->currentIndex(), node(dir("A") + QStringLiteral("Sub/")));
-    EXPECT_EQ(IniData.CurrentDirectory, dir("A") + QStringLiteral("Sub/"));
+    EXPECT_EQ(IniData().CurrentDirectory, dir("A") + QStringLiteral("Sub/"));
     EXPECT_TRUE(listed().isEmpty());
     EXPECT_EQ(w->history().BackTable[1], dir("A"));
     editLabel(tree(), tree()->currentIndex(), QStringLiteral("Zed"));
     EXPECT_TRUE(QFileInfo(dir("A") + QStringLiteral("Zed")).isDir());
     EXPECT_TRUE(QFileInfo(dir("A") + QStringLiteral("a1.jpg")).isFile());
-    EXPECT_EQ(IniData.CurrentDirectory, dir("A") + QStringLiteral("Zed/"));
+    EXPECT_EQ(IniData().CurrentDirectory, dir("A") + QStringLiteral("Zed/"));
 
     // After a quick-list jump the tree still selects the folder it stood on: an edit of
     // that node renames that folder, not the one the jump showed.
@@ -446,13 +446,13 @@ TEST_F(FolderPane, TheKeyboardChoosesAFolderAndARenameRenamesTheEditedNode) {
     const QModelIndex first = w->folderPane()->lstQuickList->model()->index(0, 0);
     w->folderPane()->lstQuickList->setCurrentIndex(first);
     emit w->folderPane()->lstQuickList->clicked(first);
-    ASSERT_EQ(IniData.CurrentDirectory, dir("B"));
+    ASSERT_EQ(IniData().CurrentDirectory, dir("B"));
     const QModelIndex zed = node(dir("A") + QStringLiteral("Zed/"));
     ASSERT_EQ(tree()->currentIndex(), zed);
     editLabel(tree(), zed, QStringLiteral("Sub"));
     EXPECT_TRUE(QFileInfo(dir("A") + QStringLiteral("Sub")).isDir());
     EXPECT_TRUE(QFileInfo(dir("B") + QStringLiteral("b1.png")).isFile());
-    EXPECT_EQ(IniData.CurrentDirectory, dir("A") + QStringLiteral("Sub/"));
+    EXPECT_EQ(IniData().CurrentDirectory, dir("A") + QStringLiteral("Sub/"));
 }
 
 TEST_F(FolderPane, AFolderHoldingALineEndIsRefusedByTheQuickListAndNotSavedAsShown) {
@@ -475,7 +475,7 @@ TEST_F(FolderPane, AFolderHoldingALineEndIsRefusedByTheQuickListAndNotSavedAsSho
     EXPECT_EQ(ini.size(), 61);
     EXPECT_TRUE(ini.contains("CurrentDirectory=" + dir("A")));
     load();
-    EXPECT_EQ(IniData.CurrentDirectory, dir("A"));
+    EXPECT_EQ(IniData().CurrentDirectory, dir("A"));
 }
 
 TEST_F(FolderPane, AVeryLongQuickListTakesAboutTheRoomOfItsFileAndIsWrittenBackWhole) {

@@ -1,5 +1,6 @@
 #include "common/filetype.h"
 #include "common/rterror.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/fileviewpane.h"
 #include "lmv/main/folderpane.h"
@@ -8,7 +9,6 @@
 #include "lmv/main/splitterdrag.h"
 #include "lmv/main/startup.h"
 #include "lmv/main/thumbnailpage.h"
-#include "lmv/services/inidata.h"
 #include "lmv/widgets/filelistview.h"
 #include "lmv/widgets/tabstrip.h"
 #include "platform/ui/toolbarkeys.h"
@@ -101,7 +101,7 @@ TEST_F(Frame, PanesFollowTheWindowAndTheMainSplitter) {
 
     // the exit path stores where the splitter stands
     w->iniDataWrite();
-    EXPECT_EQ(IniData.SplitterMain, static_cast<qint32>(tw(clientWidth()) - 150 - 3000));
+    EXPECT_EQ(IniData().SplitterMain, static_cast<qint32>(tw(clientWidth()) - 150 - 3000));
 }
 
 TEST_F(Frame, ANarrowerWindowPullsTheSplitterLeft) {
@@ -141,7 +141,7 @@ TEST_F(Frame, SingleViewSplitterAndListPane) {
     EXPECT_EQ(w->singleView()->splitter->position(),
               tw(page->width()) - 1500 - tw(w->singleView()->splitter->bar->width()));
     w->iniDataWrite();
-    EXPECT_EQ(IniData.SplitterSingle, static_cast<qint32>(w->singleView()->splitter->position()));
+    EXPECT_EQ(IniData().SplitterSingle, static_cast<qint32>(w->singleView()->splitter->position()));
 }
 
 TEST_F(Frame, LowPanesKeepTheirHeights) {
@@ -159,7 +159,7 @@ TEST_F(Frame, LowPanesKeepTheirHeights) {
 TEST_F(Frame, TitlePictureAndFilterList) {
     EXPECT_TRUE(w->folderPane()->picTitle->isVisible());
     EXPECT_EQ(w->fileList()->cboFileType->y(), px(tw(w->folderPane()->picTitle->height()) + 50));
-    IniData.TitleDispMode = false;
+    IniData().TitleDispMode = false;
     w->Refresh();
     EXPECT_FALSE(w->action(Cmd::ViewTitle)->isChecked());
     w->resize(900, 640); // the folder pane's next layout
@@ -169,19 +169,19 @@ TEST_F(Frame, TitlePictureAndFilterList) {
 }
 
 TEST_F(Frame, ViewSettingsReachTheWindowAtEachPaint) {
-    IniData.TBDispMode = false;
-    IniData.SBDispMode = false;
-    IniData.MainGraphMode = 1;
-    IniData.ThumbnailMode = 0;
-    IniData.ThumbnailFixCountTate = 3;
-    IniData.ThumbnailFixCountYoko = 5;
-    IniData.ThumbnailHeight = 1600;
-    IniData.ThumbnailWidth = 2100;
-    IniData.CacheMode = false;
-    IniData.CacheAutoMode = true;
-    IniData.FlistCheckMode = false;
-    IniData.TextFontName = QStringLiteral("IPAGothic");
-    IniData.TextFontSize = 9;
+    IniData().TBDispMode = false;
+    IniData().SBDispMode = false;
+    IniData().MainGraphMode = 1;
+    IniData().ThumbnailMode = 0;
+    IniData().ThumbnailFixCountTate = 3;
+    IniData().ThumbnailFixCountYoko = 5;
+    IniData().ThumbnailHeight = 1600;
+    IniData().ThumbnailWidth = 2100;
+    IniData().CacheMode = false;
+    IniData().CacheAutoMode = true;
+    IniData().FlistCheckMode = false;
+    IniData().TextFontName = QStringLiteral("IPAGothic");
+    IniData().TextFontSize = 9;
     w->Refresh();
 
     EXPECT_FALSE(w->tlbCommon->isVisible());
@@ -212,9 +212,9 @@ TEST_F(Frame, ViewSettingsReachTheWindowAtEachPaint) {
               QLatin1Char(' ') + QString::number(cellHeight + ui::twipsPerPixelY()));
 
     // the opposite settings, applied again
-    IniData.TBDispMode = IniData.SBDispMode = IniData.FlistCheckMode = true;
-    IniData.MainGraphMode = 0;
-    IniData.ThumbnailMode = 1;
+    IniData().TBDispMode = IniData().SBDispMode = IniData().FlistCheckMode = true;
+    IniData().MainGraphMode = 0;
+    IniData().ThumbnailMode = 1;
     w->Refresh();
     EXPECT_TRUE(w->tlbCommon->isVisible());
     EXPECT_TRUE(w->stbMain->isVisible());
@@ -311,7 +311,7 @@ TEST_F(Frame, ToggleButtonsAndMenuItemsChangeWhatTheyShow) {
                      std::array{"btnLargeIcon", "btnSmallIcon", "btnList",
                                 "btnDetail"}[static_cast<size_t>(i)]));
         EXPECT_EQ(w->fileList()->lvwFileName->View(), i);
-        EXPECT_EQ(IniData.ListViewMode, i);
+        EXPECT_EQ(IniData().ListViewMode, i);
         EXPECT_TRUE(w->action(listViewModeCommand(i))->isChecked());
         click(w->action(listViewModeCommand((i + 1) % 4)));
         EXPECT_EQ(w->fileList()->lvwFileName->View(), (i + 1) % 4);
@@ -319,10 +319,10 @@ TEST_F(Frame, ToggleButtonsAndMenuItemsChangeWhatTheyShow) {
     }
     for (int i : {2, 1, 0}) {
         click(w->thumbnails()->tlbMultiView->actions()[14 + i]);
-        EXPECT_EQ(IniData.SingleClickMode, i);
+        EXPECT_EQ(IniData().SingleClickMode, i);
         EXPECT_TRUE(w->action(clickModeCommand(i))->isChecked());
         click(w->action(clickModeCommand((i + 1) % 3)));
-        EXPECT_EQ(IniData.SingleClickMode, (i + 1) % 3);
+        EXPECT_EQ(IniData().SingleClickMode, (i + 1) % 3);
         EXPECT_TRUE(w->thumbnails()->tlbMultiView->actions()[14 + (i + 1) % 3]->isChecked());
     }
 
@@ -331,9 +331,9 @@ TEST_F(Frame, ToggleButtonsAndMenuItemsChangeWhatTheyShow) {
         QAction* item;
         const bool& setting;
         QWidget* shown;
-    } toggles[] = {{w->action(Cmd::ViewToolbar), IniData.TBDispMode, w->tlbCommon},
-                   {w->action(Cmd::ViewStatusbar), IniData.SBDispMode, w->stbMain},
-                   {w->action(Cmd::ViewTitle), IniData.TitleDispMode, w->folderPane()->picTitle}};
+    } toggles[] = {{w->action(Cmd::ViewToolbar), IniData().TBDispMode, w->tlbCommon},
+                   {w->action(Cmd::ViewStatusbar), IniData().SBDispMode, w->stbMain},
+                   {w->action(Cmd::ViewTitle), IniData().TitleDispMode, w->folderPane()->picTitle}};
     for (const auto& t : toggles) {
         for (bool on : {false, true}) {
             click(t.item);
@@ -347,22 +347,22 @@ TEST_F(Frame, ToggleButtonsAndMenuItemsChangeWhatTheyShow) {
 
     // Two-state buttons of the toolbars.
     click(button(w->tlbCommon, "btnCheckBox"));
-    EXPECT_FALSE(IniData.FlistCheckMode);
+    EXPECT_FALSE(IniData().FlistCheckMode);
     EXPECT_FALSE(w->fileList()->lvwFileName->CheckBoxes());
     click(button(w->tlbCommon, "btnCacheAutoMode"));
-    EXPECT_FALSE(IniData.CacheAutoMode);
+    EXPECT_FALSE(IniData().CacheAutoMode);
     click(button(w->thumbnails()->tlbMultiView, "btnCacheMode"));
-    EXPECT_FALSE(IniData.CacheMode);
+    EXPECT_FALSE(IniData().CacheMode);
     click(button(w->singleView()->tlbSingleView, "btnStretch"));
-    EXPECT_EQ(IniData.MainGraphMode, 1);
+    EXPECT_EQ(IniData().MainGraphMode, 1);
     EXPECT_TRUE(button(w->singleView()->tlbSingleView, "btnStretch")->isChecked());
     click(button(w->thumbnails()->tlbMultiView, "btnThumbnailMode"));
-    EXPECT_EQ(IniData.ThumbnailMode, 0);
+    EXPECT_EQ(IniData().ThumbnailMode, 0);
     EXPECT_FALSE(button(w->thumbnails()->tlbMultiView, "btnThumbnailMode")->isChecked());
     EXPECT_TRUE(w->thumbnails()->txtTate->isEnabled());
     EXPECT_FALSE(w->thumbnails()->txtSizeTate->isEnabled());
     click(button(w->thumbnails()->tlbMultiView, "btnThumbnailMode"));
-    EXPECT_EQ(IniData.ThumbnailMode, 1);
+    EXPECT_EQ(IniData().ThumbnailMode, 1);
     EXPECT_TRUE(w->thumbnails()->txtSizeTate->isEnabled());
 }
 

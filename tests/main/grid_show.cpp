@@ -5,6 +5,7 @@
 // window, waits the given seconds (for a screenshot of the screen) and ends.
 //
 //   grid_show (count|size|search) picture.png folder [seconds]
+#include "lmv/core/browsesession.h"
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/fileviewpane.h"
 #include "lmv/main/folderpane.h"
@@ -14,7 +15,6 @@
 #include "lmv/main/thumbnailpage.h"
 #include "lmv/services/controlsetup.h"
 #include "lmv/services/globals.h"
-#include "lmv/services/inidata.h"
 #include "lmv/widgets/tabstrip.h"
 #include "platform/olex/server.h"
 #include "platform/ui/msgbox.h"
@@ -82,9 +82,9 @@ int main(int argc, char* argv[]) {
     } else {
         lmv::ThumbnailPage& page = *w.thumbnails();
         // The settings, not the fields: every paint of the window writes them into the fields.
-        lmv::IniData.ThumbnailMode = mode == QLatin1String("count") ? 0 : 1;
-        lmv::IniData.ThumbnailFixCountTate = 4;
-        lmv::IniData.ThumbnailFixCountYoko = 5;
+        lmv::IniData().ThumbnailMode = mode == QLatin1String("count") ? 0 : 1;
+        lmv::IniData().ThumbnailFixCountTate = 4;
+        lmv::IniData().ThumbnailFixCountYoko = 5;
         page.applySettings();
         w.fileView()->tabViewType->setSelectedIndex(2);
         page.ThumbnailSizeCheck();

@@ -1,6 +1,7 @@
 // The thumbnail grid and the two folder walks in the real main window: pages filled from the
 // pictures and then from the catalog, the cells' clicks, the search and the batch catalog with
 // what they refuse while they run, Stop, and the start state put back however they end.
+#include "lmv/core/browsesession.h"
 #include "lmv/core/cachetable.h"
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/fileviewpane.h"
@@ -10,7 +11,6 @@
 #include "lmv/main/program.h"
 #include "lmv/main/thumbnailpage.h"
 #include "lmv/services/globals.h"
-#include "lmv/services/inidata.h"
 #include "lmv/services/medioraproxy.h"
 #include "lmv/widgets/filelistview.h"
 #include "lmv/widgets/tabstrip.h"
@@ -38,8 +38,8 @@
 namespace test = lmv::test;
 namespace ui = lmv::ui;
 using lmv::Cmd;
-using lmv::FullPathListMode;
 using lmv::IniData;
+using lmv::Session;
 
 namespace {
 
@@ -116,7 +116,7 @@ protected:
     // What a walk leaves behind: the start folder, the buttons, the refused controls and the
     // status panel back as they were.
     void expectStartStateBack(const QString& start) {
-        EXPECT_EQ(IniData.CurrentDirectory, start);
+        EXPECT_EQ(IniData().CurrentDirectory, start);
         EXPECT_TRUE(w->folderPane()->cmdSearchStart->isEnabled());
         EXPECT_FALSE(w->folderPane()->cmdSearchStop->isEnabled());
         EXPECT_TRUE(w->folderPane()->Foldra->isEnabled());
@@ -147,7 +147,7 @@ TEST_F(GridAndWalks, PagesShowTheFilesFirstThenTheirCatalogImages) {
     // The folder's entry is made by the first cell; each picture of the page gets its image.
     const int entry = lmv::CacheTableFind(root + u'/');
     ASSERT_GE(entry, 0);
-    const QString prefix = lmv::CacheTable[static_cast<size_t>(entry)].Prefix;
+    const QString prefix = lmv::CacheTable()[static_cast<size_t>(entry)].Prefix;
     QStringList written;
     for (const char* f : {"a.jpg", "b.jpg", "c.jpg", "d.jpg"})
         written << prefix + QLatin1String(f) + QStringLiteral(".cch");
@@ -249,7 +249,7 @@ TEST_F(GridAndWalks, SearchResultsRefuseTheCatalogCommands) {
     picture(root + QStringLiteral("/a.jpg"));
     load({}, "CacheMode=True\r\nCacheAutoMode=True\r\n");
     w->folderPane()->cmdSearchStart->click();
-    ASSERT_TRUE(FullPathListMode);
+    ASSERT_TRUE(Session().FullPathListMode());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.prompt);
         test::boxes().clear();
@@ -266,7 +266,7 @@ TEST_F(GridAndWalks, SearchListsTheTreeUnderFullPathsAndPutsTheStartStateBack) {
     load();
     const QString start = root + u'/';
     w->folderPane()->cmdSearchStart->click();
-    EXPECT_TRUE(FullPathListMode);
+    EXPECT_TRUE(Session().FullPathListMode());
     EXPECT_EQ(listed(), QStringList({root + "/A/A1/a1.txt", root + "/A/a.jpg", root + "/B/b.png",
                                      root + "/top.jpg"}));
     ASSERT_EQ(prompts(), QStringList{QStringLiteral("検索完了!")});
@@ -394,12 +394,12 @@ TEST_F(GridAndWalks, BatchCatalogWritesTheTreesPicturesWithoutABoxForAPictureItC
     ASSERT_GE(top, 0);
     ASSERT_GE(a, 0);
     const QStringList images = catalogImages();
-    EXPECT_TRUE(images.contains(lmv::CacheTable[static_cast<size_t>(top)].Prefix +
+    EXPECT_TRUE(images.contains(lmv::CacheTable()[static_cast<size_t>(top)].Prefix +
                                 QStringLiteral("top.jpg.cch")));
-    EXPECT_TRUE(images.contains(lmv::CacheTable[static_cast<size_t>(a)].Prefix +
+    EXPECT_TRUE(images.contains(lmv::CacheTable()[static_cast<size_t>(a)].Prefix +
                                 QStringLiteral("a.jpg.cch")));
     // The start folder is listed again under its names, in the grid.
-    EXPECT_FALSE(FullPathListMode);
+    EXPECT_FALSE(Session().FullPathListMode());
     EXPECT_EQ(listed(), QStringList{QStringLiteral("top.jpg")});
     EXPECT_EQ(w->fileView()->tabViewType->selectedIndex(), 2);
     expectStartStateBack(start);
@@ -427,8 +427,8 @@ TEST_F(GridAndWalks, WhileAWalkRunsOnlyStopAndHarmlessCommandsWork) {
     load({}, "CacheAutoMode=False\r\n");
     const QString start = root + u'/';
     // A folder visited before: Back is available, Next is not.
-    w->EnterFolder(root + QStringLiteral("/Other/"), lmv::FolderChange::Tree);
-    w->EnterFolder(start, lmv::FolderChange::Tree);
+    w->EnterFolder(root + QStringLiteral("/Other/"), lmv::FolderEntry::Tree);
+    w->EnterFolder(start, lmv::FolderEntry::Tree);
     ASSERT_TRUE(w->action(Cmd::Back)->isEnabled());
     ASSERT_FALSE(w->action(Cmd::Next)->isEnabled());
     for (const auto& c : cases) {
@@ -454,8 +454,8 @@ TEST_F(GridAndWalks, WhileAWalkRunsOnlyStopAndHarmlessCommandsWork) {
             w->action(Cmd::ToolCatMake)->trigger();
             w->action(Cmd::ViewRefresh)->trigger();
             w->action(Cmd::FileFolderCreate)->trigger();
-            w->EnterFolder(root + QStringLiteral("/Other/"), lmv::FolderChange::Jump);
-            EXPECT_EQ(IniData.CurrentDirectory, start);
+            w->EnterFolder(root + QStringLiteral("/Other/"), lmv::FolderEntry::QuickList);
+            EXPECT_EQ(IniData().CurrentDirectory, start);
             EXPECT_EQ(listed(), before);
             EXPECT_TRUE(test::boxes().shown().empty());
             c.stop(*w);
@@ -469,11 +469,11 @@ TEST_F(GridAndWalks, WhileAWalkRunsOnlyStopAndHarmlessCommandsWork) {
         expectStartStateBack(start);
         EXPECT_TRUE(w->action(Cmd::Back)->isEnabled());
         EXPECT_FALSE(w->action(Cmd::Next)->isEnabled());
-        if (FullPathListMode) {
+        if (Session().FullPathListMode()) {
             EXPECT_TRUE(listed().isEmpty());
             // Back to the folder for the next walk.
             w->folderPane()->tabDirSelect->setSelectedIndex(1);
-            FullPathListMode = false;
+            Session().setFullPathListMode(false);
         }
     }
 }

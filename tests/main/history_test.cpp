@@ -1,12 +1,12 @@
 // Back and Next through the real main window: the folders are real, the tree moves and the
 // list shows the folder stepped to.
+#include "lmv/core/browsesession.h"
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/folderpane.h"
 #include "lmv/main/frmMain.h"
 #include "lmv/main/historynavigator.h"
 #include "lmv/main/program.h"
 #include "lmv/services/foldraproxy.h"
-#include "lmv/services/inidata.h"
 #include "lmv/widgets/filelistview.h"
 #include "lmv/widgets/tabstrip.h"
 #include "tests/support/testenv.h"
@@ -79,7 +79,7 @@ protected:
 
     // The shown folder, where the tree stands and what the list shows agree.
     void expectShown(const QString& folder) const {
-        EXPECT_EQ(IniData.CurrentDirectory, folder);
+        EXPECT_EQ(IniData().CurrentDirectory, folder);
         EXPECT_EQ(w->folderPane()->folderTree()->CurrentDirectory(), folder);
         const lmv::FileListView* list = w->fileList()->lvwFileName;
         const QStringList files = QDir(folder).entryList(QDir::Files);

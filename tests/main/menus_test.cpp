@@ -2,6 +2,7 @@
 // programs they start with their exact arguments, the windows they open (each modal one
 // answered by the test once it is up), and the stack window the main window keeps.
 #include "common/apppath.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/folderpane.h"
 #include "lmv/main/frmDestDirSelect.h"
@@ -9,7 +10,6 @@
 #include "lmv/main/menucommands.h"
 #include "lmv/main/program.h"
 #include "lmv/main/windowlinks.h"
-#include "lmv/services/inidata.h"
 #include "lmv/services/regeditlib.h"
 #include "lmv/widgets/filelistview.h"
 #include "lmv/windows/frmAbout.h"
@@ -156,7 +156,7 @@ TEST_F(Menus, EveryItemOfTheseMenusHasItsCommand) {
 
 TEST_F(Menus, TheFileManagerGetsTheFolderAsItsOneArgument) {
     load();
-    IniData.FileKanriAp = QStringLiteral("/opt/file manager/filer");
+    IniData().FileKanriAp = QStringLiteral("/opt/file manager/filer");
     const QStringList names{QStringLiteral("with  blanks"), QStringLiteral("it's \"quoted\""),
                             QStringLiteral("$(touch pwned)"), QStringLiteral("new\nline"),
                             QStringLiteral("a;b & c | `id`")};
@@ -164,7 +164,7 @@ TEST_F(Menus, TheFileManagerGetsTheFolderAsItsOneArgument) {
         SCOPED_TRACE(name.toStdString());
         const QString folder = at(name) + u'/';
         ASSERT_TRUE(QDir().mkpath(folder));
-        IniData.CurrentDirectory = folder;
+        IniData().CurrentDirectory = folder;
         test::startedPrograms().clear();
         w->action(Cmd::ToolFiler)->trigger();
         const QList<QStringList> expected{{QStringLiteral("/opt/file manager/filer"), folder}};
@@ -173,7 +173,7 @@ TEST_F(Menus, TheFileManagerGetsTheFolderAsItsOneArgument) {
     EXPECT_TRUE(test::boxes().shown().empty());
 
     // Without a program set: the message, nothing started.
-    IniData.FileKanriAp.clear();
+    IniData().FileKanriAp.clear();
     test::startedPrograms().clear();
     w->action(Cmd::ToolFiler)->trigger();
     EXPECT_TRUE(test::startedPrograms().empty());
@@ -247,9 +247,9 @@ TEST_F(Menus, AddToStackTakesTheCheckedEntriesOrElseTheSelectedOne) {
     stack->setWidth(6900); // whole pixels
     w->mnuFileExit_Click();
     EXPECT_EQ(w->links().stack().Form(), nullptr);
-    EXPECT_EQ(IniData.StackTop, 1200);
-    EXPECT_EQ(IniData.StackLeft, 1500);
-    EXPECT_EQ(IniData.StackWidth, 6900);
+    EXPECT_EQ(IniData().StackTop, 1200);
+    EXPECT_EQ(IniData().StackLeft, 1500);
+    EXPECT_EQ(IniData().StackWidth, 6900);
     const QByteArray saved = test::readFile(DataFilePath(QStringLiteral("LMV.INI")));
     EXPECT_TRUE(saved.contains("StackTop= 1200 \r\n")) << saved.toStdString();
     EXPECT_TRUE(saved.contains("StackWidth= 6900 \r\n"));
@@ -318,7 +318,7 @@ TEST_F(Menus, TheOptionsDialogIsFollowedByARepaintAndItsEditorRefreshesTheList) 
         });
         options->cmdFileTypeEdit->click();
         // A setting changed while the dialog is open shows once it has closed.
-        IniData.SBDispMode = false;
+        IniData().SBDispMode = false;
         options->cmdCancel->click();
     });
     w->action(Cmd::ToolOption)->trigger();
@@ -411,8 +411,8 @@ TEST_F(Menus, ViewModesOutsideTheirRangeFallBackToTheDefaults) {
         ini = "CurrentDirectory=" + root.toUtf8() + "/\r\nListViewMode=" + c.list +
               "\r\nSingleClickMode=" + c.click + "\r\n";
         load();
-        EXPECT_EQ(IniData.ListViewMode, c.listMode);
-        EXPECT_EQ(IniData.SingleClickMode, c.clickMode);
+        EXPECT_EQ(IniData().ListViewMode, c.listMode);
+        EXPECT_EQ(IniData().SingleClickMode, c.clickMode);
         EXPECT_EQ(list()->View(), c.listMode);
         EXPECT_TRUE(w->action(lmv::listViewModeCommand(c.listMode))->isChecked());
         EXPECT_TRUE(w->action(lmv::clickModeCommand(c.clickMode))->isChecked());
@@ -423,7 +423,7 @@ TEST_F(Menus, ViewModesOutsideTheirRangeFallBackToTheDefaults) {
 TEST_F(Menus, TheConversionToolConvertsTheCheckedEntriesIntoTheChosenFolder) {
     load();
     const QString out = test::makeDir(QStringLiteral("converted")) + u'/';
-    IniData.OutFormat = QStringLiteral("JPEG");
+    IniData().OutFormat = QStringLiteral("JPEG");
     for (const char* name : {"a.png", "note.txt", "c.png"})
         check(QLatin1String(name));
     whenModal([&](QWidget* modal) {

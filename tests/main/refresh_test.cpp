@@ -1,12 +1,12 @@
 // The general refresh and the list refresh: a table over what they do with a recording
 // stand-in for the window, and the real window with search results listed.
+#include "lmv/core/browsesession.h"
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/folderpane.h"
 #include "lmv/main/frmMain.h"
 #include "lmv/main/program.h"
 #include "lmv/main/viewrefresh.h"
 #include "lmv/services/globals.h"
-#include "lmv/services/inidata.h"
 #include "lmv/widgets/filelistview.h"
 #include "tests/support/testenv.h"
 
@@ -20,8 +20,8 @@
 namespace test = lmv::test;
 namespace ui = lmv::ui;
 using lmv::Cmd;
-using lmv::FullPathListMode;
 using lmv::IniData;
+using lmv::Session;
 
 namespace {
 
@@ -128,7 +128,7 @@ protected:
     void listSearchResults() {
         w->FileNameLoad(root + QStringLiteral("/sub/"), true, 1);
         w->FileNameLoad(root + u'/', false, 1);
-        FullPathListMode = true;
+        Session().setFullPathListMode(true);
     }
     QStringList listed() const {
         QStringList out;
@@ -181,11 +181,11 @@ TEST_F(RefreshWindow, TheListRefreshAfterABulkChangeKeepsFullPaths) {
     w->FileListRefresh();
     EXPECT_EQ(listed(), QStringList({root + QStringLiteral("/sub/two.jpg"),
                                      root + QStringLiteral("/top.jpg")}));
-    EXPECT_TRUE(FullPathListMode);
+    EXPECT_TRUE(Session().FullPathListMode());
     EXPECT_TRUE(test::boxes().shown().empty());
 
     // Out of search-result mode the folder is listed again by its names.
-    FullPathListMode = false;
+    Session().setFullPathListMode(false);
     w->FileListRefresh();
     EXPECT_EQ(listed(), QStringList{QStringLiteral("top.jpg")});
 }

@@ -1,5 +1,6 @@
 #include "common/textfile.h"
 #include "common/vbnum.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/folderpane.h"
 #include "lmv/main/frmMain.h"
@@ -7,7 +8,6 @@
 #include "lmv/main/program.h"
 #include "lmv/main/quicklist.h"
 #include "lmv/main/startup.h"
-#include "lmv/services/inidata.h"
 #include "platform/ui/toolbarkeys.h"
 #include "platform/ui/twips.h"
 #include "tests/support/filesizelimit.h"
@@ -122,8 +122,8 @@ TEST_F(StartUp, MinimisedWindowKeepsTheStoredPlacement) {
     w->resize(300, 200);
     w->setWindowState(Qt::WindowMinimized);
     w->iniDataWrite();
-    EXPECT_EQ(IniData.MainTop, 1500);
-    EXPECT_EQ(IniData.MainWidth, 9000);
+    EXPECT_EQ(IniData().MainTop, 1500);
+    EXPECT_EQ(IniData().MainWidth, 9000);
 }
 
 TEST_F(StartUp, CommandLineChoosesTheFolder) {
@@ -145,7 +145,7 @@ TEST_F(StartUp, CommandLineChoosesTheFolder) {
     for (const auto& c : cases) {
         StartFileName.clear();
         auto w = load(c.commandLine);
-        EXPECT_EQ(IniData.CurrentDirectory, c.folder) << c.commandLine.toStdString();
+        EXPECT_EQ(IniData().CurrentDirectory, c.folder) << c.commandLine.toStdString();
         EXPECT_EQ(StartFileName, c.file) << c.commandLine.toStdString();
     }
     // The folder given on the command line is the one saved at exit.
@@ -235,7 +235,7 @@ TEST_F(StartUp, AnExitThatCannotWriteKeepsEveryDataFileAndWarnsForTheQuickList) 
 
     auto again = load();
     again->folderPane()->quickList().cmdQuickListAdd_Click(QStringLiteral("/added/"));
-    IniData.CinemaTimer = 9;
+    IniData().CinemaTimer = 9;
     test::boxes().clear();
     {
         const test::FileSizeLimit limit(4);
@@ -333,7 +333,7 @@ TEST_F(StartUp, TheEndOfTheSessionRunsTheExitPathAndNoBoxHoldsItUp) {
     const QString folder = test::makeDir(QStringLiteral("shown"));
     ASSERT_TRUE(Main(folder));
     MainForm->folderPane()->quickList().cmdQuickListAdd_Click(QStringLiteral("/added/"));
-    IniData.CinemaTimer = 7;
+    IniData().CinemaTimer = 7;
     EndSession();
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(test::boxes().shown().empty());
@@ -369,7 +369,7 @@ TEST_F(StartUp, AnEndOfTheSessionThatCannotWriteAsksNothingAndKeepsTheFiles) {
     test::writeFile(ini(), "CinemaTimer= 3 \r\n");
     ASSERT_TRUE(Main(QString()));
     MainForm->folderPane()->quickList().cmdQuickListAdd_Click(QStringLiteral("/added/"));
-    IniData.CinemaTimer = 9;
+    IniData().CinemaTimer = 9;
     {
         const test::FileSizeLimit limit(4);
         EndSession();
@@ -400,4 +400,13 @@ TEST_F(StartUp, AnEndOfTheSessionDuringTheStartUpEndsItOnceItIsDone) {
     EXPECT_FALSE(MainForm->isVisible());
     EXPECT_TRUE(readTextLines(ini()).lines.contains(QStringLiteral("CinemaTimer= 4 ")));
     DestroyWindows();
+}
+
+TEST_F(StartUp, ADamagedSettingsFileIsToldOnceAndTheGoodLinesAreTaken) {
+    test::writeFile(ini(), "CurrentMode= 70000 \r\nCachePrefix= 42 \r\n");
+    auto w = load();
+    ASSERT_EQ(test::boxes().shown().size(), 1u);
+    EXPECT_EQ(test::boxes().shown()[0].style & 0x70, ui::vbExclamation);
+    EXPECT_EQ(IniData().CachePrefix, 42);
+    EXPECT_EQ(IniData().CurrentMode, 8);
 }

@@ -1,6 +1,7 @@
 // The check boxes of the file list: a tick, with the mouse or with Space, changes the check
 // only; the selection, the keyboard's place in the list and the preview stay together on
 // the entry the user chose.
+#include "lmv/core/browsesession.h"
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/singleviewpage.h"
 #include "lmv/services/globals.h"
@@ -83,7 +84,7 @@ TEST_F(CheckBoxes, ATickChangesTheCheckOnlyInEveryView) {
         EXPECT_EQ(previewed(), path(QStringLiteral("a.jpg"))) << "the preview stays";
         EXPECT_EQ(selected(), QStringLiteral("a.jpg"));
         EXPECT_EQ(current(), QStringLiteral("a.jpg")) << "F2 and Space stay on a";
-        EXPECT_TRUE(FileSelected) << "a check mark enables the file commands";
+        EXPECT_TRUE(Session().FileSelected()) << "a check mark enables the file commands";
 
         // Space ticks the entry the user stands on, and nothing else changes.
         QTest::keyClick(view, Qt::Key_Space);

@@ -1,12 +1,12 @@
 // The File menu's commands in the main window on temporary folders, with scripted dialogs:
 // the real list, the real disk, the progress bar and the folder tree; the Del key; and the
 // files dropped from other programs on the list, the single view and the grid's page.
+#include "lmv/core/browsesession.h"
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/folderpane.h"
 #include "lmv/main/singleviewpage.h"
 #include "lmv/main/thumbnailpage.h"
 #include "lmv/services/globals.h"
-#include "lmv/services/inidata.h"
 #include "lmv/widgets/filelistview.h"
 #include "platform/olex/container.h"
 #include "platform/ui/busy.h"
@@ -71,14 +71,14 @@ TEST_F(MainFileMenu, CopyMoveAndDeleteOfTheSelectedEntry) {
     w->action(Cmd::FileCopy)->trigger();
     EXPECT_EQ(filesIn(dest), QStringList{"a.jpg"});
     EXPECT_TRUE(exists(QStringLiteral("a.jpg")));
-    EXPECT_TRUE(FileSelected) << "a copy leaves the selection";
+    EXPECT_TRUE(Session().FileSelected()) << "a copy leaves the selection";
 
     click(QStringLiteral("b.jpg"));
     dialogs.destinations = {dest};
     w->action(Cmd::FileMove)->trigger();
     EXPECT_EQ(filesIn(dest), (QStringList{"a.jpg", "b.jpg"}));
     EXPECT_EQ(listed(), (QStringList{"a.jpg", "c.jpg"}));
-    EXPECT_FALSE(FileSelected);
+    EXPECT_FALSE(Session().FileSelected());
     EXPECT_FALSE(paneShown(0));
 
     click(QStringLiteral("c.jpg"));
@@ -142,7 +142,7 @@ TEST_F(MainFileMenu, RenameAndTheFolderCommandsOfTheMenu) {
     w->action(Cmd::FileFolderCopy)->trigger();
     const QString copied = dest + QDir(folder).dirName() + QStringLiteral("/z.jpg");
     EXPECT_EQ(readFile(copied), "a");
-    EXPECT_EQ(IniData.CurrentDirectory, folder) << "the tree was set up again at the folder";
+    EXPECT_EQ(IniData().CurrentDirectory, folder) << "the tree was set up again at the folder";
 }
 
 TEST_F(MainFileMenu, TheDelKeyDeletesFromTheListButNotInsideAnEditor) {

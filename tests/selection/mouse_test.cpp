@@ -1,13 +1,13 @@
 // The mouse on the list and on the single view: the action menu for the selected entry,
 // the full-size view from a left click on a previewed image, the cursor preview while a
 // button is held on a cursor file; and the full-size view's life in the main window.
+#include "lmv/core/browsesession.h"
 #include "lmv/core/filelistformat.h"
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/fileviewpane.h"
 #include "lmv/main/selection.h"
 #include "lmv/main/singleviewpage.h"
 #include "lmv/services/globals.h"
-#include "lmv/services/inidata.h"
 #include "lmv/services/medioraproxy.h"
 #include "lmv/services/regeditlib.h"
 #include "lmv/widgets/filelistview.h"
@@ -77,7 +77,7 @@ TEST_F(Mouse, ARightClickOnTheListOpensTheActionMenuForTheSelectedEntry) {
     click(QStringLiteral("b.jpg"), Qt::RightButton);
     EXPECT_TRUE(w->fileList()->lvwFileName->ListItemChecked(position(QStringLiteral("b.jpg"))));
     EXPECT_FALSE(w->fileList()->lvwFileName->ListItemChecked(position(QStringLiteral("a.jpg"))));
-    EXPECT_TRUE(FileSelected) << "a check mark enables the file commands";
+    EXPECT_TRUE(Session().FileSelected()) << "a check mark enables the file commands";
     EXPECT_FALSE(paneShown(0)) << "a right click previews nothing";
 }
 
@@ -92,7 +92,7 @@ TEST_F(Mouse, TheActionMenuCancelledStopsOnlyThePlayer) {
     QTest::mouseClick(surface, Qt::RightButton, {}, bare(surface));
     EXPECT_FALSE(playerOpen());
     EXPECT_TRUE(paneShown(1));
-    EXPECT_TRUE(FileSelected);
+    EXPECT_TRUE(Session().FileSelected());
     EXPECT_TRUE(exists(QStringLiteral("tone.wav")));
 }
 
@@ -166,8 +166,8 @@ TEST_F(Mouse, RunFullSizeAndTheListsButtonOpenEveryTypeFullSize) {
 
     // With the external viewer on, the viewer gets the file, whatever its type.
     FullDispUnload();
-    IniData.ExtViewerMode = 1;
-    IniData.ExtViewerAp = QStringLiteral("/opt/viewer");
+    IniData().ExtViewerMode = 1;
+    IniData().ExtViewerAp = QStringLiteral("/opt/viewer");
     startedPrograms().clear();
     click(QStringLiteral("c.txt"));
     menuItem->trigger();
@@ -223,10 +223,10 @@ TEST_F(Mouse, TheFullSizeViewClosesWithAFolderChangeAFilterChangeAndTheExit) {
         return FullDispLoaded() != nullptr;
     };
     ASSERT_TRUE(open());
-    w->EnterFolder(folder + QStringLiteral("sub/"), FolderChange::Tree);
+    w->EnterFolder(folder + QStringLiteral("sub/"), FolderEntry::Tree);
     EXPECT_EQ(FullDispLoaded(), nullptr);
 
-    w->EnterFolder(folder, FolderChange::Tree);
+    w->EnterFolder(folder, FolderEntry::Tree);
     ASSERT_TRUE(open());
     w->fileList()->cboFileType->setCurrentIndex(0);
     EXPECT_EQ(FullDispLoaded(), nullptr);

@@ -3,11 +3,11 @@
 // last, the font only for plain text), and the file commands follow the selection.
 #include "common/filetype.h"
 #include "common/rterror.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/folderpane.h"
 #include "lmv/main/singleviewpage.h"
 #include "lmv/services/globals.h"
-#include "lmv/services/inidata.h"
 #include "lmv/widgets/filelistview.h"
 #include "platform/olex/container.h"
 #include "tests/imaging/imagefixtures.h"
@@ -78,9 +78,9 @@ TEST_F(Preview, EveryFileTypeGoesToItsPaneInTheProtocolsOrder) {
     load();
     EXPECT_EQ(commandStates(), QStringLiteral("0000 000"))
         << "nothing is previewed after a listing";
-    const QString font = QStringLiteral("mdrSingleView.TextFontName=") + IniData.TextFontName;
+    const QString font = QStringLiteral("mdrSingleView.TextFontName=") + IniData().TextFontName;
     const QString size =
-        QStringLiteral("mdrSingleView.TextFontSize=") + QString::number(IniData.TextFontSize);
+        QStringLiteral("mdrSingleView.TextFontSize=") + QString::number(IniData().TextFontSize);
     const struct {
         const char* name;
         int code;
@@ -110,8 +110,8 @@ TEST_F(Preview, EveryFileTypeGoesToItsPaneInTheProtocolsOrder) {
         EXPECT_EQ(paneShown(1), c.pane == 1);
         EXPECT_EQ(playerOpen(), c.pane == 1) << "a medium plays at once, nothing else plays";
         const bool image = c.code == ft::Image || c.code == ft::Gif;
-        EXPECT_EQ(ImageSelected, image);
-        EXPECT_TRUE(FileSelected);
+        EXPECT_EQ(Session().ImageSelected(), image);
+        EXPECT_TRUE(Session().FileSelected());
         EXPECT_EQ(commandStates(), image ? QStringLiteral("1111 111") : QStringLiteral("1111 000"));
     }
     EXPECT_TRUE(boxes().shown().empty());
@@ -127,8 +127,8 @@ TEST_F(Preview, AnUnknownTypeIsAskedForEveryTimeAndShownAsChosen) {
         const QStringList expected =
             stopCalls() +
             QStringList{QStringLiteral("mdrSingleView.TextFontSize=") +
-                            QString::number(IniData.TextFontSize),
-                        QStringLiteral("mdrSingleView.TextFontName=") + IniData.TextFontName,
+                            QString::number(IniData().TextFontSize),
+                        QStringLiteral("mdrSingleView.TextFontName=") + IniData().TextFontName,
                         QStringLiteral("mdrSingleView.ExtentionType=3"),
                         QStringLiteral("mdrSingleView.FileName=") +
                             path(QStringLiteral("notes.xyz"))};
@@ -152,8 +152,8 @@ TEST_F(Preview, TheChooserCancelledStopsThePlayerAndEnablesTheFileCommands) {
     // The panes stay as the stop left them.
     EXPECT_FALSE(paneShown(0));
     EXPECT_TRUE(paneShown(1));
-    EXPECT_TRUE(FileSelected);
-    EXPECT_FALSE(ImageSelected);
+    EXPECT_TRUE(Session().FileSelected());
+    EXPECT_FALSE(Session().ImageSelected());
     EXPECT_EQ(commandStates(), QStringLiteral("1111 000"));
 }
 
@@ -185,7 +185,7 @@ TEST_F(Preview, TheCommandLineFileIsSelectedAndPreviewedAtStartUp) {
     const QWidget* picture =
         w->singleView()->mdrSite->findChild<QWidget*>(QStringLiteral("leadData"));
     EXPECT_GT(picture->width(), 150);
-    EXPECT_TRUE(ImageSelected);
+    EXPECT_TRUE(Session().ImageSelected());
     EXPECT_EQ(commandStates(), QStringLiteral("1111 111"));
 }
 
@@ -198,8 +198,8 @@ TEST_F(Preview, AClickGivesTheListTheFocusAndANewListingClearsTheView) {
     EXPECT_TRUE(listView()->hasFocus());
     w->mnuViewRefresh_Click();
     EXPECT_FALSE(paneShown(0));
-    EXPECT_FALSE(FileSelected);
-    EXPECT_FALSE(ImageSelected);
+    EXPECT_FALSE(Session().FileSelected());
+    EXPECT_FALSE(Session().ImageSelected());
     EXPECT_EQ(commandStates(), QStringLiteral("0000 000"));
 }
 
@@ -220,5 +220,5 @@ TEST_F(Preview, MovingInTheListWithTheKeyboardPreviewsAsAClickDoes) {
     EXPECT_TRUE(takeControlCalls().isEmpty());
     // The program's own selection (a new listing) previews nothing.
     w->mnuViewRefresh_Click();
-    EXPECT_FALSE(FileSelected);
+    EXPECT_FALSE(Session().FileSelected());
 }

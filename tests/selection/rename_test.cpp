@@ -1,6 +1,7 @@
 // The rename of a file by editing its name in the list: the file renamed in its own folder,
 // the entry's text following, the preview cleared; a name that names nothing new or no file
 // renames nothing.
+#include "lmv/core/browsesession.h"
 #include "lmv/main/filelistpane.h"
 #include "lmv/services/globals.h"
 #include "lmv/widgets/filelistview.h"
@@ -71,7 +72,7 @@ TEST_F(LabelEdit, TypedNamesAndWhatBecomesOfTheFileAndTheEntry) {
         }
         EXPECT_EQ(shellUi().count(Asked::Error), c.shellErrors);
         EXPECT_EQ(paneShown(0), !c.previewCleared);
-        EXPECT_EQ(FileSelected, !c.previewCleared);
+        EXPECT_EQ(Session().FileSelected(), !c.previewCleared);
     }
 }
 
@@ -81,7 +82,7 @@ TEST_F(LabelEdit, ASearchResultIsRenamedInItsOwnFolderAndKeepsItsFullPath) {
     put(QStringLiteral("top.txt"));
     load();
     // The list as the search leaves it: full paths.
-    FullPathListMode = true;
+    Session().setFullPathListMode(true);
     w->FileNameLoad(folder, true, 1);
     w->FileNameLoad(folder + QStringLiteral("sub/"), false, 1);
     const QString entry = path(QStringLiteral("sub/c.txt"));
@@ -95,5 +96,5 @@ TEST_F(LabelEdit, ASearchResultIsRenamedInItsOwnFolderAndKeepsItsFullPath) {
     EXPECT_FALSE(exists(QStringLiteral("d.txt")));
     EXPECT_TRUE(listed().contains(path(QStringLiteral("sub/d.txt"))));
     EXPECT_TRUE(boxes().shown().empty());
-    FullPathListMode = false;
+    Session().setFullPathListMode(false);
 }

@@ -1,6 +1,7 @@
 // The two tab strips and the three toolbars: what choosing a tab does (also a tab chosen
 // again, by the program or by a click), the grid's page starting at the selected entry, the
 // title picture's click, and every toolbar key that runs a command of this program so far.
+#include "lmv/core/browsesession.h"
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/fileviewpane.h"
 #include "lmv/main/folderpane.h"
@@ -8,7 +9,6 @@
 #include "lmv/main/thumbnailpage.h"
 #include "lmv/services/foldraproxy.h"
 #include "lmv/services/globals.h"
-#include "lmv/services/inidata.h"
 #include "lmv/services/medioraproxy.h"
 #include "lmv/widgets/filelistview.h"
 #include "lmv/widgets/tabstrip.h"
@@ -92,7 +92,7 @@ TEST_F(Tabs, TheFolderTabAfterAJumpMovesTheTreeOnceEachTimeItIsChosen) {
     watchTree();
     TabStrip& tabs = *w->folderPane()->tabDirSelect;
     tabs.setSelectedIndex(2);
-    w->EnterFolder(folder + QStringLiteral("other/"), FolderChange::Jump);
+    w->EnterFolder(folder + QStringLiteral("other/"), FolderEntry::QuickList);
     EXPECT_EQ(treeReports, 0) << "a jump only tells the tree";
 
     tabs.setSelectedIndex(1);
@@ -112,7 +112,7 @@ TEST_F(Tabs, MultiViewStartsItsPageAtTheSelectedEntryAndFillsItOnce) {
         put(QStringLiteral("f%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
     load();
     click(QStringLiteral("f25.jpg"));
-    ASSERT_TRUE(FileSelected);
+    ASSERT_TRUE(Session().FileSelected());
     w->fills.clear();
     TabStrip& tabs = *w->fileView()->tabViewType;
     tabs.setSelectedIndex(2);
@@ -121,7 +121,7 @@ TEST_F(Tabs, MultiViewStartsItsPageAtTheSelectedEntryAndFillsItOnce) {
     EXPECT_FALSE(w->thumbnails()->ScrollLockFlg);
     EXPECT_TRUE(w->thumbnails()->isVisible());
     EXPECT_FALSE(w->singleView()->isVisible());
-    EXPECT_FALSE(FileSelected) << "the single view is cleared";
+    EXPECT_FALSE(Session().FileSelected()) << "the single view is cleared";
     EXPECT_FALSE(enabled(Cmd::FileCopy));
     EXPECT_TRUE(runClickMenu());
     EXPECT_EQ(runItems(), QStringLiteral("000"));
@@ -161,7 +161,7 @@ TEST_F(Tabs, MultiViewOfAnEmptyListFillsNothingAndShowsAnEmptyGrid) {
                       (QStringList{QStringLiteral("a.jpg"), QStringLiteral("b.jpg")}));
             tabs.setSelectedIndex(1);
         }
-        w->EnterFolder(folder + QStringLiteral("empty/"), FolderChange::Tree);
+        w->EnterFolder(folder + QStringLiteral("empty/"), FolderEntry::Tree);
         ASSERT_TRUE(listed().isEmpty());
         w->fills.clear();
         tabs.setSelectedIndex(2);
@@ -202,8 +202,8 @@ TEST_F(Tabs, EveryToolbarKeyRunsItsCommand) {
     } cases[] = {
         // The two-state buttons from their settings' defaults (pressed).
         {common, "btnCheckBox",
-         [this] { return !IniData.FlistCheckMode && !w->fileList()->lvwFileName->CheckBoxes(); }},
-        {common, "btnCacheAutoMode", [] { return !IniData.CacheAutoMode; }},
+         [this] { return !IniData().FlistCheckMode && !w->fileList()->lvwFileName->CheckBoxes(); }},
+        {common, "btnCacheAutoMode", [] { return !IniData().CacheAutoMode; }},
         {common, "btnFolderCreate", [this] { return dialogs.shown.contains("frmMkDir"); }},
         {common, "btnFolderCopy", [this] { return dialogs.shown.contains("frmDestDirSelect"); }},
         {common, "btnFolderMove", [this] { return dialogs.shown.contains("frmDestDirSelect"); }},
@@ -216,26 +216,26 @@ TEST_F(Tabs, EveryToolbarKeyRunsItsCommand) {
         {common, "btnRefresh", [this] { return listed().contains(QStringLiteral("new.jpg")); }},
         {single, "btnStretch",
          [this] {
-             return IniData.MainGraphMode == 1 && w->singleView()->mdrSingleView->DataSize() == 1;
+             return IniData().MainGraphMode == 1 && w->singleView()->mdrSingleView->DataSize() == 1;
          }},
         {single, "btnCopy", [this] { return dialogs.shown.contains("frmDestDirSelect"); }},
         {single, "btnMove", [this] { return dialogs.shown.contains("frmDestDirSelect"); }},
         {single, "btnDelete",
          [] { return shellUi().count(shell::ScriptedShellUi::Asked::ConfirmDelete) == 1; }},
         {single, "btnRename", [this] { return dialogs.shown.contains("frmRename a.jpg"); }},
-        {single, "btnSmallIcon", [] { return IniData.ListViewMode == 1; }},
-        {single, "btnList", [] { return IniData.ListViewMode == 2; }},
-        {single, "btnLargeIcon", [] { return IniData.ListViewMode == 0; }},
+        {single, "btnSmallIcon", [] { return IniData().ListViewMode == 1; }},
+        {single, "btnList", [] { return IniData().ListViewMode == 2; }},
+        {single, "btnLargeIcon", [] { return IniData().ListViewMode == 0; }},
         {single, "btnCheckAll",
          [this] {
-             return IniData.FlistCheckMode && w->fileList()->lvwFileName->ListItemChecked(1) &&
+             return IniData().FlistCheckMode && w->fileList()->lvwFileName->ListItemChecked(1) &&
                     w->fileList()->lvwFileName->ListItemChecked(2);
          }},
-        {multi, "btnThumbnailMode", [] { return IniData.ThumbnailMode == 0; }},
-        {multi, "btnCacheMode", [] { return !IniData.CacheMode; }},
-        {multi, "btnExec", [] { return IniData.SingleClickMode == 1; }},
-        {multi, "btnStack", [] { return IniData.SingleClickMode == 2; }},
-        {multi, "btnFulldisp", [] { return IniData.SingleClickMode == 0; }},
+        {multi, "btnThumbnailMode", [] { return IniData().ThumbnailMode == 0; }},
+        {multi, "btnCacheMode", [] { return !IniData().CacheMode; }},
+        {multi, "btnExec", [] { return IniData().SingleClickMode == 1; }},
+        {multi, "btnStack", [] { return IniData().SingleClickMode == 2; }},
+        {multi, "btnFulldisp", [] { return IniData().SingleClickMode == 0; }},
         {common, "btnExit", [this] { return ends == 1; }},
     };
     for (const auto& c : cases) {
@@ -245,7 +245,7 @@ TEST_F(Tabs, EveryToolbarKeyRunsItsCommand) {
         boxes().answer(ui::vbCancel); // the folder delete's question
         shellUi().clear();
         if (QLatin1String(c.key) == QLatin1String("btnCheckAll"))
-            IniData.FlistCheckMode = true;
+            IniData().FlistCheckMode = true;
         // The file commands act on a previewed entry of the single view.
         w->fileView()->tabViewType->setSelectedIndex(1);
         click(QStringLiteral("a.jpg"));
@@ -260,9 +260,9 @@ TEST_F(Tabs, EveryToolbarKeyRunsItsCommand) {
 
 TEST_F(Tabs, TheSameKeyOnTheTwoViewToolbarsIsTwoCommands) {
     load();
-    IniData.SingleClickMode = 2;
+    IniData().SingleClickMode = 2;
     ui::buttonByKey(w->singleView()->tlbSingleView, QStringLiteral("btnFulldisp"))->trigger();
-    EXPECT_EQ(IniData.SingleClickMode, 2);
+    EXPECT_EQ(IniData().SingleClickMode, 2);
     ui::buttonByKey(w->thumbnails()->tlbMultiView, QStringLiteral("btnFulldisp"))->trigger();
-    EXPECT_EQ(IniData.SingleClickMode, 0);
+    EXPECT_EQ(IniData().SingleClickMode, 0);
 }

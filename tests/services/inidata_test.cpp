@@ -1,6 +1,6 @@
 #include "common/textfile.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/services/globals.h"
-#include "lmv/services/inidata.h"
 #include "tests/support/localescope.h"
 #include "tests/support/testenv.h"
 
@@ -20,33 +20,38 @@ protected:
         QFile::remove(iniPath());
         QDir(iniPath()).removeRecursively();
         iniDataInit({QStringLiteral("Noto Sans CJK JP"), 9.0f});
-        test::boxes().clear();
+        warnings().clear();
+    }
+    // The warnings of the last load, for the window to show.
+    static QStringList& warnings() {
+        static QStringList shown;
+        return shown;
     }
     static QString iniPath() { return DataFilePath(QStringLiteral("LMV.INI")); }
     static void load(const QByteArray& content) {
         test::writeFile(iniPath(), content);
-        iniFileLoad();
+        warnings() = iniFileLoad();
     }
     static QStringList savedLines() {
         EXPECT_TRUE(iniFileSave());
         return readTextLines(iniPath()).lines;
     }
-    static size_t boxCount() { return test::boxes().shown().size(); }
+    static size_t boxCount() { return static_cast<size_t>(warnings().size()); }
 };
 
 } // namespace
 
 TEST_F(Settings, NoFileGivesDefaultsSilentlyAndSixtyOneLines) {
-    iniFileLoad();
+    warnings() = iniFileLoad();
     EXPECT_EQ(boxCount(), 0u);
-    EXPECT_EQ(IniData.CurrentMode, 8);
-    EXPECT_EQ(IniData.SplitterMain, 3000);
-    EXPECT_EQ(IniData.DirImageType, 1);
-    EXPECT_TRUE(IniData.DustBoxMode);
-    EXPECT_EQ(IniData.OutFormat, QStringLiteral("JPEG"));
-    EXPECT_EQ(IniData.CachePath, test::appDir() + QStringLiteral("/Cache/"));
-    EXPECT_TRUE(IniData.CurrentDirectory.endsWith(u'/'));
-    EXPECT_GT(IniData.MainWidth, 0);
+    EXPECT_EQ(IniData().CurrentMode, 8);
+    EXPECT_EQ(IniData().SplitterMain, 3000);
+    EXPECT_EQ(IniData().DirImageType, 1);
+    EXPECT_TRUE(IniData().DustBoxMode);
+    EXPECT_EQ(IniData().OutFormat, QStringLiteral("JPEG"));
+    EXPECT_EQ(IniData().CachePath, test::appDir() + QStringLiteral("/Cache/"));
+    EXPECT_TRUE(IniData().CurrentDirectory.endsWith(u'/'));
+    EXPECT_GT(IniData().MainWidth, 0);
 
     const QStringList lines = savedLines();
     ASSERT_EQ(lines.size(), 61);
@@ -66,31 +71,31 @@ TEST_F(Settings, ReadingTable) {
         std::function<bool()> check;
         size_t boxes;
     } cases[] = {
-        {"CurrentMode= 2 ", [] { return IniData.CurrentMode == 2; }, 0},
-        {"CurrentMode=2.5", [] { return IniData.CurrentMode == 2; }, 0},
-        {"CurrentMode=3.5", [] { return IniData.CurrentMode == 4; }, 0},
-        {"CurrentMode=abc", [] { return IniData.CurrentMode == 0; }, 0},
-        {"CurrentMode= 70000", [] { return IniData.CurrentMode == 8; }, 1},
+        {"CurrentMode= 2 ", [] { return IniData().CurrentMode == 2; }, 0},
+        {"CurrentMode=2.5", [] { return IniData().CurrentMode == 2; }, 0},
+        {"CurrentMode=3.5", [] { return IniData().CurrentMode == 4; }, 0},
+        {"CurrentMode=abc", [] { return IniData().CurrentMode == 0; }, 0},
+        {"CurrentMode= 70000", [] { return IniData().CurrentMode == 8; }, 1},
         // a filter the file list does not have: the default, with the load's warning
-        {"CurrentMode= 10 ", [] { return IniData.CurrentMode == 8; }, 1},
-        {"CurrentMode=-1 ", [] { return IniData.CurrentMode == 8; }, 1},
-        {"CurrentMode= 9 ", [] { return IniData.CurrentMode == 9; }, 0},
-        {"DirQuickMode=yes", [] { return !IniData.DirQuickMode; }, 1},
-        {"DirQuickMode=1", [] { return IniData.DirQuickMode; }, 0},
-        {"DirQuickMode=false", [] { return !IniData.DirQuickMode; }, 0},
-        {"DirQuickMode=TRUE", [] { return IniData.DirQuickMode; }, 0},
-        {"DirImageType=x", [] { return IniData.DirImageType == 1; }, 1},
-        {"DirImageType= 0 ", [] { return IniData.DirImageType == 0; }, 0},
-        {"TextFontSize= 10.5 ", [] { return IniData.TextFontSize == 10.5f; }, 0},
+        {"CurrentMode= 10 ", [] { return IniData().CurrentMode == 8; }, 1},
+        {"CurrentMode=-1 ", [] { return IniData().CurrentMode == 8; }, 1},
+        {"CurrentMode= 9 ", [] { return IniData().CurrentMode == 9; }, 0},
+        {"DirQuickMode=yes", [] { return !IniData().DirQuickMode; }, 1},
+        {"DirQuickMode=1", [] { return IniData().DirQuickMode; }, 0},
+        {"DirQuickMode=false", [] { return !IniData().DirQuickMode; }, 0},
+        {"DirQuickMode=TRUE", [] { return IniData().DirQuickMode; }, 0},
+        {"DirImageType=x", [] { return IniData().DirImageType == 1; }, 1},
+        {"DirImageType= 0 ", [] { return IniData().DirImageType == 0; }, 0},
+        {"TextFontSize= 10.5 ", [] { return IniData().TextFontSize == 10.5f; }, 0},
         {"FileKanriAp=/usr/bin/filer  ",
-         [] { return IniData.FileKanriAp == QStringLiteral("/usr/bin/filer  "); }, 0},
-        {"Execute 10=x", [] { return IniData.ExecuteList[1].isEmpty(); }, 0},
+         [] { return IniData().FileKanriAp == QStringLiteral("/usr/bin/filer  "); }, 0},
+        {"Execute 10=x", [] { return IniData().ExecuteList[1].isEmpty(); }, 0},
         {"Execute 3=/opt/tool",
-         [] { return IniData.ExecuteList[3] == QStringLiteral("/opt/tool"); }, 0},
-        {"MainTop=-120", [] { return IniData.MainTop == -120; }, 0},
-        {"CacheModeX=False", [] { return IniData.CacheMode; }, 0},
-        {"cachemode=False", [] { return IniData.CacheMode; }, 0},
-        {"CacheMode=False", [] { return !IniData.CacheMode; }, 0},
+         [] { return IniData().ExecuteList[3] == QStringLiteral("/opt/tool"); }, 0},
+        {"MainTop=-120", [] { return IniData().MainTop == -120; }, 0},
+        {"CacheModeX=False", [] { return IniData().CacheMode; }, 0},
+        {"cachemode=False", [] { return IniData().CacheMode; }, 0},
+        {"CacheMode=False", [] { return !IniData().CacheMode; }, 0},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -104,15 +109,15 @@ TEST_F(Settings, ABadLineWarnsOnceAndTheLinesAfterItAreStillRead) {
     load("CurrentMode= 70000 \r\nDirQuickMode=yes\r\nExecute 0=/usr/bin/viewer\r\n"
          "CachePrefix= 42 \r\n");
     EXPECT_EQ(boxCount(), 1u);
-    EXPECT_EQ(test::boxes().shown()[0].style & 0x70, ui::vbExclamation);
-    EXPECT_EQ(IniData.ExecuteList[0], QStringLiteral("/usr/bin/viewer"));
-    EXPECT_EQ(IniData.CachePrefix, 42);
+    EXPECT_FALSE(warnings()[0].isEmpty());
+    EXPECT_EQ(IniData().ExecuteList[0], QStringLiteral("/usr/bin/viewer"));
+    EXPECT_EQ(IniData().CachePrefix, 42);
 }
 
 TEST_F(Settings, DestDirSlotsFollowTheLastLineRead) {
     load("DestDir 0=/a/\r\nDestDir 1=/b/\r\nDestDir 5=/f/\r\n");
-    EXPECT_EQ(IniData.DestDirCount, 6);
-    EXPECT_TRUE(IniData.DestDirList[2].isEmpty());
+    EXPECT_EQ(IniData().DestDirCount, 6);
+    EXPECT_TRUE(IniData().DestDirList[2].isEmpty());
     const QStringList lines = savedLines();
     EXPECT_EQ(lines.filter(QStringLiteral("DestDir ")),
               QStringList({QStringLiteral("DestDir 0=/a/"), QStringLiteral("DestDir 1=/b/"),
@@ -124,11 +129,11 @@ TEST_F(Settings, DestDirSlotsFollowTheLastLineRead) {
 }
 
 TEST_F(Settings, WritingForms) {
-    IniData.SaturationLevel = -10;
-    IniData.MainTop = 1620;
-    IniData.DestDirList[0] = QStringLiteral("/x/");
-    IniData.DestDirCount = 0;
-    IniData.ExecuteList[0] = QStringLiteral("/opt/viewer");
+    IniData().SaturationLevel = -10;
+    IniData().MainTop = 1620;
+    IniData().DestDirList[0] = QStringLiteral("/x/");
+    IniData().DestDirCount = 0;
+    IniData().ExecuteList[0] = QStringLiteral("/opt/viewer");
     const QStringList lines = savedLines();
     EXPECT_TRUE(lines.contains(QStringLiteral("SaturationLevel=-10 ")));
     EXPECT_TRUE(lines.contains(QStringLiteral("MainTop= 1620 ")));
@@ -138,52 +143,52 @@ TEST_F(Settings, WritingForms) {
 
 TEST_F(Settings, DuplicateKeysTakeTheLaterLine) {
     load("CinemaTimer= 3 \r\nCinemaTimer= 7 \r\n");
-    EXPECT_EQ(IniData.CinemaTimer, 7);
+    EXPECT_EQ(IniData().CinemaTimer, 7);
 }
 
 TEST_F(Settings, FoldersGetTheirSeparatorAndAMissingCurrentFolderIsIgnored) {
     const QString dir = test::makeDir(QStringLiteral("cur"));
     const QString before = QDir::currentPath();
-    const QString old = IniData.CurrentDirectory;
+    const QString old = IniData().CurrentDirectory;
     load(("CurrentDirectory=" + dir + "/missing\r\n").toUtf8());
-    EXPECT_EQ(IniData.CurrentDirectory, old);
+    EXPECT_EQ(IniData().CurrentDirectory, old);
     EXPECT_EQ(QDir::currentPath(), before);
 
     load(("CurrentDirectory=" + dir + "\r\nCachePath=" + dir + "/cache\r\nOutDirectory=" + dir +
           "\r\n")
              .toUtf8());
-    EXPECT_EQ(IniData.CurrentDirectory, dir + u'/');
-    EXPECT_EQ(IniData.CachePath, dir + QStringLiteral("/cache/"));
-    EXPECT_EQ(IniData.OutDirectory, dir + u'/');
+    EXPECT_EQ(IniData().CurrentDirectory, dir + u'/');
+    EXPECT_EQ(IniData().CachePath, dir + QStringLiteral("/cache/"));
+    EXPECT_EQ(IniData().OutDirectory, dir + u'/');
     EXPECT_EQ(QDir::currentPath(), before);
 
     // An empty folder value keeps the default rather than becoming the root folder.
-    const QString defaultCache = IniData.CachePath;
+    const QString defaultCache = IniData().CachePath;
     SetUp();
     load("CachePath=\r\n");
-    EXPECT_EQ(IniData.CachePath, test::appDir() + QStringLiteral("/Cache/"));
+    EXPECT_EQ(IniData().CachePath, test::appDir() + QStringLiteral("/Cache/"));
     (void)defaultCache;
 }
 
 TEST_F(Settings, RoundTripKeepsEveryValue) {
-    IniData.MainTop = -300;
-    IniData.CurrentMode = 9;
-    IniData.TextFontSize = 10.5f;
-    IniData.FlistCheckMode = false;
-    IniData.OutFormat = QStringLiteral("TIFF");
-    IniData.FileKanriAp = QStringLiteral("/usr/bin/日本語 ツール");
-    IniData.ExecuteList[9] = QStringLiteral("/bin/nine");
-    IniData.DestDirList[1] = QStringLiteral("/dest/");
-    IniData.DestDirCount = 2;
+    IniData().MainTop = -300;
+    IniData().CurrentMode = 9;
+    IniData().TextFontSize = 10.5f;
+    IniData().FlistCheckMode = false;
+    IniData().OutFormat = QStringLiteral("TIFF");
+    IniData().FileKanriAp = QStringLiteral("/usr/bin/日本語 ツール");
+    IniData().ExecuteList[9] = QStringLiteral("/bin/nine");
+    IniData().DestDirList[1] = QStringLiteral("/dest/");
+    IniData().DestDirCount = 2;
     ASSERT_TRUE(iniFileSave());
     const QByteArray first = test::readFile(iniPath());
     iniDataInit({QStringLiteral("X"), 1.0f});
-    iniFileLoad();
+    warnings() = iniFileLoad();
     EXPECT_EQ(boxCount(), 0u);
-    EXPECT_EQ(IniData.MainTop, -300);
-    EXPECT_EQ(IniData.TextFontSize, 10.5f);
-    EXPECT_EQ(IniData.FileKanriAp, QStringLiteral("/usr/bin/日本語 ツール"));
-    EXPECT_EQ(IniData.DestDirCount, 2);
+    EXPECT_EQ(IniData().MainTop, -300);
+    EXPECT_EQ(IniData().TextFontSize, 10.5f);
+    EXPECT_EQ(IniData().FileKanriAp, QStringLiteral("/usr/bin/日本語 ツール"));
+    EXPECT_EQ(IniData().DestDirCount, 2);
     ASSERT_TRUE(iniFileSave());
     EXPECT_EQ(test::readFile(iniPath()), first);
 }
@@ -195,26 +200,18 @@ TEST_F(Settings, DamagedFilesNeverCrashOrLoseTheOldFile) {
     junk += "\r\nCurrentMode=" + QByteArray(100000, '9') +
             "\r\nTextFontName=" + QByteArray(300000, 'A') + "\r\nCinemaTimer= 5 \r\n";
     load(junk);
-    EXPECT_EQ(IniData.CinemaTimer, 5);
-    EXPECT_EQ(IniData.TextFontName.size(), 300000);
+    EXPECT_EQ(IniData().CinemaTimer, 5);
+    EXPECT_EQ(IniData().TextFontName.size(), 300000);
     EXPECT_LE(boxCount(), 1u);
 
     // A folder where the file should be: one box, defaults kept, and no write over it.
     SetUp();
     QDir().mkpath(iniPath());
-    iniFileLoad();
+    warnings() = iniFileLoad();
     EXPECT_EQ(boxCount(), 1u);
-    EXPECT_EQ(IniData.CurrentMode, 8);
+    EXPECT_EQ(IniData().CurrentMode, 8);
     EXPECT_FALSE(iniFileSave());
     EXPECT_TRUE(QFileInfo(iniPath()).isDir());
-}
-
-TEST_F(Settings, InitResetsTheListModeAndThumbnailCount) {
-    FullPathListMode = true;
-    ThumbnailLoadMaxIndex = 12;
-    iniDataInit(DefaultTextFont());
-    EXPECT_FALSE(FullPathListMode);
-    EXPECT_EQ(ThumbnailLoadMaxIndex, 0);
 }
 
 TEST(DefaultFont, IsAnInstalledJapaneseFont) {
@@ -226,16 +223,16 @@ TEST(DefaultFont, IsAnInstalledJapaneseFont) {
 
 TEST(CurrentDirRestore, EntersTheFolderOrLeavesTheCurrentOne) {
     const QString dir = test::makeDir(QStringLiteral("restore"));
-    IniData.CurrentDirectory = dir + u'/';
-    EXPECT_TRUE(CurrentDirRestore());
+    IniData().CurrentDirectory = dir + u'/';
+    EXPECT_TRUE(CurrentDirRestore(IniData().CurrentDirectory));
     EXPECT_EQ(QDir::currentPath(), dir);
-    IniData.CurrentDirectory = dir + QStringLiteral("/gone/");
-    EXPECT_FALSE(CurrentDirRestore());
+    IniData().CurrentDirectory = dir + QStringLiteral("/gone/");
+    EXPECT_FALSE(CurrentDirRestore(IniData().CurrentDirectory));
     EXPECT_EQ(QDir::currentPath(), dir);
 }
 
 TEST_F(Settings, NumbersAreReadAndWrittenAlikeUnderEveryLocale) {
-    IniData.TextFontSize = 9.5f;
+    IniData().TextFontSize = 9.5f;
     ASSERT_TRUE(iniFileSave());
     const QByteArray written = test::readFile(iniPath());
     EXPECT_TRUE(written.contains("\r\nTextFontSize= 9.5 \r\n"));
@@ -244,12 +241,12 @@ TEST_F(Settings, NumbersAreReadAndWrittenAlikeUnderEveryLocale) {
         ASSERT_TRUE(scope.active()) << locale;
         iniDataInit({QStringLiteral("X"), 1.0f});
         load(written + "CurrentMode=3.5\r\nCinemaTimer= 3,5 \r\n");
-        EXPECT_EQ(IniData.TextFontSize, 9.5f) << locale;
-        EXPECT_EQ(IniData.CurrentMode, 4) << locale;
-        EXPECT_EQ(IniData.CinemaTimer, 3) << locale; // a comma ends the number
+        EXPECT_EQ(IniData().TextFontSize, 9.5f) << locale;
+        EXPECT_EQ(IniData().CurrentMode, 4) << locale;
+        EXPECT_EQ(IniData().CinemaTimer, 3) << locale; // a comma ends the number
         EXPECT_EQ(boxCount(), 0u) << locale;
-        IniData.CurrentMode = 8;
-        IniData.CinemaTimer = 1;
+        IniData().CurrentMode = 8;
+        IniData().CinemaTimer = 1;
         ASSERT_TRUE(iniFileSave());
         EXPECT_EQ(test::readFile(iniPath()), written) << locale;
     }
@@ -257,8 +254,8 @@ TEST_F(Settings, NumbersAreReadAndWrittenAlikeUnderEveryLocale) {
 
 TEST_F(Settings, RelativeFolderValuesKeepTheDefault) {
     // A relative folder would later resolve against whatever the current folder is.
-    const QString cacheDefault = IniData.CachePath;
-    const QString outDefault = IniData.OutDirectory;
+    const QString cacheDefault = IniData().CachePath;
+    const QString outDefault = IniData().OutDirectory;
     const struct {
         const char* line;
         QString cache;
@@ -274,8 +271,8 @@ TEST_F(Settings, RelativeFolderValuesKeepTheDefault) {
     for (const auto& c : cases) {
         SetUp();
         load(QByteArray(c.line) + "\r\n");
-        EXPECT_EQ(IniData.CachePath, c.cache) << c.line;
-        EXPECT_EQ(IniData.OutDirectory, c.out) << c.line;
+        EXPECT_EQ(IniData().CachePath, c.cache) << c.line;
+        EXPECT_EQ(IniData().OutDirectory, c.out) << c.line;
         EXPECT_EQ(boxCount(), 0u) << c.line;
     }
 }
@@ -288,25 +285,26 @@ TEST_F(Settings, TextsHoldingALineEndNeverBreakALineOfTheFile) {
         std::function<void()> change;
         QString expected; // the line written in its place; empty: no such line at all
     } cases[] = {
-        {"shown folder, LF", [&] { IniData.CurrentDirectory = base + QStringLiteral("/nl\ndir/"); },
+        {"shown folder, LF",
+         [&] { IniData().CurrentDirectory = base + QStringLiteral("/nl\ndir/"); },
          "CurrentDirectory=" + base + u'/'},
         {"shown folder, CR deeper",
-         [&] { IniData.CurrentDirectory = base + QStringLiteral("/a/b\rc/d/"); },
+         [&] { IniData().CurrentDirectory = base + QStringLiteral("/a/b\rc/d/"); },
          "CurrentDirectory=" + base + QStringLiteral("/a/")},
-        {"program", [] { IniData.ExtViewerAp = QStringLiteral("/opt/v\niewer"); },
+        {"program", [] { IniData().ExtViewerAp = QStringLiteral("/opt/v\niewer"); },
          QStringLiteral("ExtViewerAp=/opt/viewer")},
-        {"catalog folder", [&] { IniData.CachePath = base + QStringLiteral("/x\r\ny/"); },
+        {"catalog folder", [&] { IniData().CachePath = base + QStringLiteral("/x\r\ny/"); },
          "CachePath=" + base + QStringLiteral("/cache/")},
-        {"launcher slot", [] { IniData.ExecuteList[2] = QStringLiteral("/bin/a\nb"); }, {}},
+        {"launcher slot", [] { IniData().ExecuteList[2] = QStringLiteral("/bin/a\nb"); }, {}},
         {"destination slot",
          [] {
-             IniData.DestDirList[0] = QStringLiteral("/d\n/");
-             IniData.DestDirCount = 1;
+             IniData().DestDirList[0] = QStringLiteral("/d\n/");
+             IniData().DestDirCount = 1;
          },
          {}},
     };
     for (const auto& c : cases) {
-        const IniDataRecord before = IniData;
+        const IniDataRecord before = IniData();
         c.change();
         const QStringList lines = savedLines();
         // Every line of the file is the section line or one key's line.
@@ -320,6 +318,6 @@ TEST_F(Settings, TextsHoldingALineEndNeverBreakALineOfTheFile) {
         } else {
             EXPECT_TRUE(lines.contains(c.expected)) << c.what;
         }
-        IniData = before;
+        IniData() = before;
     }
 }

@@ -2,7 +2,7 @@
 // looking at the window as a user sees it (run under a virtual display); with a second
 // name, also a picture of its list-file dialog:
 //   xvfb-run -a build/tests-bin/stack_show /tmp/stack.png [/tmp/stack-save.png]
-#include "lmv/services/inidata.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/windows/frmStack.h"
 #include "lmv/windows/stackhost.h"
 #include "lmv/windows/stackwindow.h"

@@ -1,6 +1,7 @@
 // The bulk copy, move and delete of the stack window on the real file operations: what they
 // do to the disk, to the list and its count, and which calls reach the main window.
 #include "common/rterror.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/windows/frmStack.h"
 #include "lmv/windows/stacklist.h"
 #include "lmv/windows/stackwindow.h"
@@ -98,7 +99,7 @@ TEST_F(StackBulk, EveryActionOnEveryKindOfList) {
         host.calls.clear();
         const QString dest = test::makeDir(QStringLiteral("dest-%1").arg(n));
         host.dest = c.list == List::Cancelled ? std::nullopt : std::optional(dest + u'/');
-        IniData.DustBoxMode = c.action == Action::Trash;
+        IniData().DustBoxMode = c.action == Action::Trash;
 
         StackWindow stack(host);
         frmStack& form = stack.Load();
@@ -267,7 +268,7 @@ TEST_F(StackBulk, AnUnloadWhileAnActionYieldsEndsTheWindowAfterIt) {
     for (const char* name : {"a.jpg", "b.jpg"})
         write(QLatin1String(name), "x");
     host.dest = test::makeDir(QStringLiteral("unload-dest")) + u'/';
-    IniData.StackWidth = 9000;
+    IniData().StackWidth = 9000;
     StackWindow stack(host);
     stack.StackAdd(at(QStringLiteral("a.jpg")));
     stack.StackAdd(at(QStringLiteral("b.jpg")));
@@ -275,13 +276,13 @@ TEST_F(StackBulk, AnUnloadWhileAnActionYieldsEndsTheWindowAfterIt) {
     const int width = form->Width();
     test::shellUi().onUpdate([&] {
         if (stack.Form()) {
-            IniData.StackWidth = 0;
+            IniData().StackWidth = 0;
             stack.Unload(); // the exit path, entered while the copy yields
         }
     });
     form->Toolbar1_ButtonClick(QStringLiteral("btnCopy"));
     EXPECT_EQ(stack.Form(), nullptr);
-    EXPECT_EQ(IniData.StackWidth, width);
+    EXPECT_EQ(IniData().StackWidth, width);
     EXPECT_TRUE(QFile::exists(host.dest.value() + QStringLiteral("a.jpg")));
     EXPECT_TRUE(QFile::exists(host.dest.value() + QStringLiteral("b.jpg")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -299,7 +300,7 @@ TEST_F(StackBulk, AnEmptyEntryIsNothingToDoAndNoFailure) {
         test::boxes().clear();
         test::shellUi().clear();
         host.dest = test::makeDir(QStringLiteral("empty-dest-") + QLatin1String(c.key)) + u'/';
-        IniData.DustBoxMode = c.dustBox;
+        IniData().DustBoxMode = c.dustBox;
         StackWindow stack(host);
         stack.StackAdd(QString());
         stack.StackAdd(at(QStringLiteral("a.jpg")));

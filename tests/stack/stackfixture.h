@@ -2,7 +2,7 @@
 // The stack window's tests: a recording stand-in for the main window, a scripted save
 // dialog, and a fresh folder per test with the settings the window reads.
 
-#include "lmv/services/inidata.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/windows/savedialog.h"
 #include "lmv/windows/stackhost.h"
 #include "tests/support/testenv.h"
@@ -36,11 +36,11 @@ protected:
     void SetUp() override {
         boxes().clear();
         shellUi().clear();
-        IniData.StackTop = 0;
-        IniData.StackLeft = 0;
-        IniData.StackHeight = 4000;
-        IniData.StackWidth = 6000;
-        IniData.DustBoxMode = false;
+        IniData().StackTop = 0;
+        IniData().StackLeft = 0;
+        IniData().StackHeight = 4000;
+        IniData().StackWidth = 6000;
+        IniData().DustBoxMode = false;
         dir = makeDir(
             QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         previousSave_ = setSaveDialogRunner([this](QWidget*, const SaveFileDialog& d) {

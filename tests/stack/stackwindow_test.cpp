@@ -1,6 +1,7 @@
 // The stack window as the main window uses it: additions, hide and close, the count panel,
 // the list file and the place and size kept in twips.
 #include "common/rterror.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/windows/frmStack.h"
 #include "lmv/windows/stacklist.h"
 #include "lmv/windows/stackwindow.h"
@@ -169,10 +170,10 @@ TEST_F(StackWindowTest, AListFileThatCannotBeWrittenAsAskedKeepsTheOldOne) {
 TEST_F(StackWindowTest, PlaceAndSizeAreKeptInTwips) {
     const int tx = ui::twipsPerPixelX();
     const int ty = ui::twipsPerPixelY();
-    IniData.StackTop = 100 * ty;
-    IniData.StackLeft = 200 * tx;
-    IniData.StackHeight = 300 * ty;
-    IniData.StackWidth = 500 * tx;
+    IniData().StackTop = 100 * ty;
+    IniData().StackLeft = 200 * tx;
+    IniData().StackHeight = 300 * ty;
+    IniData().StackWidth = 500 * tx;
     StackWindow stack(host);
     frmStack& form = stack.Load();
     EXPECT_EQ(form.frameGeometry().topLeft(), QPoint(200, 100));
@@ -187,10 +188,10 @@ TEST_F(StackWindowTest, PlaceAndSizeAreKeptInTwips) {
     form.resize(420, 260);
     stack.Unload();
     EXPECT_EQ(stack.Form(), nullptr);
-    EXPECT_EQ(IniData.StackTop, 30 * ty);
-    EXPECT_EQ(IniData.StackLeft, 40 * tx);
-    EXPECT_EQ(IniData.StackHeight, 260 * ty);
-    EXPECT_EQ(IniData.StackWidth, 420 * tx);
+    EXPECT_EQ(IniData().StackTop, 30 * ty);
+    EXPECT_EQ(IniData().StackLeft, 40 * tx);
+    EXPECT_EQ(IniData().StackHeight, 260 * ty);
+    EXPECT_EQ(IniData().StackWidth, 420 * tx);
     const QStringList lines = iniFileLines();
     EXPECT_TRUE(lines.contains(QStringLiteral("StackTop= %1 ").arg(30 * ty)));
     EXPECT_TRUE(lines.contains(QStringLiteral("StackWidth= %1 ").arg(420 * tx)));
@@ -202,8 +203,8 @@ TEST_F(StackWindowTest, PlaceAndSizeAreKeptInTwips) {
 }
 
 TEST_F(StackWindowTest, TheWindowIsNeverSmallerThan5000By3000Twips) {
-    IniData.StackHeight = 100;
-    IniData.StackWidth = 100;
+    IniData().StackHeight = 100;
+    IniData().StackWidth = 100;
     StackWindow stack(host);
     frmStack& form = stack.Load();
     const auto atLeast = [](int twips, int floor, int perPixel) {

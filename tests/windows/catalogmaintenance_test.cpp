@@ -1,7 +1,7 @@
 // Clearing and optimising the catalog on fixture folders.
 #include "common/rterror.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/core/cachetable.h"
-#include "lmv/services/inidata.h"
 #include "lmv/windows/catalogmaintenance.h"
 #include "platform/shell/hooks.h"
 #include "platform/ui/busy.h"
@@ -20,10 +20,10 @@ class Catalog : public ::testing::Test {
 protected:
     void SetUp() override {
         iniDataInit({QStringLiteral("Noto Sans CJK JP"), 9.0f});
-        std::fill(CacheTable.begin(), CacheTable.end(), CacheEntry{});
+        std::fill(CacheTable().begin(), CacheTable().end(), CacheEntry{});
         catalog = test::makeDir(QStringLiteral("catalog")) + u'/';
-        IniData.CachePath = catalog;
-        IniData.CurrentDirectory = test::makeDir(QStringLiteral("current")) + u'/';
+        IniData().CachePath = catalog;
+        IniData().CurrentDirectory = test::makeDir(QStringLiteral("current")) + u'/';
         CacheTableInit();
         test::boxes().clear();
         test::shellUi().clear();
@@ -44,12 +44,12 @@ protected:
         c = test::root() + QStringLiteral("/C-gone/");
         test::writeFile(a + QStringLiteral("a.jpg"), "x");
         test::writeFile(b + QStringLiteral("x.jpg"), "x");
-        CacheTable[1] = {a, QStringLiteral("1000"), 0};
-        CacheTable[2] = {b, QStringLiteral("10000"), 0};
-        CacheTable[3] = {c, QStringLiteral("20000"), 0};
-        CacheTable[4] = {QString(), QStringLiteral("0004"), 0};
-        IniData.CacheMaxIndex = 4;
-        IniData.CachePrefix = 20000;
+        CacheTable()[1] = {a, QStringLiteral("1000"), 0};
+        CacheTable()[2] = {b, QStringLiteral("10000"), 0};
+        CacheTable()[3] = {c, QStringLiteral("20000"), 0};
+        CacheTable()[4] = {QString(), QStringLiteral("0004"), 0};
+        IniData().CacheMaxIndex = 4;
+        IniData().CachePrefix = 20000;
         for (const char* n : {"1000a.jpg.cch", "1000gone.jpg.cch", "10000x.jpg.cch",
                               "10000y.jpg.cch", "20000z.jpg.cch", "0004w.jpg.cch", "9999q.cch"})
             image(QLatin1String(n));
@@ -87,32 +87,32 @@ TEST_F(Catalog, OptimiseKeepsEachImageWithItsOwnPrefix) {
               QStringList({QStringLiteral("0004w.jpg.cch"), QStringLiteral("10000x.jpg.cch"),
                            QStringLiteral("1000a.jpg.cch"), QStringLiteral("1000sub.cch"),
                            QStringLiteral("9999q.cch"), QStringLiteral("notes.txt")}));
-    EXPECT_EQ(CacheTable[1].DeleteFlg, 0);
-    EXPECT_EQ(CacheTable[2].DeleteFlg, 0);
-    EXPECT_EQ(CacheTable[3].DeleteFlg, 1);
-    EXPECT_EQ(CacheTable[0].DeleteFlg, 1); // the placeholder is passed over
-    EXPECT_EQ(IniData.CachePrefix, 10000); // the highest prefix whose folder exists
+    EXPECT_EQ(CacheTable()[1].DeleteFlg, 0);
+    EXPECT_EQ(CacheTable()[2].DeleteFlg, 0);
+    EXPECT_EQ(CacheTable()[3].DeleteFlg, 1);
+    EXPECT_EQ(CacheTable()[0].DeleteFlg, 1); // the placeholder is passed over
+    EXPECT_EQ(IniData().CachePrefix, 10000); // the highest prefix whose folder exists
     EXPECT_TRUE(test::boxes().shown().empty());
 }
 
 TEST_F(Catalog, APrefixTakesTheImagesOfALongerOneThatIsNotInTheIndex) {
     a = test::makeDir(QStringLiteral("A")) + u'/';
     test::writeFile(a + QStringLiteral("0x.jpg"), "x");
-    CacheTable[1] = {a, QStringLiteral("1000"), 0};
-    IniData.CacheMaxIndex = 1;
+    CacheTable()[1] = {a, QStringLiteral("1000"), 0};
+    IniData().CacheMaxIndex = 1;
     image(QStringLiteral("10000x.jpg.cch")); // 1000 + "0x.jpg", a picture that exists
     image(QStringLiteral("10000y.jpg.cch")); // 1000 + "0y.jpg", gone
     ASSERT_TRUE(CacheOptimize(nullptr));
     EXPECT_EQ(namesIn(catalog), QStringList{QStringLiteral("10000x.jpg.cch")});
-    EXPECT_EQ(IniData.CachePrefix, 1000);
+    EXPECT_EQ(IniData().CachePrefix, 1000);
 }
 
 TEST_F(Catalog, OptimiseAfterTheIndexWasEmptiedKeepsEveryImage) {
     image(QStringLiteral("0001a.jpg.cch"));
-    IniData.CachePrefix = 0;
+    IniData().CachePrefix = 0;
     ASSERT_TRUE(CacheOptimize(nullptr));
     EXPECT_EQ(namesIn(catalog), QStringList{QStringLiteral("0001a.jpg.cch")});
-    EXPECT_EQ(IniData.CachePrefix, 0);
+    EXPECT_EQ(IniData().CachePrefix, 0);
 }
 
 TEST_F(Catalog, AnOptimiseErrorAsksAbortRetryIgnore) {
@@ -129,7 +129,7 @@ TEST_F(Catalog, AnOptimiseErrorAsksAbortRetryIgnore) {
     for (const Case& k : cases) {
         SetUp();
         indexOfThreeFolders();
-        IniData.CachePath = test::root() + QStringLiteral("/no-catalog/"); // cannot be listed
+        IniData().CachePath = test::root() + QStringLiteral("/no-catalog/"); // cannot be listed
         for (int answer : k.answers)
             test::boxes().answer(answer);
         EXPECT_EQ(CacheOptimize(nullptr), k.completed);
@@ -137,8 +137,8 @@ TEST_F(Catalog, AnOptimiseErrorAsksAbortRetryIgnore) {
         EXPECT_EQ(test::boxes().shown()[0].prompt, errorText(err::PathNotFound));
         EXPECT_EQ(test::boxes().shown()[0].style, ui::vbAbortRetryIgnore | ui::vbExclamation);
         // Abort leaves the prefix as it was; Ignore goes on with the entries.
-        EXPECT_EQ(IniData.CachePrefix, k.completed ? 10000 : 20000);
-        EXPECT_EQ(CacheTable[3].DeleteFlg, k.completed ? 1 : 0);
+        EXPECT_EQ(IniData().CachePrefix, k.completed ? 10000 : 20000);
+        EXPECT_EQ(CacheTable()[3].DeleteFlg, k.completed ? 1 : 0);
         EXPECT_FALSE(ui::busyPointerShown());
     }
 }
@@ -149,9 +149,9 @@ TEST_F(Catalog, ClearTakesOnlyTheCatalogImagesAndEmptiesTheIndex) {
     EXPECT_EQ(namesIn(catalog),
               QStringList({QStringLiteral("1000sub.cch"), QStringLiteral("notes.txt")}));
     EXPECT_TRUE(QFileInfo(catalog).isDir());
-    EXPECT_EQ(IniData.CacheMaxIndex, 0);
-    EXPECT_EQ(IniData.CachePrefix, 0);
-    EXPECT_EQ(CacheTable[0].DeleteFlg, 1);
+    EXPECT_EQ(IniData().CacheMaxIndex, 0);
+    EXPECT_EQ(IniData().CachePrefix, 0);
+    EXPECT_EQ(CacheTable()[0].DeleteFlg, 1);
     // To the trash, without a question per image.
     EXPECT_TRUE(QFileInfo::exists(test::home() +
                                   QStringLiteral("/.local/share/Trash/files/1000a.jpg.cch")));
@@ -160,27 +160,27 @@ TEST_F(Catalog, ClearTakesOnlyTheCatalogImagesAndEmptiesTheIndex) {
 }
 
 TEST_F(Catalog, ClearInTheHomeFolderLeavesTheHomeFolderAndItsOtherFiles) {
-    IniData.CachePath = test::home() + u'/';
+    IniData().CachePath = test::home() + u'/';
     test::writeFile(test::home() + QStringLiteral("/0001a.jpg.cch"), "x");
     test::writeFile(test::home() + QStringLiteral("/letter.txt"), "x");
-    CacheTable[1] = {QStringLiteral("/x/"), QStringLiteral("0001"), 0};
-    IniData.CacheMaxIndex = 1;
+    CacheTable()[1] = {QStringLiteral("/x/"), QStringLiteral("0001"), 0};
+    IniData().CacheMaxIndex = 1;
     ASSERT_TRUE(CacheDirClear(nullptr));
     EXPECT_FALSE(QFileInfo::exists(test::home() + QStringLiteral("/0001a.jpg.cch")));
     EXPECT_TRUE(QFileInfo::exists(test::home() + QStringLiteral("/letter.txt")));
     EXPECT_TRUE(QFileInfo(test::home() + QStringLiteral("/.config")).isDir());
-    EXPECT_EQ(IniData.CacheMaxIndex, 0);
+    EXPECT_EQ(IniData().CacheMaxIndex, 0);
 }
 
 TEST_F(Catalog, ClearRefusesAnEmptyOrRelativeFolderAndKeepsTheIndex) {
     for (const QString& path : {QString(), QStringLiteral("Cache/")}) {
         SetUp();
         indexOfThreeFolders();
-        IniData.CachePath = path;
+        IniData().CachePath = path;
         EXPECT_FALSE(CacheDirClear(nullptr));
         ASSERT_EQ(test::boxes().shown().size(), 1u);
         EXPECT_EQ(test::boxes().shown()[0].style, ui::vbExclamation);
-        EXPECT_EQ(IniData.CacheMaxIndex, 4);
+        EXPECT_EQ(IniData().CacheMaxIndex, 4);
         EXPECT_EQ(namesIn(catalog).size(), 9);
     }
 }
@@ -200,14 +200,14 @@ TEST_F(Catalog, AnImageThatStaysKeepsTheIndex) {
     test::shellUi().answerDeleteForGood(false);
     EXPECT_FALSE(CacheDirClear(nullptr));
     EXPECT_TRUE(QFileInfo::exists(catalog + QStringLiteral("10000x.jpg.cch")));
-    EXPECT_EQ(IniData.CacheMaxIndex, 4);
-    EXPECT_EQ(IniData.CachePrefix, 20000);
+    EXPECT_EQ(IniData().CacheMaxIndex, 4);
+    EXPECT_EQ(IniData().CachePrefix, 20000);
 }
 
 TEST_F(Catalog, ClearOfAMissingFolderEmptiesTheIndex) {
     indexOfThreeFolders();
-    IniData.CachePath = test::root() + QStringLiteral("/never-made/");
+    IniData().CachePath = test::root() + QStringLiteral("/never-made/");
     EXPECT_TRUE(CacheDirClear(nullptr));
-    EXPECT_EQ(IniData.CacheMaxIndex, 0);
-    EXPECT_FALSE(QFileInfo::exists(IniData.CachePath));
+    EXPECT_EQ(IniData().CacheMaxIndex, 0);
+    EXPECT_FALSE(QFileInfo::exists(IniData().CachePath));
 }

@@ -7,12 +7,12 @@
 // window's client area, or a list, tree or text area too short to show two lines. The control
 // libraries of the build are registered first.
 #include "common/filetype.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/main/frmDestDirSelect.h"
 #include "lmv/main/frmMain.h"
 #include "lmv/main/frmRightMenu.h"
 #include "lmv/main/frmSelType.h"
 #include "lmv/services/controlsetup.h"
-#include "lmv/services/inidata.h"
 #include "lmv/widgets/tabstrip.h"
 #include "lmv/windows/commondialog.h"
 #include "lmv/windows/frmAbout.h"
@@ -100,9 +100,9 @@ int main(int argc, char** argv) {
     olex::repairRegistrations(qEnvironmentVariable("LMV_BIN_DIR"), ControlLibraryNames());
     iniDataInit(DefaultTextFont());
     FileTypeDefault();
-    IniData.CachePath = QDir::homePath() + QStringLiteral("/Cache/");
-    QDir().mkpath(IniData.CachePath);
-    IniData.CurrentDirectory = QDir::homePath() + u'/';
+    IniData().CachePath = QDir::homePath() + QStringLiteral("/Cache/");
+    QDir().mkpath(IniData().CachePath);
+    IniData().CurrentDirectory = QDir::homePath() + u'/';
 
     QWidget owner;
     owner.setGeometry(
@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
     {
         QImage sample(640, 480, QImage::Format_RGB32);
         sample.fill(Qt::darkCyan);
-        sample.save(IniData.CurrentDirectory + QStringLiteral("sample.png"));
+        sample.save(IniData().CurrentDirectory + QStringLiteral("sample.png"));
         const test::OnePicture list;
         GraphicTargetMode = 1;
         frmGraphicFormat tool(

@@ -1,7 +1,7 @@
 // The command launcher: its list of ten commands, drops, and how it starts a program.
 #include "common/rterror.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/services/globals.h"
-#include "lmv/services/inidata.h"
 #include "lmv/windows/frmExec.h"
 #include "lmv/windows/handover.h"
 #include "tests/support/testenv.h"
@@ -29,19 +29,19 @@ protected:
     void SetUp() override {
         iniDataInit({QStringLiteral("Noto Sans CJK JP"), 9.0f});
         folder = test::makeDir(QStringLiteral("target")) + u'/';
-        IniData.CurrentDirectory = folder;
-        FullPathListMode = false;
+        IniData().CurrentDirectory = folder;
+        Session().setFullPathListMode(false);
         ExecFileName = QStringLiteral("photo.jpg");
         test::boxes().clear();
     }
     void TearDown() override {
-        FullPathListMode = false;
+        Session().setFullPathListMode(false);
         QDir::setCurrent(test::root());
     }
 
     static void setCommands(int count) {
         for (int i = 0; i < 10; ++i)
-            IniData.ExecuteList[size_t(i)] = i < count ? QStringLiteral("/opt/cmd%1").arg(i) : "";
+            IniData().ExecuteList[size_t(i)] = i < count ? QStringLiteral("/opt/cmd%1").arg(i) : "";
     }
     frmExec& open() {
         launcher = std::make_unique<frmExec>();
@@ -100,21 +100,21 @@ QStringList recordedArgs(const QString& record) {
 } // namespace
 
 TEST_F(Launcher, LoadShowsTheTargetAndTheCommandsUpToTheFirstEmptySlot) {
-    IniData.ExecuteList[0] = QStringLiteral("/opt/a");
-    IniData.ExecuteList[2] = QStringLiteral("/opt/c");
+    IniData().ExecuteList[0] = QStringLiteral("/opt/a");
+    IniData().ExecuteList[2] = QStringLiteral("/opt/c");
     open();
     EXPECT_EQ(launcher->windowTitle(), QStringLiteral("外部コマンド起動"));
     EXPECT_EQ(launcher->lblFileName->text(), QStringLiteral("photo.jpg"));
     EXPECT_EQ(launcher->targetPath(), folder + QStringLiteral("photo.jpg"));
     EXPECT_EQ(listed(), QStringList{QStringLiteral("/opt/a")});
     launcher->cmdCancel->click();
-    EXPECT_EQ(IniData.ExecuteList[0], QStringLiteral("/opt/a"));
+    EXPECT_EQ(IniData().ExecuteList[0], QStringLiteral("/opt/a"));
     for (size_t i = 1; i < 10; ++i)
-        EXPECT_TRUE(IniData.ExecuteList[i].isEmpty()) << i;
+        EXPECT_TRUE(IniData().ExecuteList[i].isEmpty()) << i;
 }
 
 TEST_F(Launcher, SearchResultsGiveTheEntrysOwnPath) {
-    FullPathListMode = true;
+    Session().setFullPathListMode(true);
     ExecFileName = QStringLiteral("/elsewhere/sub/photo.jpg");
     open();
     EXPECT_EQ(launcher->targetPath(), QStringLiteral("/elsewhere/sub/photo.jpg"));
@@ -146,7 +146,7 @@ TEST_F(Launcher, ThreeDroppedOnEightAddTheFirstTwo) {
     drop({QStringLiteral("/opt/p1"), QStringLiteral("/opt/p2"), QStringLiteral("/opt/p3")});
     EXPECT_EQ(listed().mid(8), QStringList({"/opt/p1", "/opt/p2"}));
     launcher->cmdCancel->click(); // kept even after Cancel
-    EXPECT_EQ(IniData.ExecuteList[9], QStringLiteral("/opt/p2"));
+    EXPECT_EQ(IniData().ExecuteList[9], QStringLiteral("/opt/p2"));
 }
 
 TEST_F(Launcher, OnlyAListOfFilesCanBeDropped) {
@@ -206,7 +206,7 @@ TEST_F(Launcher, TheProgramGetsTheTargetAsItsOneArgument) {
         QFile::remove(r.record);
         test::writeFile(folder + name, "x");
         ExecFileName = name;
-        IniData.ExecuteList[0] = r.program;
+        IniData().ExecuteList[0] = r.program;
         open();
         select(0);
         launcher->cmdOk->click();
@@ -220,7 +220,7 @@ TEST_F(Launcher, TheProgramGetsTheTargetAsItsOneArgument) {
 
 TEST_F(Launcher, ADoubleClickRunsTheCommand) {
     const Recorder r = recorder();
-    IniData.ExecuteList[0] = r.program;
+    IniData().ExecuteList[0] = r.program;
     open();
     launcher->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(launcher.get()));
@@ -241,7 +241,7 @@ TEST_F(Launcher, AProgramThatCannotStartGivesTheBoxAndTheLauncherCloses) {
                           {notAProgram, err::InvalidCall}};
     for (const Case& c : cases) {
         test::boxes().clear();
-        IniData.ExecuteList[0] = c.program;
+        IniData().ExecuteList[0] = c.program;
         open();
         select(0);
         launcher->cmdOk->click();
@@ -249,26 +249,26 @@ TEST_F(Launcher, AProgramThatCannotStartGivesTheBoxAndTheLauncherCloses) {
         EXPECT_EQ(test::boxes().shown()[0].prompt, errorText(c.error));
         EXPECT_EQ(test::boxes().shown()[0].style, ui::vbExclamation);
         EXPECT_EQ(launcher->result(), QDialog::Accepted);
-        EXPECT_EQ(IniData.ExecuteList[0], c.program); // the list is written back
+        EXPECT_EQ(IniData().ExecuteList[0], c.program); // the list is written back
     }
 }
 
 TEST_F(Launcher, ClosingSurvivesAVanishedCurrentFolder) {
     const QString gone = test::makeDir(QStringLiteral("gone")) + u'/';
-    IniData.CurrentDirectory = gone;
+    IniData().CurrentDirectory = gone;
     setCommands(1);
     open();
     QDir(gone).removeRecursively();
     const QString before = QDir::currentPath();
     launcher->close();
     EXPECT_EQ(QDir::currentPath(), before);
-    EXPECT_EQ(IniData.ExecuteList[0], QStringLiteral("/opt/cmd0"));
+    EXPECT_EQ(IniData().ExecuteList[0], QStringLiteral("/opt/cmd0"));
 }
 
 TEST_F(Launcher, EnterRunsTheSelectedCommandUnlessAButtonHasTheFocus) {
     const Recorder r = recorder();
-    IniData.ExecuteList[0] = r.program;
-    IniData.ExecuteList[1] = QStringLiteral("/opt/other");
+    IniData().ExecuteList[0] = r.program;
+    IniData().ExecuteList[1] = QStringLiteral("/opt/other");
     open();
     launcher->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(launcher.get()));

@@ -1,6 +1,6 @@
 // The toolkit's file dialogs as the program shows them: where they open, what the
 // launcher's program chooser lists, and the language they speak.
-#include "lmv/services/inidata.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/windows/commondialog.h"
 #include "lmv/windows/savedialog.h"
 #include "platform/ui/toolkitlanguage.h"
@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         iniDataInit({QStringLiteral("Noto Sans CJK JP"), 9.0f});
         folder = test::makeDir(QStringLiteral("current"));
-        IniData.CurrentDirectory = folder + u'/';
+        IniData().CurrentDirectory = folder + u'/';
         // Another dialog was last in a system folder, and the process stands elsewhere.
         QDir::setCurrent(test::root());
         scripted_ = setCommonDialogService(nullptr);
@@ -144,6 +144,6 @@ TEST_F(FileDialogs, TheListFileSaveDialogOpensInTheCurrentFolder) {
 }
 
 TEST_F(FileDialogs, AGoneCurrentFolderOpensTheHomeFolder) {
-    IniData.CurrentDirectory = folder + QStringLiteral("/gone/");
+    IniData().CurrentDirectory = folder + QStringLiteral("/gone/");
     EXPECT_EQ(FileDialogFolder(), QDir::homePath());
 }

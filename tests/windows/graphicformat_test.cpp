@@ -3,8 +3,8 @@
 #include "common/apppath.h"
 #include "common/filetype.h"
 #include "common/vbnum.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/services/globals.h"
-#include "lmv/services/inidata.h"
 #include "lmv/windows/frmGraphicFormat.h"
 #include "lmv/windows/graphicconvert.h"
 #include "lmv/windows/graphictarget.h"
@@ -78,13 +78,13 @@ protected:
         FileTypeDefault();
         src = test::makeDir(QStringLiteral("src")) + u'/';
         out = test::makeDir(QStringLiteral("out")) + u'/';
-        IniData.CurrentDirectory = src;
-        IniData.OutDirectory = out;
-        FullPathListMode = false;
+        IniData().CurrentDirectory = src;
+        IniData().OutDirectory = out;
+        Session().setFullPathListMode(false);
         GraphicTargetMode = 0;
         test::boxes().clear();
     }
-    void TearDown() override { FullPathListMode = false; }
+    void TearDown() override { Session().setFullPathListMode(false); }
 
     frmGraphicFormat& open(std::optional<QString> chosenFolder = std::nullopt) {
         folderAsked = 0;
@@ -164,16 +164,16 @@ TEST(ConversionRules, SettingsOutsideTheToolsLimitsAreBroughtBack) {
 }
 
 TEST_F(Conversion, OpeningTakesTheSettingsAndTheTarget) {
-    IniData.OutDirectory = test::root() + QStringLiteral("/gone/");
-    IniData.GraphicQuality = 0; // beyond the slider
-    IniData.OutFormat = QStringLiteral("BMP");
-    IniData.RotateMode = 2;
-    IniData.ContrastLevel = -40;
+    IniData().OutDirectory = test::root() + QStringLiteral("/gone/");
+    IniData().GraphicQuality = 0; // beyond the slider
+    IniData().OutFormat = QStringLiteral("BMP");
+    IniData().RotateMode = 2;
+    IniData().ContrastLevel = -40;
     open();
-    EXPECT_EQ(IniData.OutDirectory, AppPath() + u'/');
-    EXPECT_EQ(tool->lblOutDirectory->text(), IniData.OutDirectory);
-    EXPECT_EQ(tool->lblOutDirectory->toolTip(), IniData.OutDirectory);
-    EXPECT_EQ(IniData.GraphicQuality, 2);
+    EXPECT_EQ(IniData().OutDirectory, AppPath() + u'/');
+    EXPECT_EQ(tool->lblOutDirectory->text(), IniData().OutDirectory);
+    EXPECT_EQ(tool->lblOutDirectory->toolTip(), IniData().OutDirectory);
+    EXPECT_EQ(IniData().GraphicQuality, 2);
     EXPECT_EQ(tool->sldQuality->value(), 2);
     EXPECT_EQ(tool->cboFormat->currentText(), QStringLiteral("BMP"));
     EXPECT_FALSE(tool->frameQuality->isEnabled());
@@ -194,8 +194,8 @@ TEST_F(Conversion, OpeningTakesTheSettingsAndTheTarget) {
 }
 
 TEST_F(Conversion, TheParameterBoxesKeepTheirRange) {
-    IniData.GraphicSize = 100;
-    IniData.ContrastLevel = 0;
+    IniData().GraphicSize = 100;
+    IniData().ContrastLevel = 0;
     open();
     struct Case {
         QLineEdit* frmGraphicFormat::*box;
@@ -216,9 +216,9 @@ TEST_F(Conversion, TheParameterBoxesKeepTheirRange) {
         EXPECT_EQ(box->text(), QLatin1String(c.shown)) << c.typed;
         EXPECT_TRUE(box->hasFocus() || !tool->isActiveWindow()) << c.typed;
     }
-    EXPECT_EQ(IniData.ContrastLevel, 1000);
-    EXPECT_EQ(IniData.SaturationLevel, -1000);
-    EXPECT_EQ(IniData.GraphicSize, 10);
+    EXPECT_EQ(IniData().ContrastLevel, 1000);
+    EXPECT_EQ(IniData().SaturationLevel, -1000);
+    EXPECT_EQ(IniData().GraphicSize, 10);
 
     // The spin controls step by 10 and 50, within the range.
     auto step = [](StepArrows* arrows, int button) {
@@ -226,7 +226,7 @@ TEST_F(Conversion, TheParameterBoxesKeepTheirRange) {
     };
     step(tool->udSize, 0);
     EXPECT_EQ(tool->txtSize->text(), QStringLiteral("20"));
-    EXPECT_EQ(IniData.GraphicSize, 20);
+    EXPECT_EQ(IniData().GraphicSize, 20);
     step(tool->udContrastLevel, 1);
     EXPECT_EQ(tool->txtContrastLevel->text(), QStringLiteral("950"));
     type(tool->txtSize, QStringLiteral("500"));
@@ -237,21 +237,21 @@ TEST_F(Conversion, TheParameterBoxesKeepTheirRange) {
 TEST_F(Conversion, TheQualityBelongsToJpegAndTheResetBringsItBack) {
     open();
     tool->cboFormat->setCurrentText(QStringLiteral("BMP"));
-    EXPECT_EQ(IniData.OutFormat, QStringLiteral("BMP"));
+    EXPECT_EQ(IniData().OutFormat, QStringLiteral("BMP"));
     EXPECT_FALSE(tool->sldQuality->isEnabled());
     EXPECT_FALSE(tool->txtQ[0]->isEnabled());
     tool->sldQuality->setValue(200);
     tool->cboRotate->setCurrentIndex(3);
     type(tool->txtSize, QStringLiteral("50"));
     tool->cmdInit->click();
-    EXPECT_EQ(IniData.OutFormat, QStringLiteral("JPEG"));
+    EXPECT_EQ(IniData().OutFormat, QStringLiteral("JPEG"));
     EXPECT_TRUE(tool->sldQuality->isEnabled());
     EXPECT_TRUE(tool->txtQ[1]->isEnabled());
-    EXPECT_EQ(IniData.GraphicQuality, 30);
-    EXPECT_EQ(IniData.GraphicSize, 100);
-    EXPECT_EQ(IniData.RotateMode, 0);
+    EXPECT_EQ(IniData().GraphicQuality, 30);
+    EXPECT_EQ(IniData().GraphicSize, 100);
+    EXPECT_EQ(IniData().RotateMode, 0);
     EXPECT_EQ(tool->cboRotate->currentText(), QStringLiteral("しない"));
-    EXPECT_EQ(IniData.OutDirectory, out); // the output folder stays
+    EXPECT_EQ(IniData().OutDirectory, out); // the output folder stays
 }
 
 TEST_F(Conversion, TheSelectedEntryTurnedClockwiseAtHalfSize) {
@@ -259,9 +259,9 @@ TEST_F(Conversion, TheSelectedEntryTurnedClockwiseAtHalfSize) {
     list.entries = {{QStringLiteral("photo.png")}};
     list.selected = 0;
     GraphicTargetMode = 1;
-    IniData.OutFormat = QStringLiteral("BMP");
-    IniData.RotateMode = 2;
-    IniData.GraphicSize = 50;
+    IniData().OutFormat = QStringLiteral("BMP");
+    IniData().RotateMode = 2;
+    IniData().GraphicSize = 50;
     open();
     EXPECT_EQ(tool->windowTitle(), QStringLiteral("画像ファイル加工（対象ファイル:") + src +
                                        QStringLiteral("photo.png）"));
@@ -298,7 +298,7 @@ TEST_F(Conversion, CheckedEntriesOfAMixedFolder) {
                     {QStringLiteral("d.txt"), true},   {QStringLiteral("e.jpg"), false},
                     {QStringLiteral("f.bmp"), true}};
     GraphicTargetMode = 2;
-    IniData.GraphicSize = 50;
+    IniData().GraphicSize = 50;
     open();
     test::boxes().answer(ui::vbRetry);
     test::boxes().answer(ui::vbIgnore);
@@ -317,7 +317,7 @@ TEST_F(Conversion, CheckedEntriesOfAMixedFolder) {
 TEST_F(Conversion, SearchResultsGiveTheEntriesTheirOwnPaths) {
     const QString deeper = test::makeDir(QStringLiteral("src/deeper")) + u'/';
     writePicture(deeper + QStringLiteral("x.png"), "png");
-    FullPathListMode = true;
+    Session().setFullPathListMode(true);
     list.entries = {{deeper + QStringLiteral("x.png"), true}};
     GraphicTargetMode = 2;
     open();
@@ -328,7 +328,7 @@ TEST_F(Conversion, SearchResultsGiveTheEntriesTheirOwnPaths) {
 TEST_F(Conversion, TheSourceItselfIsNeverTheTarget) {
     writePicture(src + QStringLiteral("same.JPG"), "jpeg");
     const QByteArray before = test::readFile(src + QStringLiteral("same.JPG"));
-    IniData.OutDirectory = src;
+    IniData().OutDirectory = src;
     list.entries = {{QStringLiteral("same.JPG"), true}};
     list.selected = 0;
     GraphicTargetMode = 1;
@@ -410,26 +410,26 @@ TEST_F(Conversion, TheOutputFolderFromTheChooser) {
     const QString other = test::makeDir(QStringLiteral("other")) + u'/';
     open(other);
     tool->cmdOutdirectoryChange->click();
-    EXPECT_EQ(IniData.OutDirectory, other);
+    EXPECT_EQ(IniData().OutDirectory, other);
     EXPECT_EQ(tool->lblOutDirectory->text(), other);
     open(std::nullopt);
     tool->cmdOutdirectoryChange->click(); // cancelled
     EXPECT_EQ(folderAsked, 1);
-    EXPECT_EQ(IniData.OutDirectory, other);
+    EXPECT_EQ(IniData().OutDirectory, other);
 }
 
 TEST_F(Conversion, ThePlaceIsKeptOnTheScreenAndStoredAtClosing) {
-    IniData.FormatHeight = 99999999;
-    IniData.FormatWidth = 99999999;
-    IniData.FormatTop = -99999999;
+    IniData().FormatHeight = 99999999;
+    IniData().FormatWidth = 99999999;
+    IniData().FormatTop = -99999999;
     open();
     tool->show();
     const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_TRUE(room.contains(QRect(tool->pos(), tool->size())));
     tool->cmdOk->click();
-    EXPECT_EQ(IniData.FormatHeight, ui::pixelsToTwipsY(tool->height()));
-    EXPECT_EQ(IniData.FormatWidth, ui::pixelsToTwipsX(tool->width()));
-    EXPECT_LT(IniData.FormatHeight, 99999999);
+    EXPECT_EQ(IniData().FormatHeight, ui::pixelsToTwipsY(tool->height()));
+    EXPECT_EQ(IniData().FormatWidth, ui::pixelsToTwipsX(tool->width()));
+    EXPECT_LT(IniData().FormatHeight, 99999999);
 }
 
 TEST_F(Conversion, TheFocusStartsOnThePanelAndThePreviewIsTheLastTabStop) {
@@ -475,7 +475,7 @@ TEST_F(Conversion, EnterPressesTheFocusedButton) {
     for (const auto& c : cases) {
         QDir(out).removeRecursively();
         QDir().mkpath(out);
-        IniData.GraphicSize = 50;
+        IniData().GraphicSize = 50;
         open();
         tool->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(tool.get()));

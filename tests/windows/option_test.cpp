@@ -1,7 +1,7 @@
 // The options dialog: its fields, checks and the commands that act at once.
+#include "lmv/core/browsesession.h"
 #include "lmv/core/cachetable.h"
 #include "lmv/services/foldraproxy.h"
-#include "lmv/services/inidata.h"
 #include "lmv/services/regeditlib.h"
 #include "lmv/services/wallpaper.h"
 #include "lmv/widgets/tabstrip.h"
@@ -36,13 +36,13 @@ class Options : public ::testing::Test {
 protected:
     void SetUp() override {
         iniDataInit({QStringLiteral("Noto Sans CJK JP"), 9.0f});
-        std::fill(CacheTable.begin(), CacheTable.end(), CacheEntry{});
+        std::fill(CacheTable().begin(), CacheTable().end(), CacheEntry{});
         cache = test::makeDir(QStringLiteral("cache")) + u'/';
-        IniData.CachePath = cache;
-        IniData.CacheMaxIndex = 3;
-        IniData.CachePrefix = 5;
-        IniData.CinemaTimer = 7;
-        IniData.ThumbnailMaxCount = 40;
+        IniData().CachePath = cache;
+        IniData().CacheMaxIndex = 3;
+        IniData().CachePrefix = 5;
+        IniData().CinemaTimer = 7;
+        IniData().ThumbnailMaxCount = 40;
         TileWallpaperFlag.clear();
         RegValueDelete(HKEY_CURRENT_USER, kDesktopKey, kTile);
         test::boxes().clear();
@@ -53,7 +53,7 @@ protected:
         dialog = std::make_unique<frmOption>([this] { ++refreshes; });
         return *dialog;
     }
-    bool indexEmptied() const { return IniData.CacheMaxIndex == 0 && IniData.CachePrefix == 0; }
+    bool indexEmptied() const { return IniData().CacheMaxIndex == 0 && IniData().CachePrefix == 0; }
 
     test::ScriptedDialogScope dialogs;
     std::unique_ptr<frmOption> dialog;
@@ -85,8 +85,8 @@ TEST_F(Options, NumberBoxesPutBackTheStoredValueOrTheirLimit) {
     dialog->txtCinemaTimer->setText(QStringLiteral("5000"));
     dialog->txtThumbnailMax->setText(QStringLiteral("x"));
     dialog->cmdOk->click();
-    EXPECT_EQ(IniData.CinemaTimer, 1000);
-    EXPECT_EQ(IniData.ThumbnailMaxCount, 40);
+    EXPECT_EQ(IniData().CinemaTimer, 1000);
+    EXPECT_EQ(IniData().ThumbnailMaxCount, 40);
 }
 
 TEST_F(Options, TheCatalogFolderOnOk) {
@@ -108,7 +108,7 @@ TEST_F(Options, TheCatalogFolderOnOk) {
         dialog->txtCachePath->setText(c.typed);
         dialog->cmdOk->click();
         EXPECT_EQ(indexEmptied(), c.emptied) << c.typed.toStdString();
-        EXPECT_EQ(IniData.CachePath, c.stored);
+        EXPECT_EQ(IniData().CachePath, c.stored);
         EXPECT_TRUE(QFileInfo(c.stored).isDir()) << "made on every OK";
         EXPECT_TRUE(test::boxes().shown().empty());
         QDir(root + QStringLiteral("other")).removeRecursively();
@@ -118,24 +118,24 @@ TEST_F(Options, TheCatalogFolderOnOk) {
     open();
     dialog->txtCachePath->setText(root + QStringLiteral("elsewhere/"));
     dialog->cmdCancel->click();
-    EXPECT_EQ(IniData.CachePath, cache);
+    EXPECT_EQ(IniData().CachePath, cache);
     EXPECT_FALSE(indexEmptied());
 }
 
 TEST_F(Options, AnEmptyOrRelativeCatalogFolderIsToldAndTheOldOneKept) {
-    IniData.CacheMode = true;
+    IniData().CacheMode = true;
     for (const QString& typed : {QString(), QStringLiteral("Cache"), QStringLiteral("./x/")}) {
         SCOPED_TRACE(typed.toStdString());
         test::boxes().clear();
         open();
         dialog->txtCachePath->setText(typed);
         dialog->cmdOk->click();
-        EXPECT_EQ(IniData.CachePath, cache);
+        EXPECT_EQ(IniData().CachePath, cache);
         EXPECT_FALSE(indexEmptied());
         ASSERT_EQ(test::boxes().shown().size(), 1u);
         EXPECT_EQ(test::boxes().shown()[0].style, ui::vbExclamation);
         EXPECT_TRUE(test::boxes().shown()[0].prompt.contains(cache));
-        EXPECT_TRUE(IniData.CacheMode);
+        EXPECT_TRUE(IniData().CacheMode);
         EXPECT_EQ(dialog->result(), QDialog::Accepted); // the other settings are taken
     }
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/Cache")));
@@ -168,17 +168,17 @@ TEST_F(Options, TheWallpaperPositionFromTheDesktopValue) {
 }
 
 TEST_F(Options, AutomaticTilingIsSetAtOnceAndSurvivesCancel) {
-    IniData.AutoTileMode = 0;
+    IniData().AutoTileMode = 0;
     open();
     dialog->chkAutoTile->click();
-    EXPECT_EQ(IniData.AutoTileMode, 1);
+    EXPECT_EQ(IniData().AutoTileMode, 1);
     dialog->cmdCancel->click();
-    EXPECT_EQ(IniData.AutoTileMode, 1);
+    EXPECT_EQ(IniData().AutoTileMode, 1);
 }
 
 TEST_F(Options, TheViewerSwitchNeedsAViewerProgram) {
-    IniData.ExtViewerAp.clear();
-    IniData.ExtViewerMode = 1;
+    IniData().ExtViewerAp.clear();
+    IniData().ExtViewerMode = 1;
     open();
     EXPECT_FALSE(dialog->chkExtViewerMode->isEnabled());
     EXPECT_FALSE(dialog->chkExtViewerMode->isChecked());
@@ -188,7 +188,7 @@ TEST_F(Options, TheViewerSwitchNeedsAViewerProgram) {
     dialog->txtExtViewerAp->clear();
     EXPECT_FALSE(dialog->chkExtViewerMode->isChecked());
     dialog->cmdOk->click();
-    EXPECT_EQ(IniData.ExtViewerMode, 0);
+    EXPECT_EQ(IniData().ExtViewerMode, 0);
 }
 
 TEST_F(Options, BothBrowseButtonsAskTheSameWayAndFillTheirOwnBox) {
@@ -205,13 +205,13 @@ TEST_F(Options, BothBrowseButtonsAskTheSameWayAndFillTheirOwnBox) {
     for (const auto& asked : dialogs->asked)
         EXPECT_EQ(asked.title, QStringLiteral("ファイル管理ソフトコマンドファイル名"));
     dialog->cmdOk->click();
-    EXPECT_EQ(IniData.FileKanriAp, QStringLiteral("/opt/files/manager"));
-    EXPECT_EQ(IniData.ExtViewerAp, QStringLiteral("/opt/view/viewer"));
+    EXPECT_EQ(IniData().FileKanriAp, QStringLiteral("/opt/files/manager"));
+    EXPECT_EQ(IniData().ExtViewerAp, QStringLiteral("/opt/view/viewer"));
 }
 
 TEST_F(Options, TheFontDialogStartsFromTheLabelsAndFillsThem) {
-    IniData.TextFontName = QStringLiteral("Noto Sans CJK JP");
-    IniData.TextFontSize = 10.5f;
+    IniData().TextFontName = QStringLiteral("Noto Sans CJK JP");
+    IniData().TextFontSize = 10.5f;
     open();
     EXPECT_EQ(dialog->lblFontSize->text(), QStringLiteral("10.5"));
     dialog->cmdFontChange->click(); // cancelled
@@ -224,13 +224,13 @@ TEST_F(Options, TheFontDialogStartsFromTheLabelsAndFillsThem) {
     EXPECT_EQ(dialog->lblFontName->text(), QStringLiteral("Noto Serif CJK JP"));
     EXPECT_EQ(dialog->lblFontSize->text(), QStringLiteral("12"));
     dialog->cmdOk->click();
-    EXPECT_EQ(IniData.TextFontName, QStringLiteral("Noto Serif CJK JP"));
-    EXPECT_FLOAT_EQ(IniData.TextFontSize, 12.0f);
+    EXPECT_EQ(IniData().TextFontName, QStringLiteral("Noto Serif CJK JP"));
+    EXPECT_FLOAT_EQ(IniData().TextFontSize, 12.0f);
 }
 
 TEST_F(Options, OkWritesTheFieldsAndCancelDiscardsThem) {
-    IniData.SizeChangeLimit = 100;
-    IniData.CacheFastMode = 3;
+    IniData().SizeChangeLimit = 100;
+    IniData().CacheFastMode = 3;
     for (bool ok : {false, true}) {
         SetUp();
         open();
@@ -243,19 +243,19 @@ TEST_F(Options, OkWritesTheFieldsAndCancelDiscardsThem) {
         dialog->chkGif2HtmlMode->click();
         dialog->chkSizeChange->click();
         (ok ? dialog->cmdOk : dialog->cmdCancel)->click();
-        EXPECT_EQ(IniData.SizeChangeLimit, ok ? 150 : 100);
-        EXPECT_EQ(IniData.CacheFastMode, ok ? 2 : 3);
-        EXPECT_EQ(IniData.DustBoxMode, !ok);
-        EXPECT_EQ(IniData.Gif2HtmlMode, ok);
-        EXPECT_EQ(IniData.SizeChangeMode, ok ? 1 : 0);
+        EXPECT_EQ(IniData().SizeChangeLimit, ok ? 150 : 100);
+        EXPECT_EQ(IniData().CacheFastMode, ok ? 2 : 3);
+        EXPECT_EQ(IniData().DustBoxMode, !ok);
+        EXPECT_EQ(IniData().Gif2HtmlMode, ok);
+        EXPECT_EQ(IniData().SizeChangeMode, ok ? 1 : 0);
     }
     // A hand-edited value beyond the slider is shown and stored as its end.
     SetUp();
-    IniData.SizeChangeLimit = 500;
+    IniData().SizeChangeLimit = 500;
     open();
     EXPECT_EQ(dialog->lblSizeChangeLimit->text(), QStringLiteral(" 200"));
     dialog->cmdOk->click();
-    EXPECT_EQ(IniData.SizeChangeLimit, 200);
+    EXPECT_EQ(IniData().SizeChangeLimit, 200);
 }
 
 TEST_F(Options, OneTabPageIsShownAtATime) {
@@ -286,7 +286,7 @@ TEST_F(Options, TheFolderTreeChoosesTheCatalogFolder) {
     dialog->cacheDirSel()->ApInit();
     EXPECT_EQ(dialog->txtCachePath->text(), other);
     dialog->cmdOk->click();
-    EXPECT_EQ(IniData.CachePath, other);
+    EXPECT_EQ(IniData().CachePath, other);
     EXPECT_TRUE(indexEmptied());
 }
 
@@ -303,7 +303,7 @@ TEST_F(Options, EscInTheCatalogFolderTreeCancelsTheDialog) {
     QTest::keyClick(tree, Qt::Key_Escape);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
-    EXPECT_EQ(IniData.CachePath, cache);
+    EXPECT_EQ(IniData().CachePath, cache);
 }
 
 TEST_F(Options, EnterIsOkUnlessAButtonHasTheFocus) {
@@ -322,11 +322,11 @@ TEST_F(Options, EnterIsOkUnlessAButtonHasTheFocus) {
     QTest::keyClick(dialog->txtCinemaTimer, Qt::Key_Return);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(IniData.CinemaTimer, 30);
+    EXPECT_EQ(IniData().CinemaTimer, 30);
 }
 
 TEST_F(Options, TheCatalogFolderButtonFromTheKeyboardPutsTheFocusIntoTheTree) {
-    IniData.CacheFastMode = 3;
+    IniData().CacheFastMode = 3;
     open();
     dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
@@ -362,7 +362,7 @@ TEST_F(Options, CatalogClearAsksFirst) {
 }
 
 TEST_F(Options, CatalogClearOfAnEmptyFolderSettingAsksNothing) {
-    IniData.CachePath.clear();
+    IniData().CachePath.clear();
     open();
     dialog->cmdCacheDirDelete->click();
     ASSERT_EQ(test::boxes().shown().size(), 1u);
@@ -371,8 +371,8 @@ TEST_F(Options, CatalogClearOfAnEmptyFolderSettingAsksNothing) {
 }
 
 TEST_F(Options, CatalogOptimiseEndsWithItsMessage) {
-    IniData.CacheMaxIndex = 0;
-    CacheTable[0] = {QString(), QString(), 1};
+    IniData().CacheMaxIndex = 0;
+    CacheTable()[0] = {QString(), QString(), 1};
     open();
     dialog->cmdCacheOptimize->click();
     ASSERT_EQ(test::boxes().shown().size(), 1u);

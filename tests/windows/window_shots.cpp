@@ -3,9 +3,9 @@
 //   xvfb-run -a build/tests-bin/window_shots /tmp/shots
 // Works in a private program folder and registry store under the output folder.
 #include "common/filetype.h"
+#include "lmv/core/browsesession.h"
 #include "lmv/core/cachetable.h"
 #include "lmv/services/controlsetup.h"
-#include "lmv/services/inidata.h"
 #include "lmv/widgets/tabstrip.h"
 #include "lmv/windows/frmAbout.h"
 #include "lmv/windows/frmExec.h"
@@ -67,11 +67,11 @@ int main(int argc, char** argv) {
 
     iniDataInit(DefaultTextFont());
     FileTypeDefault();
-    IniData.CachePath = g_out + QStringLiteral("/app/Cache/");
+    IniData().CachePath = g_out + QStringLiteral("/app/Cache/");
     MakeCacheDir();
-    IniData.CurrentDirectory = QDir::homePath() + u'/';
-    IniData.ExtViewerAp = QStringLiteral("/usr/bin/eog");
-    IniData.FileKanriAp = QStringLiteral("/usr/bin/nautilus");
+    IniData().CurrentDirectory = QDir::homePath() + u'/';
+    IniData().ExtViewerAp = QStringLiteral("/usr/bin/eog");
+    IniData().FileKanriAp = QStringLiteral("/usr/bin/nautilus");
 
     {
         frmOption options({});
@@ -88,24 +88,24 @@ int main(int argc, char** argv) {
         shoot(editor, QStringLiteral("filetypeedit"));
     }
     {
-        IniData.ExecuteList = {QStringLiteral("/usr/bin/gimp"),
-                               QStringLiteral("/opt/very/long/path/to/a/program/that/needs/a/"
-                                              "horizontal/scroll/bar/to/be/read/image-tool"),
-                               QStringLiteral("/usr/local/bin/exiftool")};
+        IniData().ExecuteList = {QStringLiteral("/usr/bin/gimp"),
+                                 QStringLiteral("/opt/very/long/path/to/a/program/that/needs/a/"
+                                                "horizontal/scroll/bar/to/be/read/image-tool"),
+                                 QStringLiteral("/usr/local/bin/exiftool")};
         ExecFileName = QStringLiteral("夏休み 2003.jpg");
         frmExec launcher;
         launcher.List1->setCurrentRow(0);
         shoot(launcher, QStringLiteral("exec"));
     }
     {
-        IniData.CurrentDirectory = g_out + u'/';
-        IniData.OutDirectory = g_out + u'/';
+        IniData().CurrentDirectory = g_out + u'/';
+        IniData().OutDirectory = g_out + u'/';
         writeSample(g_out + QStringLiteral("/sample.png"));
         test::OnePicture list;
         GraphicTargetMode = 1;
         frmGraphicFormat tool(list, {});
         shoot(tool, QStringLiteral("graphicformat-selected"));
-        IniData.OutFormat = QStringLiteral("BMP");
+        IniData().OutFormat = QStringLiteral("BMP");
         GraphicTargetMode = 0;
         frmGraphicFormat dropOnly(list, {});
         shoot(dropOnly, QStringLiteral("graphicformat-drop"));

@@ -1,0 +1,79 @@
+#include "lmv/core/browsesession.h"
+
+#include <memory>
+
+namespace lmv {
+
+namespace {
+
+BrowseSession* g_current = nullptr;
+
+} // namespace
+
+BrowseSession::BrowseSession() : CacheTable(CacheTableRows), previous_(g_current) {
+    g_current = this;
+}
+
+BrowseSession::~BrowseSession() {
+    if (g_current == this)
+        g_current = previous_;
+}
+
+void BrowseSession::EnterFolder(const QString& folder, FolderEntry how) {
+    IniData.CurrentDirectory = folder;
+    emit folderChanged(folder, how);
+}
+
+void BrowseSession::setFullPathListMode(bool on) {
+    if (fullPathListMode_ == on)
+        return;
+    fullPathListMode_ = on;
+    emit listChanged();
+}
+
+void BrowseSession::setFileSelected(bool on) {
+    if (fileSelected_ == on)
+        return;
+    fileSelected_ = on;
+    emit selectionChanged();
+}
+
+void BrowseSession::setImageSelected(bool on) {
+    if (imageSelected_ == on)
+        return;
+    imageSelected_ = on;
+    emit selectionChanged();
+}
+
+void BrowseSession::setWalkRunning(bool on) {
+    if (walkRunning_ == on)
+        return;
+    walkRunning_ = on;
+    emit walkChanged(on);
+}
+
+BrowseSession& Session() {
+    if (g_current)
+        return *g_current;
+    // The program's owner, made at its first use and kept until the process ends.
+    static const auto owner = std::make_unique<BrowseSession>();
+    return *owner;
+}
+
+void iniDataInit(const TextFontDefault& textFont) {
+    iniDataInit(Session().IniData, Session().IniFile, textFont);
+}
+
+QStringList iniFileLoad() {
+    return iniFileLoad(Session().IniData, Session().IniFile);
+}
+
+bool iniFileSave() {
+    return iniFileSave(Session().IniData, Session().IniFile);
+}
+
+QStringList iniFileLines() {
+    return iniFileLines(Session().IniData, Session().IniFile);
+}
+
+} // namespace lmv

@@ -1,0 +1,108 @@
+#pragma once
+// The owner of the browsing state: the settings record IniData with the shown folder, the
+// catalog index, the browse history, whether the list shows search results, the selection,
+// the running walk and the thumbnail grid's cells. It has the one writer of the shown folder
+// and announces each change; panes subscribe instead of reading the state when they run.
+//
+// The program has one owner; each test starts with a fresh one.
+
+#include "lmv/core/browsehistory.h"
+#include "lmv/core/cachetable.h"
+#include "lmv/services/inidata.h"
+
+#include <QObject>
+#include <QString>
+#include <vector>
+
+namespace lmv {
+
+// The ways a folder becomes the shown folder.
+enum class FolderEntry {
+    Tree,        // the folder tree reported its folder (a click, a tab, the stack window)
+    QuickList,   // the quick list chose it; the tree is only told of it
+    HistoryStep, // Back or Next
+    Walk,        // a search or a batch catalog started or ended there
+    Rename,      // the shown folder itself was renamed
+    CommandLine, // named on the command line
+};
+
+class BrowseSession : public QObject {
+    Q_OBJECT
+public:
+    // Becomes the process's owner until it ends (the one before it is the owner again then).
+    BrowseSession();
+    ~BrowseSession() override;
+    BrowseSession(const BrowseSession&) = delete;
+    BrowseSession& operator=(const BrowseSession&) = delete;
+
+    // The settings as read from LMV.INI and as changed since; CurrentDirectory is written by
+    // EnterFolder and the settings reader only.
+    IniDataRecord IniData;
+    // What the settings file held at its last reading.
+    IniFileMemo IniFile;
+    // The catalog index; rows 0 to IniData.CacheMaxIndex are in use.
+    std::vector<CacheEntry> CacheTable;
+    // The folders left (Back) and stepped back over (Next).
+    BrowseHistory History;
+
+    // The thumbnail grid's cells: the highest index of the cells made so far, and the index
+    // of a page's last position (rows x columns - 1).
+    qint16 ThumbnailLoadMaxIndex = 0;
+    qint16 ThumbnailPageMaxIndex = 0;
+
+    // --- the shown folder ---
+    const QString& CurrentDirectory() const { return IniData.CurrentDirectory; }
+    // Makes folder (ending in "/") the shown folder and announces it.
+    void EnterFolder(const QString& folder, FolderEntry how);
+
+    // --- the list ---
+    // The list shows search results: an entry's text is then a full path.
+    bool FullPathListMode() const { return fullPathListMode_; }
+    void setFullPathListMode(bool on);
+
+    // --- the selection ---
+    // A file of the list counts as selected for the file commands; the file last previewed
+    // is a still image or a GIF image.
+    bool FileSelected() const { return fileSelected_; }
+    bool ImageSelected() const { return imageSelected_; }
+    void setFileSelected(bool on);
+    void setImageSelected(bool on);
+
+    // --- the walks ---
+    // A search or a batch catalog walk runs: the folder and the list stay as they are.
+    bool walkRunning() const { return walkRunning_; }
+    void setWalkRunning(bool on);
+
+signals:
+    void folderChanged(const QString& folder, lmv::FolderEntry how);
+    void listChanged();
+    void selectionChanged();
+    void walkChanged(bool running);
+
+private:
+    BrowseSession* previous_ = nullptr;
+    bool fullPathListMode_ = false;
+    bool fileSelected_ = false;
+    bool imageSelected_ = false;
+    bool walkRunning_ = false;
+};
+
+// The process's owner of the browsing state.
+BrowseSession& Session();
+
+// The settings record and the catalog index of the owner, by the names the program gives them.
+inline IniDataRecord& IniData() {
+    return Session().IniData;
+}
+inline std::vector<CacheEntry>& CacheTable() {
+    return Session().CacheTable;
+}
+
+// The settings record of the owner to its defaults, read from and written to LMV.INI.
+void iniDataInit(const TextFontDefault& textFont);
+// Returns the warnings to show (a line that cannot be converted, a file that cannot be read).
+QStringList iniFileLoad();
+bool iniFileSave();
+QStringList iniFileLines();
+
+} // namespace lmv

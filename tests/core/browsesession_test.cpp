@@ -1,0 +1,70 @@
+// The owner of the browsing state: one writer of the shown folder, announcements of each
+// change, and a fresh owner that takes over from the one before it and hands back.
+#include "lmv/core/browsesession.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace lmv;
+
+TEST(BrowseSession, EnteringAFolderSetsTheShownFolderAndAnnouncesTheWay) {
+    BrowseSession session;
+    QSignalSpy folders(&session, &BrowseSession::folderChanged);
+    const struct {
+        const char* folder;
+        FolderEntry how;
+    } cases[] = {
+        {"/a/", FolderEntry::Tree},        {"/a/b/", FolderEntry::QuickList},
+        {"/a/", FolderEntry::HistoryStep}, {"/c/", FolderEntry::Walk},
+        {"/d/", FolderEntry::Rename},      {"/e/f/", FolderEntry::CommandLine},
+    };
+    for (const auto& c : cases) {
+        session.EnterFolder(QString::fromUtf8(c.folder), c.how);
+        EXPECT_EQ(session.CurrentDirectory(), QString::fromUtf8(c.folder));
+        EXPECT_EQ(IniData().CurrentDirectory, QString::fromUtf8(c.folder));
+        ASSERT_FALSE(folders.isEmpty());
+        const QList<QVariant> args = folders.takeFirst();
+        EXPECT_EQ(args[0].toString(), QString::fromUtf8(c.folder));
+        EXPECT_EQ(args[1].value<FolderEntry>(), c.how);
+    }
+}
+
+TEST(BrowseSession, ChangesAreAnnouncedOnceAndOnlyWhenSomethingChanged) {
+    BrowseSession session;
+    QSignalSpy list(&session, &BrowseSession::listChanged);
+    QSignalSpy selection(&session, &BrowseSession::selectionChanged);
+    QSignalSpy walk(&session, &BrowseSession::walkChanged);
+    session.setFullPathListMode(true);
+    session.setFullPathListMode(true);
+    session.setFileSelected(true);
+    session.setImageSelected(true);
+    session.setImageSelected(true);
+    session.setWalkRunning(true);
+    session.setWalkRunning(true);
+    session.setWalkRunning(false);
+    EXPECT_EQ(list.size(), 1);
+    EXPECT_EQ(selection.size(), 2);
+    ASSERT_EQ(walk.size(), 2);
+    EXPECT_TRUE(walk[0][0].toBool());
+    EXPECT_FALSE(walk[1][0].toBool());
+    EXPECT_TRUE(session.FullPathListMode() && session.FileSelected() && session.ImageSelected());
+}
+
+TEST(BrowseSession, AFreshOwnerStartsEmptyAndHandsBackWhenItEnds) {
+    Session().IniData.CacheMaxIndex = 7;
+    Session().CacheTable[3].SourceDir = QStringLiteral("/kept/");
+    Session().setFullPathListMode(true);
+    BrowseSession* before = &Session();
+    {
+        BrowseSession fresh;
+        EXPECT_EQ(&Session(), &fresh);
+        EXPECT_EQ(IniData().CacheMaxIndex, 0);
+        EXPECT_EQ(CacheTable().size(), static_cast<size_t>(CacheTableRows));
+        EXPECT_TRUE(CacheTable()[3].SourceDir.isEmpty());
+        EXPECT_FALSE(Session().FullPathListMode());
+        EXPECT_FALSE(Session().walkRunning());
+    }
+    EXPECT_EQ(&Session(), before);
+    EXPECT_EQ(IniData().CacheMaxIndex, 7);
+    EXPECT_EQ(CacheTable()[3].SourceDir, QStringLiteral("/kept/"));
+}
