@@ -4,7 +4,6 @@
 #include "common/textfile.h"
 #include "common/vbnum.h"
 #include "lmv/core/browsesession.h"
-#include "platform/ui/msgbox.h"
 
 #include <QFile>
 #include <algorithm>
@@ -168,7 +167,8 @@ QString CacheImageName(const QString& prefix, const QString& entryText) {
     return IniData().CachePath + prefix + entryText + QStringLiteral(".cch");
 }
 
-void CacheTableLoad() {
+std::optional<QString> CacheTableLoad() {
+    std::optional<QString> warning;
     int count = 0;
     int highest = IniData().CachePrefix;
     const auto error = readEachTextLine(tablePath(), [&](const QString& line) {
@@ -185,7 +185,7 @@ void CacheTableLoad() {
         try {
             entry.DeleteFlg = vb::toInteger(vb::val(line.mid(flagComma + 1)));
         } catch (const RtError& e) {
-            ui::WarningBox(e.description);
+            warning = e.description;
             return false;
         }
         if (const auto number = prefixNumber(entry.Prefix))
@@ -195,12 +195,13 @@ void CacheTableLoad() {
     });
     if (error) {
         if (error->number != err::FileNotFound)
-            ui::WarningBox(error->description);
-        return;
+            return error->description;
+        return std::nullopt;
     }
     IniData().CacheMaxIndex = static_cast<qint16>(count - 1);
     // Numbers handed out from here on stay clear of every prefix the index holds.
     IniData().CachePrefix = static_cast<qint16>(highest);
+    return warning;
 }
 
 QStringList CacheTableLines() {
@@ -219,7 +220,7 @@ bool CacheTableSave() {
     return !writeTextLines(tablePath(), CacheTableLines()).has_value();
 }
 
-void MakeCacheDir() {
+std::optional<QString> MakeCacheDir() {
     const QString path = IniData().CachePath;
     std::optional<RtError> failure;
     if (!path.startsWith(u'/')) {
@@ -237,10 +238,10 @@ void MakeCacheDir() {
             (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode)))
             failure = RtError(err::PathNotFound);
     }
-    if (failure) {
-        ui::WarningBox(failure->description);
-        IniData().CacheMode = false;
-    }
+    if (!failure)
+        return std::nullopt;
+    IniData().CacheMode = false;
+    return failure->description;
 }
 
 } // namespace lmv

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace lmv {
@@ -42,16 +43,18 @@ QString CachePrefixText(int number);
 QString CacheImageName(const QString& prefix, const QString& entryText);
 
 // Reads LMV.CTB of the program folder into the table. A missing file changes nothing; a
-// line that cannot be read shows a warning box and ends the reading.
-void CacheTableLoad();
+// line that cannot be read ends the reading, the lines before it taken. Returns the text of
+// the warning box that tells why the file or a line could not be read.
+std::optional<QString> CacheTableLoad();
 // Writes LMV.CTB from the table, replacing the file in one step: the live entries with a
 // folder (that can stand in a line), in index order. Silent on errors; returns true when written.
 bool CacheTableSave();
 // The lines CacheTableSave writes.
 QStringList CacheTableLines();
 
-// Creates every missing folder level of CachePath. When the folder cannot be made, a
-// warning box tells why and the setting CacheMode is switched off.
-void MakeCacheDir();
+// Creates every missing folder level of CachePath. When the folder cannot be made, the
+// setting CacheMode is switched off and the text of the warning box that tells why is
+// returned.
+std::optional<QString> MakeCacheDir();
 
 } // namespace lmv

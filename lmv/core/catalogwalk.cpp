@@ -4,8 +4,6 @@
 #include "lmv/core/browsesession.h"
 #include "lmv/core/cachetable.h"
 #include "lmv/core/thumbnailfill.h"
-#include "lmv/services/globals.h"
-#include "platform/ui/msgbox.h"
 
 namespace lmv {
 
@@ -23,21 +21,22 @@ bool CatalogImageCurrent(int entry, const QString& entryText, const QString& ful
 
 } // namespace
 
-bool CatalogMakeAllowed() {
+std::optional<QString> CatalogMakeRefusal() {
     if (!Session().FullPathListMode())
-        return true;
-    ui::MsgBox(QStringLiteral("検索結果表示中はカタログ作成できません"), ui::vbOKOnly);
-    return false;
+        return std::nullopt;
+    return QStringLiteral("検索結果表示中はカタログ作成できません");
 }
 
-void CatalogMakeFolder(const QString& FolderPath, ThumbnailGrid& grid, const EntryList& list,
-                       const std::function<void(const QString& folder)>& listFolder,
-                       const std::function<bool()>& beforeFile) {
-    if (!CatalogMakeAllowed())
-        return;
+std::optional<QString>
+CatalogMakeFolder(const QString& FolderPath, ThumbnailGrid& grid, const EntryList& list,
+                  const std::function<void(const QString& folder)>& listFolder,
+                  const std::function<bool()>& beforeFile) {
+    if (auto refusal = CatalogMakeRefusal())
+        return refusal;
     Session().EnterFolder(FolderPath, FolderEntry::Walk);
     listFolder(FolderPath);
     CatalogMakeFiles(grid, list, beforeFile);
+    return std::nullopt;
 }
 
 void CatalogMakeFiles(ThumbnailGrid& grid, const EntryList& list,

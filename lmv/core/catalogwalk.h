@@ -7,19 +7,22 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace lmv {
 
-// False, after the message box that says so, while the list shows search results: the
-// catalog is never made from them.
-bool CatalogMakeAllowed();
+// While the list shows search results the catalog is never made from them: the text of the
+// box that says so; nothing when the catalog may be made.
+std::optional<QString> CatalogMakeRefusal();
 
 // One folder of the batch catalog (a path ending in "/"): it becomes CurrentDirectory,
 // listFolder replaces the file list with the folder's files by name, and CatalogMakeFiles
-// does the rest. Refused by CatalogMakeAllowed in search-result mode.
-void CatalogMakeFolder(const QString& FolderPath, ThumbnailGrid& grid, const EntryList& list,
-                       const std::function<void(const QString& folder)>& listFolder,
-                       const std::function<bool()>& beforeFile);
+// does the rest. In search-result mode nothing is done and CatalogMakeRefusal's text is
+// returned.
+std::optional<QString>
+CatalogMakeFolder(const QString& FolderPath, ThumbnailGrid& grid, const EntryList& list,
+                  const std::function<void(const QString& folder)>& listFolder,
+                  const std::function<bool()>& beforeFile);
 
 // The files of CurrentDirectory that the list holds: cell 0 alone is shown, and shows each
 // still or GIF image whose catalog image is missing or stale while SaveFile writes it; the

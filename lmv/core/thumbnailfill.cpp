@@ -3,8 +3,6 @@
 #include "common/filetype.h"
 #include "lmv/core/browsesession.h"
 #include "lmv/core/cachetable.h"
-#include "lmv/services/globals.h"
-#include "platform/ui/msgbox.h"
 
 #include <QFile>
 #include <optional>
@@ -165,11 +163,9 @@ QStringList ThumbnailPageLoads(const EntryList& list, int StartIndex, bool allFr
     return loads;
 }
 
-void CachePageSave(ThumbnailGrid& grid, const EntryList& list, int StartIndex) {
-    if (Session().FullPathListMode()) {
-        ui::MsgBox(QStringLiteral("検索結果はキャッシングできません"), ui::vbOKOnly);
-        return;
-    }
+std::optional<QString> CachePageSave(ThumbnailGrid& grid, const EntryList& list, int StartIndex) {
+    if (Session().FullPathListMode())
+        return QStringLiteral("検索結果はキャッシングできません");
     const QString folder = IniData().CurrentDirectory;
     forPageCells(list, StartIndex, [&](int i, bool hasEntry) {
         if (!hasEntry)
@@ -183,6 +179,7 @@ void CachePageSave(ThumbnailGrid& grid, const EntryList& list, int StartIndex) {
         ThumbnailCellShowFile(cell, FileTypeGet(fullPath), fullPath);
         cell.SaveFile(CacheImageName(prefix, text), IniData().CacheFastMode);
     });
+    return std::nullopt;
 }
 
 } // namespace lmv

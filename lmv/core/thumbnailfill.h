@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace lmv {
 
@@ -59,8 +60,9 @@ void ThumbnailClear(ThumbnailGrid& grid);
 // made.
 QStringList ThumbnailPageLoads(const EntryList& list, int StartIndex, bool allFromFiles);
 
-// Rewrites the catalog image of every entry of the page, current or not. Refused with a
-// message while the list shows search results.
-void CachePageSave(ThumbnailGrid& grid, const EntryList& list, int StartIndex);
+// Rewrites the catalog image of every entry of the page, current or not. Refused while the
+// list shows search results: nothing is written and the text of the box that says so is
+// returned.
+std::optional<QString> CachePageSave(ThumbnailGrid& grid, const EntryList& list, int StartIndex);
 
 } // namespace lmv

@@ -86,8 +86,10 @@ void FolderWalks::cmdSearchStop_Click() {
 void FolderWalks::mnuToolCatMake_Click() {
     if (active_)
         return;
-    if (!CatalogMakeAllowed())
+    if (const auto refusal = CatalogMakeRefusal()) {
+        ui::MsgBox(*refusal, ui::vbOKOnly);
         return;
+    }
     DirSearchStart(0);
 }
 
@@ -250,7 +252,7 @@ void FolderWalks::catalogStep(const QString& folder) {
                 thumbnails.forgetDecodeAhead();
                 ui::setBusyPointer(false);
             });
-            CatalogMakeFolder(
+            const auto refusal = CatalogMakeFolder(
                 folder, thumbnails.grid(), thumbnails.entries(),
                 [&](const QString& f) {
                     main_.FileNameLoad(f, true, 0);
@@ -261,6 +263,8 @@ void FolderWalks::catalogStep(const QString& folder) {
                     ui::yieldOnce();
                     return walk_.SearchRunFlg();
                 });
+            if (refusal)
+                ui::MsgBox(*refusal, ui::vbOKOnly);
         },
         [&] {
             ui::setBusyPointer(false);

@@ -5,6 +5,7 @@
 #include "lmv/main/folderwalks.h"
 #include "lmv/main/frmMain.h"
 #include "lmv/main/thumbnailpage.h"
+#include "platform/ui/msgbox.h"
 
 #include <algorithm>
 
@@ -50,7 +51,8 @@ void frmMain::cmdSearchStart_Click() {
 }
 
 void frmMain::CacheTableLoad() {
-    lmv::CacheTableLoad();
+    if (const auto warning = lmv::CacheTableLoad())
+        ui::WarningBox(*warning);
 }
 
 void frmMain::CacheTableSave() {
@@ -58,7 +60,8 @@ void frmMain::CacheTableSave() {
 }
 
 void frmMain::MakeCacheDir() {
-    lmv::MakeCacheDir();
+    if (const auto warning = lmv::MakeCacheDir())
+        ui::WarningBox(*warning);
 }
 
 } // namespace lmv

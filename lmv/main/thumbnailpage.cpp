@@ -19,6 +19,7 @@
 #include "platform/imaging/decodeahead.h"
 #include "platform/olex/container.h"
 #include "platform/ui/busy.h"
+#include "platform/ui/msgbox.h"
 #include "platform/ui/steprunner.h"
 #include "platform/ui/toolbarkeys.h"
 #include "platform/ui/twips.h"
@@ -257,8 +258,10 @@ void ThumbnailPage::ThumbnailClear() {
 }
 
 void ThumbnailPage::CachePageSave(int StartIndex) {
-    fillWithDecodeAhead(StartIndex, true,
-                        [&] { lmv::CachePageSave(*cells_, *entries_, StartIndex); });
+    fillWithDecodeAhead(StartIndex, true, [&] {
+        if (const auto refusal = lmv::CachePageSave(*cells_, *entries_, StartIndex))
+            ui::MsgBox(*refusal, ui::vbOKOnly);
+    });
 }
 
 void ThumbnailPage::fillWithDecodeAhead(int StartIndex, bool allFromFiles,

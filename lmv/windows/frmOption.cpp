@@ -142,7 +142,8 @@ void frmOption::OptionDataWrite() {
                            IniData().CachePath + QStringLiteral(" のままにします。"),
                        this);
     }
-    MakeCacheDir();
+    if (const auto warning = MakeCacheDir())
+        ui::WarningBox(*warning);
     IniData().CacheAutoMode = chkCacheAutoMode->isChecked();
     IniData().CacheFastMode = optCacheFastMode[2]->isChecked() ? 2 : 3;
     IniData().FlistCheckMode = chkFlistCheckMode->isChecked();

@@ -1,7 +1,8 @@
+#include "common/rterror.h"
 #include "common/textfile.h"
 #include "lmv/core/browsesession.h"
 #include "lmv/core/cachetable.h"
-#include "tests/support/testenv.h"
+#include "tests/support/testroot.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,7 +20,6 @@ protected:
         std::fill(CacheTable().begin(), CacheTable().end(), CacheEntry{});
         IniData().CachePath = test::makeDir(QStringLiteral("catalog")) + u'/';
         CacheTableInit();
-        test::boxes().clear();
     }
     static QString ctbPath() { return DataFilePath(QStringLiteral("LMV.CTB")); }
     static void writeCtb(const QByteArray& bytes) { test::writeFile(ctbPath(), bytes); }
@@ -32,7 +32,6 @@ protected:
             out << CacheTable()[static_cast<size_t>(i)].SourceDir;
         return out;
     }
-    static size_t boxCount() { return test::boxes().shown().size(); }
 };
 
 } // namespace
@@ -45,7 +44,7 @@ TEST_F(CatalogIndex, LoadAndSaveTable) {
         QStringList folders; // SourceDir of entries 0 to CacheMaxIndex
         qint16 prefixAfter;
         QStringList saved; // the lines written back
-        size_t boxes;
+        bool overflow;     // told: a flag too large ends the reading
     } cases[] = {
         {"live entries",
          "/a/,0001, 0 \r\n/b/,0002, 0 \r\n",
@@ -53,56 +52,63 @@ TEST_F(CatalogIndex, LoadAndSaveTable) {
          {"/a/", "/b/"},
          2,
          {"/a/,0001, 0 ", "/b/,0002, 0 "},
-         0},
+         false},
         {"dropped entry is read but not written",
          "/a/,0001, 1 \r\n/b/,0002, 0 \r\n",
          0,
          {"/a/", "/b/"},
          2,
          {"/b/,0002, 0 "},
-         0},
-        {"five-digit prefix", "/a/,12345, 0 \r\n", 0, {"/a/"}, 12345, {"/a/,12345, 0 "}, 0},
+         false},
+        {"five-digit prefix", "/a/,12345, 0 \r\n", 0, {"/a/"}, 12345, {"/a/,12345, 0 "}, false},
         {"commas in the folder",
          "/x,y,z/,0007, 0 \r\n/w/,0008, 0 ",
          0,
          {"/x,y,z/", "/w/"},
          8,
          {"/x,y,z/,0007, 0 ", "/w/,0008, 0 "},
-         0},
+         false},
         {"lines ended by LF alone, last without an end",
          "/a/,0004, 0 \n/b/,0003, 0 ",
          0,
          {"/a/", "/b/"},
          4,
          {"/a/,0004, 0 ", "/b/,0003, 0 "},
-         0},
-        {"empty file", "", 5, {}, 5, {}, 0},
+         false},
+        {"empty file", "", 5, {}, 5, {}, false},
         {"line without prefix and flag is passed over",
          "/a/\r\n/b/,0003, 0 \r\n",
          0,
          {"/b/"},
          3,
          {"/b/,0003, 0 "},
-         0},
-        {"a higher CachePrefix stays", "/a/,0003, 0 \r\n", 50, {"/a/"}, 50, {"/a/,0003, 0 "}, 0},
+         false},
+        {"a higher CachePrefix stays",
+         "/a/,0003, 0 \r\n",
+         50,
+         {"/a/"},
+         50,
+         {"/a/,0003, 0 "},
+         false},
         {"bad flag ends the reading",
          "/a/,0001, 0 \r\n/b/,0002, 99999 \r\n/c/,0003, 0 \r\n",
          0,
          {"/a/"},
          1,
          {"/a/,0001, 0 "},
-         1},
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
         IniData().CachePrefix = c.prefixBefore;
         writeCtb(c.file);
-        CacheTableLoad();
+        const std::optional<QString> warning = CacheTableLoad();
         EXPECT_EQ(loadedFolders(), c.folders);
         EXPECT_EQ(IniData().CacheMaxIndex, c.folders.size() - 1);
         EXPECT_EQ(IniData().CachePrefix, c.prefixAfter);
-        EXPECT_EQ(boxCount(), c.boxes);
+        EXPECT_EQ(warning,
+                  c.overflow ? std::optional(RtError(err::Overflow).description) : std::nullopt);
         ASSERT_TRUE(CacheTableSave());
         EXPECT_EQ(readTextLines(ctbPath()).lines, c.saved);
         EXPECT_EQ(test::readFile(ctbPath()).count("\r\n"), c.saved.size());
@@ -118,7 +124,7 @@ TEST_F(CatalogIndex, CommaFolderFindsItsEntryAgainAfterARestart) {
 
     std::fill(CacheTable().begin(), CacheTable().end(), CacheEntry{});
     CacheTableInit();
-    CacheTableLoad();
+    EXPECT_EQ(CacheTableLoad(), std::nullopt);
     const int found = CacheTableFind(folder);
     ASSERT_GE(found, 0);
     EXPECT_EQ(CacheTable()[static_cast<size_t>(found)].Prefix, prefix);
@@ -127,10 +133,20 @@ TEST_F(CatalogIndex, CommaFolderFindsItsEntryAgainAfterARestart) {
 TEST_F(CatalogIndex, MissingFileKeepsTheCountersSilently) {
     IniData().CacheMaxIndex = 7;
     IniData().CachePrefix = 9;
-    CacheTableLoad();
+    EXPECT_EQ(CacheTableLoad(), std::nullopt);
     EXPECT_EQ(IniData().CacheMaxIndex, 7);
     EXPECT_EQ(IniData().CachePrefix, 9);
-    EXPECT_EQ(boxCount(), 0u);
+}
+
+TEST_F(CatalogIndex, AFileThatCannotBeReadIsToldAndKeepsTheCounters) {
+    IniData().CacheMaxIndex = 7;
+    IniData().CachePrefix = 9;
+    ASSERT_TRUE(QDir().mkpath(ctbPath())); // a folder where the file should be
+    const std::optional<QString> warning = CacheTableLoad();
+    ASSERT_TRUE(warning.has_value());
+    EXPECT_FALSE(warning->isEmpty());
+    EXPECT_EQ(IniData().CacheMaxIndex, 7);
+    EXPECT_EQ(IniData().CachePrefix, 9);
 }
 
 TEST_F(CatalogIndex, MoreLinesThanTheTableHoldsReadsTheFirstAndAddsNoMore) {
@@ -138,12 +154,11 @@ TEST_F(CatalogIndex, MoreLinesThanTheTableHoldsReadsTheFirstAndAddsNoMore) {
     for (int i = 1; i <= CacheTableRows + 14; ++i)
         file += "/f" + QByteArray::number(i) + "/," + CachePrefixText(i).toLatin1() + ", 0 \r\n";
     writeCtb(file);
-    CacheTableLoad();
+    EXPECT_EQ(CacheTableLoad(), std::nullopt);
     EXPECT_EQ(IniData().CacheMaxIndex, CacheTableRows - 1);
     EXPECT_EQ(CacheTable()[CacheTableRows - 1].SourceDir, QStringLiteral("/f9991/"));
     EXPECT_EQ(CacheTableFind(QStringLiteral("/f9992/")), -1);
     EXPECT_EQ(IniData().CachePrefix, 9991);
-    EXPECT_EQ(boxCount(), 0u);
 
     // The table is full: no entry is made and nothing changes.
     EXPECT_EQ(CacheTableAdd(QStringLiteral("/new/")), -1);
@@ -208,7 +223,7 @@ TEST_F(CatalogIndex, LoadedPrefixesAndExistingImagesAreNeverHandedOutAgain) {
     writeCtb("/a/,0001, 0 \r\n/b/,0003, 0 \r\n/c/,0002, 0 \r\n");
     touchImage(QStringLiteral("0004beach.jpg.cch"));
     IniData().CachePrefix = 0;
-    CacheTableLoad();
+    EXPECT_EQ(CacheTableLoad(), std::nullopt);
     const int index = CacheTableAdd(QStringLiteral("/d/"));
     ASSERT_EQ(index, 3);
     EXPECT_EQ(CacheTable()[3].Prefix, QStringLiteral("0005"));
@@ -245,18 +260,16 @@ TEST_F(CatalogIndex, ImageNamesAndPrefixTexts) {
 TEST_F(CatalogIndex, MakeCacheDirCreatesEveryLevelOrSwitchesTheCatalogOff) {
     const QString base = test::makeDir(QStringLiteral("makedir"));
     IniData().CachePath = base + QStringLiteral("/one/two/Cache/");
-    MakeCacheDir();
+    EXPECT_EQ(MakeCacheDir(), std::nullopt);
     EXPECT_TRUE(QDir(IniData().CachePath).exists());
     EXPECT_TRUE(IniData().CacheMode);
-    MakeCacheDir(); // all there: no error
-    EXPECT_EQ(boxCount(), 0u);
+    EXPECT_EQ(MakeCacheDir(), std::nullopt); // all there: no error
 
+    // One warning for the first level that cannot be made, not one per level.
     test::writeFile(base + QStringLiteral("/file"), "x");
     IniData().CachePath = base + QStringLiteral("/file/sub/Cache/");
-    MakeCacheDir();
+    EXPECT_EQ(MakeCacheDir(), RtError(err::PathNotFound).description);
     EXPECT_FALSE(IniData().CacheMode);
-    ASSERT_EQ(boxCount(), 1u); // one box, not one per level
-    EXPECT_EQ(test::boxes().shown()[0].style, ui::vbOKOnly | ui::vbExclamation);
 }
 
 TEST_F(CatalogIndex, AFolderHoldingALineEndGetsNoEntry) {

@@ -5,9 +5,8 @@
 #include "common/filetype.h"
 #include "lmv/core/browsesession.h"
 #include "lmv/core/cachetable.h"
-#include "lmv/services/globals.h"
 #include "tests/core/recordinggrid.h"
-#include "tests/support/testenv.h"
+#include "tests/support/testroot.h"
 
 #include <QFile>
 #include <fcntl.h>
@@ -37,7 +36,6 @@ protected:
         Session().setFullPathListMode(false);
         Session().ThumbnailLoadMaxIndex = 0;
         Session().ThumbnailPageMaxIndex = 0;
-        test::boxes().clear();
     }
     void TearDown() override { Session().setFullPathListMode(false); }
 

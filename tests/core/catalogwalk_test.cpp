@@ -91,16 +91,18 @@ TEST_F(BatchCatalog, RefusedForSearchResults) {
     RecordingGrid grid(1);
     TextList list;
     int listed = 0;
-    CatalogMakeFolder(
-        folder + QStringLiteral("sub/"), grid, list, [&](const QString&) { ++listed; },
-        [] { return true; });
+    const QString refusal = QStringLiteral("検索結果表示中はカタログ作成できません");
+    EXPECT_EQ(CatalogMakeFolder(
+                  folder + QStringLiteral("sub/"), grid, list, [&](const QString&) { ++listed; },
+                  [] { return true; }),
+              refusal);
     EXPECT_EQ(listed, 0);
     EXPECT_EQ(IniData().CurrentDirectory, folder);
-    EXPECT_FALSE(CatalogMakeAllowed());
-    ASSERT_EQ(test::boxes().shown().size(), 2u);
-    EXPECT_EQ(test::boxes().shown()[0].prompt,
-              QStringLiteral("検索結果表示中はカタログ作成できません"));
-    EXPECT_EQ(test::boxes().shown()[0].style, ui::vbOKOnly);
+    EXPECT_TRUE(grid.cells[0].calls.isEmpty());
+    EXPECT_EQ(CatalogMakeRefusal(), refusal);
+
+    Session().setFullPathListMode(false);
+    EXPECT_EQ(CatalogMakeRefusal(), std::nullopt);
 }
 
 TEST_F(BatchCatalog, WalkStoppedDuringAFileWritesNoMoreAndListsTheFoldersAbove) {

@@ -3,7 +3,7 @@
 // folders and names that are not UTF-8 passed over. A large folder is read by several
 // threads at once and must give exactly the same.
 #include "lmv/core/folderscan.h"
-#include "tests/support/testenv.h"
+#include "tests/support/testroot.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 #include "common/pathutil.h"
 #include "lmv/core/folderwalk.h"
 #include "lmv/core/searchwalk.h"
-#include "tests/support/testenv.h"
+#include "tests/support/testroot.h"
 
 #include <QDir>
 #include <QFile>

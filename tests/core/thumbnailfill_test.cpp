@@ -1,9 +1,8 @@
 #include "lmv/core/browsesession.h"
 #include "lmv/core/cachetable.h"
 #include "lmv/core/thumbnailfill.h"
-#include "lmv/services/globals.h"
 #include "tests/core/catalogfixture.h"
-#include "tests/support/testenv.h"
+#include "tests/support/testroot.h"
 
 #include <gtest/gtest.h>
 
@@ -166,7 +165,7 @@ TEST_F(PageFill, ForcedRewriteWritesEveryEntryOfThePage) {
         writeAt(catalogName(QStringLiteral("0007"), t), kPictureTime); // current
     }
     RecordingGrid grid(3);
-    CachePageSave(grid, list, 1);
+    EXPECT_EQ(CachePageSave(grid, list, 1), std::nullopt);
     for (int i = 0; i < 2; ++i) {
         const QString t = list.texts[i + 1];
         EXPECT_EQ(grid.cells[static_cast<size_t>(i)].calls,
@@ -191,9 +190,7 @@ TEST_F(PageFill, ForcedRewriteIsRefusedForSearchResults) {
     TextList list;
     list.texts = {folder + QStringLiteral("a.jpg")};
     RecordingGrid grid(1);
-    CachePageSave(grid, list, 0);
+    EXPECT_EQ(CachePageSave(grid, list, 0), QStringLiteral("検索結果はキャッシングできません"));
     EXPECT_TRUE(grid.cells[0].calls.isEmpty());
-    ASSERT_EQ(test::boxes().shown().size(), 1u);
-    EXPECT_EQ(test::boxes().shown()[0].prompt, QStringLiteral("検索結果はキャッシングできません"));
-    EXPECT_EQ(test::boxes().shown()[0].style, ui::vbOKOnly);
+    EXPECT_EQ(IniData().CacheMaxIndex, 0); // no entry made either
 }

@@ -2,11 +2,9 @@
 
 #include "common/filetype.h"
 #include "platform/registry/registry.h"
-#include "platform/ui/busy.h"
-#include "platform/ui/ending.h"
-#include "tests/support/testenv.h"
+#include "tests/support/testroot.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
@@ -20,6 +18,11 @@ namespace lmv::test {
 namespace {
 
 std::vector<std::function<void()>>& layerResets() {
+    static std::vector<std::function<void()>> resets;
+    return resets;
+}
+
+std::vector<std::function<void()>>& doublesResets() {
     static std::vector<std::function<void()>> resets;
     return resets;
 }
@@ -86,6 +89,10 @@ void addStateReset(std::function<void()> reset) {
     layerResets().push_back(std::move(reset));
 }
 
+void addDoublesReset(std::function<void()> reset) {
+    doublesResets().push_back(std::move(reset));
+}
+
 void resetBeforeEveryTest() {
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetBeforeEachTest);
 }
@@ -95,12 +102,8 @@ void ResetProcessState() {
         reset();
     // Windows closed or unloaded by a test go now, not in the middle of the next one.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    while (ui::busyPointerShown())
-        ui::setBusyPointer(false);
-    ui::setEndAction({});
-    boxes().clear();
-    shellUi().clear();
-    openedUrls().clear();
+    for (const auto& reset : doublesResets())
+        reset();
     FileTypeMaxIndex = -1;
     if (!baseline())
         takeBaseline();

@@ -16,6 +16,10 @@ void ResetProcessState();
 // Adds one layer's part of the reset: the program's own process-wide state, in the tests
 // that link the program. Parts run first to last, before the common part.
 void addStateReset(std::function<void()> reset);
+// Adds the test doubles' part (scripted boxes and questions, recordings): it runs after the
+// layers' parts and the deletion of the windows they closed, so that what those still
+// showed or recorded is forgotten too.
+void addDoublesReset(std::function<void()> reset);
 
 // Makes ResetProcessState run before every test (called once by the test entry's set-up).
 void resetBeforeEveryTest();

@@ -1,20 +1,16 @@
 // Linked into the tests of the program: its process-wide state (windows, settings, tables
 // and flags) is part of the reset that runs before every test.
 #include "common/filetype.h"
-#include "lmv/core/browsesession.h"
 #include "lmv/main/program.h"
 #include "lmv/main/startup.h"
 #include "lmv/services/globals.h"
 #include "lmv/windows/fulldispindex.h"
 #include "lmv/windows/fulldispwindow.h"
 #include "platform/ui/msgbox.h"
+#include "tests/support/browsestate.h"
 #include "tests/support/processstate.h"
 
-#include <memory>
-
 namespace {
-
-std::unique_ptr<lmv::BrowseSession> g_session;
 
 void resetProgramState() {
     // The full-size view first: it holds on to the main window that showed it.
@@ -22,9 +18,7 @@ void resetProgramState() {
     lmv::FullDispIndex = 0;
     lmv::DestroyWindows();
     // A fresh owner of the browsing state, with the default settings.
-    g_session.reset();
-    g_session = std::make_unique<lmv::BrowseSession>();
-    lmv::iniDataInit(lmv::DefaultTextFont());
+    lmv::test::FreshBrowseSession();
     lmv::StartUpFlg = false;
     lmv::StartFileName.clear();
     lmv::ui::setUnattended(false); // a session ended by a test shows boxes again

@@ -1,22 +1,23 @@
 #pragma once
-// The private environment of one test process: a temporary root holding HOME, the XDG
-// folders, the program folder (LMV_HOME) and the registry store (LMV_REGISTRY).
+// The test seams of a test process with windows: scripted message boxes and file-operation
+// questions, a recording opener and program starter, on top of the private environment.
 
 #include "platform/seams/seams.h"
 #include "tests/support/scriptedboxes.h"
 #include "tests/support/scriptedshellui.h"
+#include "tests/support/testroot.h"
 
-#include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
-#include <ostream>
 
 namespace lmv::test {
 
 // The seams of a test process: the scripted message boxes and file-operation questions
 // below, the recording opener and program starter, warnings shown as (scripted) warning
 // boxes, and a sound output whether or not the machine has one (media play in silence).
+// Their recordings and scripts are emptied before every test.
 Seams testSeams();
 // While it lives, the system has no sound output to play media to.
 class NoAudioOutput {
@@ -36,30 +37,4 @@ QList<QUrl>& openedUrls();
 // (nothing is started unless a test installs the real starter).
 QList<QStringList>& startedPrograms();
 
-// Sets the environment variables and makes every test start from the same process state
-// (processstate.h); called by the test entry before Qt starts.
-void setUpProcessEnvironment();
-// Removes the temporary root; called by the test entry at the end.
-void tearDownProcessEnvironment();
-
-QString root();         // the temporary root, without a trailing "/"
-QString home();         // HOME
-QString appDir();       // the program folder
-QString registryPath(); // the registry store file
-// The folder of the built program and control libraries.
-QString binDir();
-
-// A fresh empty folder under the root, for one test's fixture files (ends without "/").
-QString makeDir(const QString& name);
-// Writes bytes to a file, creating its folder.
-void writeFile(const QString& path, const QByteArray& bytes);
-QByteArray readFile(const QString& path);
-
 } // namespace lmv::test
-
-// Readable QString values in test failure messages.
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-QT_END_NAMESPACE
