@@ -1,3 +1,4 @@
+#include "common/rterror.h"
 #include "common/textfile.h"
 #include "common/vbnum.h"
 #include "lmv/core/browsesession.h"
@@ -8,6 +9,7 @@
 #include "lmv/main/program.h"
 #include "lmv/main/quicklist.h"
 #include "lmv/main/startup.h"
+#include "platform/ui/msgbox.h"
 #include "platform/ui/toolbarkeys.h"
 #include "platform/ui/twips.h"
 #include "tests/support/filesizelimit.h"
@@ -409,4 +411,39 @@ TEST_F(StartUp, ADamagedSettingsFileIsToldOnceAndTheGoodLinesAreTaken) {
     EXPECT_EQ(test::boxes().shown()[0].style & 0x70, ui::vbExclamation);
     EXPECT_EQ(IniData().CachePrefix, 42);
     EXPECT_EQ(IniData().CurrentMode, 8);
+}
+
+TEST_F(StartUp, ACatalogThatCannotBeReadOrMadeIsToldWithAWarning) {
+    const QString file = test::makeDir(QStringLiteral("catalog")) + QStringLiteral("/file");
+    test::writeFile(file, "x");
+    const struct {
+        const char* name;
+        QByteArray ini;
+        QByteArray ctb; // LMV.CTB; empty for none
+        int error;      // the error whose text the box shows
+        bool cacheMode; // CacheMode after the start
+    } cases[] = {
+        {"a flag too large in the index", "", "/a/,0001, 0 \r\n/b/,0002, 99999 \r\n", err::Overflow,
+         true},
+        {"a catalog folder under a file",
+         "CacheMode=True\r\nCachePath=" + QFile::encodeName(file) + "/sub/\r\n", "",
+         err::PathNotFound, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        QFile::remove(DataFilePath(QStringLiteral("LMV.CTB")));
+        test::writeFile(ini(), c.ini);
+        if (!c.ctb.isEmpty())
+            test::writeFile(DataFilePath(QStringLiteral("LMV.CTB")), c.ctb);
+        auto w = load();
+        ASSERT_EQ(test::boxes().shown().size(), 1u);
+        EXPECT_EQ(test::boxes().shown()[0].prompt, RtError(c.error).description);
+        EXPECT_EQ(test::boxes().shown()[0].style, ui::vbOKOnly | ui::vbExclamation);
+        EXPECT_EQ(test::boxes().shown()[0].title, ui::AppTitle());
+        EXPECT_EQ(IniData().CacheMode, c.cacheMode);
+        EXPECT_FALSE(StartUpFlg);
+        if (!c.ctb.isEmpty()) // the lines before the bad one are taken
+            EXPECT_EQ(IniData().CacheMaxIndex, 0);
+    }
 }

@@ -1,4 +1,5 @@
 // The options dialog: its fields, checks and the commands that act at once.
+#include "common/rterror.h"
 #include "lmv/core/browsesession.h"
 #include "lmv/core/cachetable.h"
 #include "lmv/services/foldraproxy.h"
@@ -139,6 +140,23 @@ TEST_F(Options, AnEmptyOrRelativeCatalogFolderIsToldAndTheOldOneKept) {
         EXPECT_EQ(dialog->result(), QDialog::Accepted); // the other settings are taken
     }
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/Cache")));
+}
+
+TEST_F(Options, ACatalogFolderThatCannotBeMadeIsToldAndTheCatalogSwitchedOff) {
+    test::writeFile(test::root() + QStringLiteral("/fixtures/file"), "x");
+    const QString typed = test::root() + QStringLiteral("/fixtures/file/sub/");
+    IniData().CacheMode = true;
+    open();
+    dialog->chkCacheMode->setChecked(true);
+    dialog->txtCachePath->setText(typed);
+    dialog->cmdOk->click();
+    EXPECT_EQ(IniData().CachePath, typed);
+    ASSERT_EQ(test::boxes().shown().size(), 1u);
+    EXPECT_EQ(test::boxes().shown()[0].prompt, RtError(err::PathNotFound).description);
+    EXPECT_EQ(test::boxes().shown()[0].style, ui::vbOKOnly | ui::vbExclamation);
+    EXPECT_EQ(test::boxes().shown()[0].title, ui::AppTitle());
+    EXPECT_FALSE(IniData().CacheMode);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
 }
 
 TEST_F(Options, TheWallpaperPositionFromTheDesktopValue) {
