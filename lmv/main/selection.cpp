@@ -134,8 +134,7 @@ void Selection::preview(const QString& text, bool click) {
             // An extension the table does not know: the user gives the type for this preview.
             if (code != ft::None)
                 return;
-            frmSelType::Show();
-            code = SelTypeResult;
+            code = frmSelType::Choose();
             list_.setEnabled(false);
             list_.setEnabled(true);
         },
@@ -228,7 +227,6 @@ void Selection::lvwFileName_AfterLabelEdit(qint16& Cancel, QString& NewString) {
             return;
         }
         PlayerStopClose();
-        RenameSource = text;
         // The new name stands in the entry's own folder; a search result keeps its full path.
         const QString to = DirNameGet(from) + NewString;
         if (ShFileRename(main_.mainWindow(), from, to) != 0)
@@ -253,8 +251,7 @@ void Selection::actionMenu() {
     if (position < 1)
         return;
     const QString path = flist::FullPathOf(list_.ListItemText(position));
-    frmRightMenu::Show();
-    fileCommands_.RightMenuClick(path, 0, position);
+    fileCommands_.RightMenuClick(frmRightMenu::Choose(), path, 0, position);
 }
 
 void Selection::lvwFileName_MouseUp(Qt::MouseButton button) {

@@ -22,10 +22,7 @@
 namespace lmv {
 
 std::optional<QString> ChooseDestDir(QWidget* owner) {
-    frmDestDirSelect::Show(owner);
-    if (!DestDirSelected)
-        return std::nullopt;
-    return DestDirResult;
+    return frmDestDirSelect::Choose(owner);
 }
 
 WindowLinks::WindowLinks(frmMain& main) : main_(main), stack_(*this), commands_(*this) {}
