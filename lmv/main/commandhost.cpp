@@ -14,7 +14,6 @@
 #include "lmv/windows/frmExec.h"
 #include "lmv/windows/fulldispindex.h"
 #include "lmv/windows/fulldispwindow.h"
-#include "lmv/windows/handover.h"
 
 #include <QProgressBar>
 #include <QScrollBar>
@@ -136,8 +135,7 @@ void MainCommandHost::FullDispShow(int position) {
 }
 
 void MainCommandHost::ExecShow(const QString& entryText) {
-    ExecFileName = entryText;
-    frmExec launcher(&window_);
+    frmExec launcher(entryText, &window_);
     launcher.exec();
 }
 

@@ -79,13 +79,13 @@ void WindowLinks::StackArrange() {
     stack.show();
 }
 
-void WindowLinks::ExecShow() {
-    frmExec launcher(&main_);
+void WindowLinks::ExecShow(const QString& entryText) {
+    frmExec launcher(entryText, &main_);
     launcher.exec();
 }
 
-void WindowLinks::GraphicFormatShow() {
-    frmGraphicFormat tool(*this, ChooseDestDir, &main_);
+void WindowLinks::GraphicFormatShow(GraphicTarget target) {
+    frmGraphicFormat tool(*this, target, ChooseDestDir, &main_);
     tool.exec();
 }
 
