@@ -4,7 +4,6 @@
 #include "lmv/core/browsesession.h"
 #include "lmv/core/cachetable.h"
 #include "lmv/core/thumbnailfill.h"
-#include "lmv/services/globals.h"
 #include "platform/ui/msgbox.h"
 
 namespace lmv {

@@ -3,7 +3,6 @@
 #include "common/filetype.h"
 #include "common/vbnum.h"
 #include "lmv/core/browsesession.h"
-#include "lmv/services/globals.h"
 
 #include <array>
 #include <ctime>

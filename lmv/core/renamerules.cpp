@@ -2,7 +2,6 @@
 
 #include "common/pathutil.h"
 #include "lmv/core/browsesession.h"
-#include "lmv/services/globals.h"
 
 namespace lmv {
 

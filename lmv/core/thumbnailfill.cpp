@@ -3,7 +3,6 @@
 #include "common/filetype.h"
 #include "lmv/core/browsesession.h"
 #include "lmv/core/cachetable.h"
-#include "lmv/services/globals.h"
 #include "platform/ui/msgbox.h"
 
 #include <QFile>

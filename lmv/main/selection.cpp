@@ -12,7 +12,6 @@
 #include "lmv/main/frmSelType.h"
 #include "lmv/main/mainwindowapi.h"
 #include "lmv/main/singleviewpage.h"
-#include "lmv/services/globals.h"
 #include "lmv/services/medioraproxy.h"
 #include "lmv/services/shfilelib.h"
 #include "lmv/services/sonitraproxy.h"

@@ -8,7 +8,6 @@
 #include "lmv/main/frmDestDirSelect.h"
 #include "lmv/main/frmMain.h"
 #include "lmv/services/foldraproxy.h"
-#include "lmv/services/globals.h"
 #include "lmv/widgets/filelistview.h"
 #include "lmv/windows/frmAbout.h"
 #include "lmv/windows/frmExec.h"

@@ -5,7 +5,6 @@
 #include "common/filetype.h"
 #include "lmv/core/browsesession.h"
 #include "lmv/core/cachetable.h"
-#include "lmv/services/globals.h"
 #include "tests/core/recordinggrid.h"
 #include "tests/support/testenv.h"
 

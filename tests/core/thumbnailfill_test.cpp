@@ -1,7 +1,6 @@
 #include "lmv/core/browsesession.h"
 #include "lmv/core/cachetable.h"
 #include "lmv/core/thumbnailfill.h"
-#include "lmv/services/globals.h"
 #include "tests/core/catalogfixture.h"
 #include "tests/support/testenv.h"
 

@@ -7,7 +7,6 @@
 #include "lmv/main/fileviewpane.h"
 #include "lmv/main/selection.h"
 #include "lmv/main/singleviewpage.h"
-#include "lmv/services/globals.h"
 #include "lmv/services/medioraproxy.h"
 #include "lmv/services/regeditlib.h"
 #include "lmv/widgets/filelistview.h"

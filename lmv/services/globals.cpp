@@ -1,3 +1,0 @@
-#include "lmv/services/globals.h"
-
-namespace lmv {} // namespace lmv

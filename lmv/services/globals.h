@@ -1,6 +1,0 @@
-#pragma once
-// The hand-over values of the command dialogs.
-
-#include <QString>
-
-namespace lmv {} // namespace lmv
