@@ -8,7 +8,6 @@
 #include "bench/photos.h"
 #include "common/filetype.h"
 #include "lmv/core/browsesession.h"
-#include "lmv/services/globals.h"
 #include "lmv/windows/frmFullDisp.h"
 #include "lmv/windows/fulldisphost.h"
 #include "lmv/windows/fulldispindex.h"

@@ -9,7 +9,6 @@
 #include "lmv/core/browsesession.h"
 #include "lmv/windows/frmGraphicFormat.h"
 #include "lmv/windows/graphictarget.h"
-#include "lmv/windows/handover.h"
 #include "platform/imaging/quality.h"
 
 #include <QApplication>
@@ -62,9 +61,8 @@ void BM_ToolConverts80(benchmark::State& state) {
     IniData().RotateMode = 0;
     IniData().SaturationLevel = 0;
     IniData().ContrastLevel = 0;
-    GraphicTargetMode = 2;
     CheckedPhotos list;
-    frmGraphicFormat tool(list, {});
+    frmGraphicFormat tool(list, GraphicTarget::Checked, {});
     tool.show();
     QCoreApplication::processEvents();
     for (auto _ : state)

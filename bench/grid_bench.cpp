@@ -19,7 +19,6 @@
 #include "lmv/main/fileviewpane.h"
 #include "lmv/main/frmMain.h"
 #include "lmv/main/thumbnailpage.h"
-#include "lmv/services/globals.h"
 #include "lmv/services/medioraproxy.h"
 #include "lmv/widgets/tabstrip.h"
 

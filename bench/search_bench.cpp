@@ -17,7 +17,6 @@
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/folderpane.h"
 #include "lmv/main/frmMain.h"
-#include "lmv/services/globals.h"
 #include "lmv/widgets/filelistview.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 #pragma once
-// What the rename dialog renames: the old and new paths of the text it offered
-// (RenameSource) and the text typed.
+// What the rename dialog renames: the old and new paths of the text it offered and the
+// text typed.
 
 #include <QString>
 #include <optional>

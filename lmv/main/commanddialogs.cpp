@@ -6,16 +6,16 @@
 
 namespace lmv {
 
-void ModalCommandDialogs::DestDirSelect(QWidget* owner) {
-    frmDestDirSelect::Show(owner);
+std::optional<QString> ModalCommandDialogs::DestDirSelect(QWidget* owner) {
+    return frmDestDirSelect::Choose(owner);
 }
 
-void ModalCommandDialogs::MkDir(QWidget* owner) {
-    frmMkDir::Show(owner);
+void ModalCommandDialogs::MkDir(QWidget* owner, const QString& parent) {
+    frmMkDir::Show(parent, owner);
 }
 
-void ModalCommandDialogs::Rename(QWidget* owner) {
-    frmRename::Show(owner);
+std::optional<QString> ModalCommandDialogs::Rename(QWidget* owner, const QString& source) {
+    return frmRename::Rename(source, owner);
 }
 
 } // namespace lmv

@@ -7,9 +7,9 @@ namespace lmv {
 
 class ModalCommandDialogs : public CommandDialogs {
 public:
-    void DestDirSelect(QWidget* owner) override;
-    void MkDir(QWidget* owner) override;
-    void Rename(QWidget* owner) override;
+    std::optional<QString> DestDirSelect(QWidget* owner) override;
+    void MkDir(QWidget* owner, const QString& parent) override;
+    std::optional<QString> Rename(QWidget* owner, const QString& source) override;
 };
 
 } // namespace lmv

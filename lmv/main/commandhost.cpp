@@ -8,13 +8,11 @@
 #include "lmv/main/selection.h"
 #include "lmv/main/thumbnailpage.h"
 #include "lmv/services/foldraproxy.h"
-#include "lmv/services/globals.h"
 #include "lmv/widgets/filelistview.h"
 #include "lmv/widgets/tabstrip.h"
 #include "lmv/windows/frmExec.h"
 #include "lmv/windows/fulldispindex.h"
 #include "lmv/windows/fulldispwindow.h"
-#include "lmv/windows/handover.h"
 
 #include <QProgressBar>
 #include <QScrollBar>
@@ -136,8 +134,7 @@ void MainCommandHost::FullDispShow(int position) {
 }
 
 void MainCommandHost::ExecShow(const QString& entryText) {
-    ExecFileName = entryText;
-    frmExec launcher(&window_);
+    frmExec launcher(entryText, &window_);
     launcher.exec();
 }
 

@@ -76,9 +76,13 @@ private:
 // The dialogs of the file commands: modal windows, unless a test has put its own in.
 class MainCommandDialogs : public CommandDialogs {
 public:
-    void DestDirSelect(QWidget* owner) override { to().DestDirSelect(owner); }
-    void MkDir(QWidget* owner) override { to().MkDir(owner); }
-    void Rename(QWidget* owner) override { to().Rename(owner); }
+    std::optional<QString> DestDirSelect(QWidget* owner) override {
+        return to().DestDirSelect(owner);
+    }
+    void MkDir(QWidget* owner, const QString& parent) override { to().MkDir(owner, parent); }
+    std::optional<QString> Rename(QWidget* owner, const QString& source) override {
+        return to().Rename(owner, source);
+    }
     // Dialogs in place of the modal ones (nullptr: the modal ones again).
     void replace(CommandDialogs* dialogs) { replaced_ = dialogs; }
 

@@ -7,7 +7,6 @@
 #include "lmv/core/commandtargets.h"
 #include "lmv/core/filelistformat.h"
 #include "lmv/main/filecommands.h"
-#include "lmv/services/globals.h"
 #include "lmv/services/programstart.h"
 #include "lmv/services/shfilelib.h"
 #include "lmv/services/wallpaper.h"
@@ -19,7 +18,7 @@ namespace lmv {
 FileCommands::FileCommands(FileCommandHost& host, CommandDialogs& dialogs)
     : host_(host), dialogs_(dialogs) {}
 
-void FileCommands::RightMenuClick(const QString& Filename, int FromMode, int Index) {
+void FileCommands::RightMenuClick(int action, const QString& Filename, int FromMode, int Index) {
     FileTypeCode code = ft::None;
     std::optional<ActionRow> row;
     std::optional<int> entry;
@@ -27,7 +26,7 @@ void FileCommands::RightMenuClick(const QString& Filename, int FromMode, int Ind
         ui::runSteps({
                          [&] { code = FileTypeGet(Filename); },
                          [&] { host_.PlayerStopClose(); },
-                         [&] { row = ActionOf(RightMenuResult); },
+                         [&] { row = ActionOf(action); },
                          [&] {
                              // The entry is worked out once, before any dialog could change the
                              // list; a cell that shows another file than the list holds there acts
@@ -51,23 +50,27 @@ void FileCommands::RightMenuClick(const QString& Filename, int FromMode, int Ind
         if (!FileExist(Filename))
             removeGoneEntry(position, FromMode);
     };
+    // What the copy's and the move's chooser gave; the rename dialog's text and its result.
+    std::optional<QString> destination;
+    QString source;
+    std::optional<QString> renamed;
     std::vector<ui::Step> steps;
     switch (row->action) {
     case ActionCopy:
-        steps = {[&] { dialogs_.DestDirSelect(owner); },
+        steps = {[&] { destination = dialogs_.DestDirSelect(owner); },
                  [&] {
-                     if (DestDirSelected)
-                         ShFileCopy(owner, Filename, DestDirResult);
+                     if (destination)
+                         ShFileCopy(owner, Filename, *destination);
                  }};
         break;
     case ActionMove:
-        steps = {[&] { dialogs_.DestDirSelect(owner); },
+        steps = {[&] { destination = dialogs_.DestDirSelect(owner); },
                  [&] {
-                     if (DestDirSelected)
-                         ShFileMove(owner, Filename, DestDirResult);
+                     if (destination)
+                         ShFileMove(owner, Filename, *destination);
                  },
                  [&] {
-                     if (DestDirSelected)
+                     if (destination)
                          removeIfGone();
                  }};
         break;
@@ -75,12 +78,12 @@ void FileCommands::RightMenuClick(const QString& Filename, int FromMode, int Ind
         steps = {[&] { ShFileDelete(owner, Filename, IniData().DustBoxMode); }, removeIfGone};
         break;
     case ActionRename:
-        steps = {[&] { RenameSource = host_.ListItemText(position); },
-                 [&] { dialogs_.Rename(owner); },
+        steps = {[&] { source = host_.ListItemText(position); },
+                 [&] { renamed = dialogs_.Rename(owner, source); },
                  [&] {
-                     if (!RenameDone)
+                     if (!renamed)
                          return;
-                     host_.setListItemText(position, RenameResult);
+                     host_.setListItemText(position, *renamed);
                      if (FromMode == 1)
                          host_.ThumbnailRebuild();
                  }};

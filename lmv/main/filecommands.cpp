@@ -7,7 +7,6 @@
 #include "lmv/core/commandtargets.h"
 #include "lmv/core/deleterules.h"
 #include "lmv/core/filelistformat.h"
-#include "lmv/services/globals.h"
 #include "lmv/services/shfilelib.h"
 #include "platform/ui/busy.h"
 #include "platform/ui/msgbox.h"
@@ -49,13 +48,15 @@ void FileCommands::fileCommandRun(Command command) {
     }
     std::optional<BatchStop> stopped;
     try {
+        QString destination;
         if (command != Command::Delete) {
-            dialogs_.DestDirSelect(host_.window());
-            if (!DestDirSelected) {
+            const std::optional<QString> chosen = dialogs_.DestDirSelect(host_.window());
+            if (!chosen) {
                 if (changesList)
                     host_.FileListSummary();
                 return;
             }
+            destination = *chosen;
         }
         host_.PlayerStopClose();
         bool done = false;
@@ -65,7 +66,7 @@ void FileCommands::fileCommandRun(Command command) {
             host_.progressShow(host_.ListCount());
             const auto hide = qScopeGuard([this] { host_.progressHide(); });
             ui::yieldOnce();
-            done = runTargets(command, stopped);
+            done = runTargets(command, destination, stopped);
         }
         if (done && changesList) {
             host_.FileCommandDisable();
@@ -86,7 +87,8 @@ void FileCommands::fileCommandRun(Command command) {
     }
 }
 
-bool FileCommands::runTargets(Command command, std::optional<BatchStop>& stopped) {
+bool FileCommands::runTargets(Command command, const QString& destination,
+                              std::optional<BatchStop>& stopped) {
     const int count = host_.ListCount();
     const CommandTargets targets =
         FileCommandTargets(count, host_.ExistCheck(), host_.SelectedPosition(),
@@ -95,7 +97,8 @@ bool FileCommands::runTargets(Command command, std::optional<BatchStop>& stopped
         if (targets.positions.empty())
             return false; // no selected entry: as on an error
         const int position = targets.positions.front();
-        singleAction(command, position, flist::FullPathOf(host_.ListItemText(position)));
+        singleAction(command, position, flist::FullPathOf(host_.ListItemText(position)),
+                     destination);
         return true;
     }
     if (command == Command::Delete &&
@@ -113,7 +116,7 @@ bool FileCommands::runTargets(Command command, std::optional<BatchStop>& stopped
         ++next;
         const QString path = flist::FullPathOf(host_.ListItemText(n));
         try {
-            entryAction(command, path, true);
+            entryAction(command, path, destination, true);
         } catch (const RtError& e) {
             stopped = BatchStop{e, path, handled > 0};
             throw;
@@ -125,14 +128,15 @@ bool FileCommands::runTargets(Command command, std::optional<BatchStop>& stopped
     return true;
 }
 
-void FileCommands::entryAction(Command command, const QString& path, bool batch) {
+void FileCommands::entryAction(Command command, const QString& path, const QString& destination,
+                               bool batch) {
     QWidget* owner = host_.window();
     switch (command) {
     case Command::Copy:
-        ShFileCopy(owner, path, DestDirResult);
+        ShFileCopy(owner, path, destination);
         return;
     case Command::Move:
-        ShFileMove(owner, path, DestDirResult);
+        ShFileMove(owner, path, destination);
         return;
     case Command::Delete:
         break;
@@ -154,8 +158,9 @@ void FileCommands::entryAction(Command command, const QString& path, bool batch)
     }
 }
 
-void FileCommands::singleAction(Command command, int position, const QString& path) {
-    entryAction(command, path, false);
+void FileCommands::singleAction(Command command, int position, const QString& path,
+                                const QString& destination) {
+    entryAction(command, path, destination, false);
     host_.progressValue(host_.ListCount());
     if (command != Command::Copy && !FileExist(path))
         host_.ListItemRemove(position);
@@ -189,10 +194,8 @@ void FileCommands::mnuFileRename_Click() {
         if (host_.ExistCheck())
             SelectedOnlyNote(QStringLiteral("リネーム"), text, host_.window());
         host_.PlayerStopClose();
-        RenameSource = text;
-        dialogs_.Rename(host_.window());
-        if (RenameDone) {
-            host_.setListItemText(position, RenameResult);
+        if (const std::optional<QString> renamed = dialogs_.Rename(host_.window(), text)) {
+            host_.setListItemText(position, *renamed);
             host_.FileCommandDisable();
         }
     } catch (const RtError&) {

@@ -74,16 +74,19 @@ public:
     virtual void FolderTreeApInit() = 0;
 };
 
-// The dialogs the commands open, each shown modally over owner with its hand-over values.
+// The dialogs the commands open, each shown modally over owner.
 class CommandDialogs {
 public:
     virtual ~CommandDialogs() = default;
-    // The destination chooser: DestDirSelected and DestDirResult (and the history).
-    virtual void DestDirSelect(QWidget* owner) = 0;
-    // The new-folder dialog, on MkDirParent.
-    virtual void MkDir(QWidget* owner) = 0;
-    // The rename dialog, on RenameSource: RenameDone and RenameResult.
-    virtual void Rename(QWidget* owner) = 0;
+    // The destination chooser: the folder chosen (ending with "/"; the newest entry of the
+    // history from then on), or nothing when none was.
+    virtual std::optional<QString> DestDirSelect(QWidget* owner) = 0;
+    // The new-folder dialog: a new folder in parent.
+    virtual void MkDir(QWidget* owner, const QString& parent) = 0;
+    // The rename dialog offering source (a list entry's text, or CurrentDirectory for the
+    // current folder itself): the new text exactly as typed when the rename succeeded, or
+    // nothing.
+    virtual std::optional<QString> Rename(QWidget* owner, const QString& source) = 0;
 };
 
 class FileCommands {
@@ -91,10 +94,11 @@ public:
     FileCommands(FileCommandHost& host, CommandDialogs& dialogs);
 
     // --- per-file actions (fileactions.cpp) ---
-    // Carries out RightMenuResult on Filename: from the list or the single view (FromMode
-    // 0, Index the selected entry's position) or from thumbnail cell Index (FromMode 1).
-    // The player is stopped first, also when the menu was cancelled.
-    void RightMenuClick(const QString& Filename, int FromMode, int Index);
+    // Carries out the action menu's choice (an action, or 99 for none) on Filename: from
+    // the list or the single view (FromMode 0, Index the selected entry's position) or from
+    // thumbnail cell Index (FromMode 1). The player is stopped first, also when the menu
+    // was cancelled.
+    void RightMenuClick(int action, const QString& Filename, int FromMode, int Index);
     // The left click on the previewed entry: its image full size (or in the external
     // viewer); other types open nothing this way.
     void FullDispOpen();
@@ -134,13 +138,16 @@ private:
     void fileCommandRun(Command command);
     // Runs body unless a command that yields to the event loop is running already.
     void exclusive(const std::function<void()>& body);
-    // The checked entries or the selected one; false when the command ends there as on an
-    // error. A batch that stops on an error leaves what stopped it in stopped.
-    bool runTargets(Command command, std::optional<BatchStop>& stopped);
-    // Copy, move or delete of one entry's file; a batch deletes each file by the bulk rules.
-    void entryAction(Command command, const QString& path, bool batch);
+    // The checked entries or the selected one, copied or moved into destination or deleted;
+    // false when the command ends there as on an error. A batch that stops on an error
+    // leaves what stopped it in stopped.
+    bool runTargets(Command command, const QString& destination, std::optional<BatchStop>& stopped);
+    // Copy or move of one entry's file into destination, or its delete; a batch deletes each
+    // file by the bulk rules.
+    void entryAction(Command command, const QString& path, const QString& destination, bool batch);
     // The selected entry alone: its entry goes when its file went.
-    void singleAction(Command command, int position, const QString& path);
+    void singleAction(Command command, int position, const QString& path,
+                      const QString& destination);
     // The list after a batch: the folder listed again, or the vanished search results gone.
     void afterBatch(Command command);
     // The entry removed after its file went; from a thumbnail the page is built again.

@@ -3,7 +3,6 @@
 #include "lmv/core/browsesession.h"
 #include "lmv/core/deleterules.h"
 #include "lmv/main/filecommands.h"
-#include "lmv/services/globals.h"
 #include "lmv/services/shfilelib.h"
 #include "platform/shell/shelltext.h"
 #include "platform/ui/busy.h"
@@ -41,8 +40,7 @@ bool folderQuestion(const QString& text, QWidget* owner) {
 
 void FileCommands::mnuFileFolderCreate_Click() {
     try {
-        MkDirParent = IniData().CurrentDirectory;
-        dialogs_.MkDir(host_.window());
+        dialogs_.MkDir(host_.window(), IniData().CurrentDirectory);
         host_.FolderTreeApInit();
     } catch (const RtError& e) {
         ui::WarningBox(e.description, host_.window());
@@ -60,14 +58,16 @@ void FileCommands::mnuFileFolderMove_Click() {
 void FileCommands::folderTransfer(bool move) {
     QWidget* owner = host_.window();
     bool ended = false;
+    QString destination;
     std::vector<ui::Step> steps = {
         [&] {
-            dialogs_.DestDirSelect(owner);
-            ended = !DestDirSelected;
+            const std::optional<QString> chosen = dialogs_.DestDirSelect(owner);
+            ended = !chosen;
+            destination = chosen.value_or(QString());
         },
         [&] {
             ended = !folderQuestion(
-                IniData().CurrentDirectory + QStringLiteral("を\r") + DestDirResult +
+                IniData().CurrentDirectory + QStringLiteral("を\r") + destination +
                     (move ? QStringLiteral("に移動します。") : QStringLiteral("にコピーします。")) +
                     QStringLiteral("\rよろしいですか？"),
                 owner);
@@ -81,9 +81,9 @@ void FileCommands::folderTransfer(bool move) {
     steps.push_back([] { ui::setBusyPointer(true); });
     steps.push_back([&] {
         if (move)
-            ShFileMove(owner, IniData().CurrentDirectory, DestDirResult);
+            ShFileMove(owner, IniData().CurrentDirectory, destination);
         else
-            ShFileCopy(owner, IniData().CurrentDirectory, DestDirResult);
+            ShFileCopy(owner, IniData().CurrentDirectory, destination);
     });
     steps.push_back([&] { host_.FolderTreeApInit(); });
     steps.push_back([] { ui::setBusyPointer(false); });
@@ -134,8 +134,7 @@ void FileCommands::mnuFileFolderRename_Click() {
                        {
                            [&] { host_.PlayerStopClose(); },
                            [&] { ui::yieldOnce(); },
-                           [&] { RenameSource = IniData().CurrentDirectory; },
-                           [&] { dialogs_.Rename(owner); },
+                           [&] { dialogs_.Rename(owner, IniData().CurrentDirectory); },
                            [&] { host_.FolderTreeSetDirectory(IniData().CurrentDirectory); },
                            [&] { host_.FolderTreeApInit(); },
                        },

@@ -6,7 +6,6 @@
 #include "lmv/main/mainwindowapi.h"
 #include "lmv/main/quicklist.h"
 #include "lmv/services/foldraproxy.h"
-#include "lmv/services/globals.h"
 #include "lmv/widgets/formparts.h"
 #include "lmv/widgets/tabstrip.h"
 #include "lmv/widgets/twplace.h"

@@ -10,7 +10,6 @@
 #include "lmv/main/folderpane.h"
 #include "lmv/main/mainwindowapi.h"
 #include "lmv/main/thumbnailpage.h"
-#include "lmv/services/globals.h"
 #include "lmv/widgets/filelistview.h"
 #include "lmv/widgets/heldlayout.h"
 #include "lmv/widgets/tabstrip.h"

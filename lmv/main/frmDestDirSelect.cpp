@@ -5,7 +5,6 @@
 #include "lmv/main/formcontrols.h"
 #include "lmv/main/frmMkDir.h"
 #include "lmv/services/foldraproxy.h"
-#include "lmv/services/globals.h"
 #include "lmv/windows/formplace.h"
 #include "platform/olex/container.h"
 #include "platform/ui/msgbox.h"
@@ -81,9 +80,10 @@ frmDestDirSelect::frmDestDirSelect(QWidget* owner) : QDialog(owner) {
 
 frmDestDirSelect::~frmDestDirSelect() = default;
 
-void frmDestDirSelect::Show(QWidget* owner) {
+std::optional<QString> frmDestDirSelect::Choose(QWidget* owner) {
     frmDestDirSelect chooser(owner);
     chooser.exec();
+    return chooser.chosen();
 }
 
 FoldraProxy* frmDestDirSelect::destFoldra() const {
@@ -91,8 +91,6 @@ FoldraProxy* frmDestDirSelect::destFoldra() const {
 }
 
 void frmDestDirSelect::Form_Load() {
-    DestDirSelected = false;
-    DestDirResult.clear();
     const int count = std::clamp<int>(IniData().DestDirCount, 0, DestDirMax);
     for (int k = 0; k < count; ++k)
         cboDestDir->addItem(IniData().DestDirList[static_cast<size_t>(k)]);
@@ -122,15 +120,14 @@ void frmDestDirSelect::DestFoldra_ChangeDirectory() {
 
 void frmDestDirSelect::cmdMkDir_Click() {
     try {
-        MkDirParent = foldra_->CurrentDirectory();
-        frmMkDir::Show(this);
+        frmMkDir::Show(foldra_->CurrentDirectory(), this);
         foldra_->ApInit();
     } catch (const RtError& e) {
         ui::WarningBox(e.description, this);
     }
 }
 
-bool frmDestDirSelect::Accept(const QString& text, QWidget* owner) {
+std::optional<QString> frmDestDirSelect::Accept(const QString& text, QWidget* owner) {
     const DestDirChoice choice = DestDirFromText(text);
     if (!choice.folder) {
         if (choice.refusal == DestDirRefusal::NotAbsolute)
@@ -138,22 +135,20 @@ bool frmDestDirSelect::Accept(const QString& text, QWidget* owner) {
                                QStringLiteral("」はフルパスではありません。\r"
                                               "フォルダは / で始まるパス名で入力して下さい。"),
                            owner);
-        return false;
+        return std::nullopt;
     }
-    DestDirResult = *choice.folder;
-    DestDirSelected = true;
-    DestDirHistoryAdd(IniData().DestDirList, IniData().DestDirCount, DestDirResult);
-    return true;
+    DestDirHistoryAdd(IniData().DestDirList, IniData().DestDirCount, *choice.folder);
+    return choice.folder;
 }
 
 void frmDestDirSelect::cmdOk_Click() {
-    if (Accept(cboDestDir->currentText(), this))
+    chosen_ = Accept(cboDestDir->currentText(), this);
+    if (chosen_)
         accept();
 }
 
 void frmDestDirSelect::cmdCancel_Click() {
-    DestDirResult.clear();
-    DestDirSelected = false;
+    chosen_.reset();
     reject();
 }
 

@@ -9,7 +9,6 @@
 #include "lmv/main/thumbnailpage.h"
 #include "lmv/main/viewrefresh.h"
 #include "lmv/main/windowlinks.h"
-#include "lmv/services/globals.h"
 #include "lmv/widgets/filelistview.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/steprunner.h"

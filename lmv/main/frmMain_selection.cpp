@@ -97,8 +97,7 @@ void frmMain::mdrThumbnail_MouseUp(int Index, qint16 Button, const QString& File
     if (Button == 1) {
         fileCommands_->ThumbnailClickAction(Filename, Index);
     } else if (Button == 2) {
-        frmRightMenu::Show();
-        fileCommands_->RightMenuClick(Filename, 1, Index);
+        fileCommands_->RightMenuClick(frmRightMenu::Choose(), Filename, 1, Index);
     }
 }
 

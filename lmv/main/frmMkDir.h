@@ -1,5 +1,5 @@
 #pragma once
-// The new-folder dialog: one folder name, made in MkDirParent.
+// The new-folder dialog: one folder name, made in the folder the caller gives.
 
 #include "lmv/main/textprompt.h"
 
@@ -7,15 +7,18 @@ namespace lmv {
 
 class frmMkDir : public TextPrompt {
 public:
-    explicit frmMkDir(QWidget* owner = nullptr);
+    // parent: the folder in which the new folder is made.
+    explicit frmMkDir(const QString& parent, QWidget* owner = nullptr);
 
-    // Shows the dialog modally over owner and returns when it has closed.
-    static void Show(QWidget* owner);
+    // Shows the dialog on parent modally over owner and returns when it has closed.
+    static void Show(const QString& parent, QWidget* owner);
 
     QLineEdit* txtNewDirName = nullptr;
 
 private:
     void cmdOk_Click();
+
+    QString parent_;
 };
 
 } // namespace lmv

@@ -2,7 +2,6 @@
 
 #include "lmv/core/actiontable.h"
 #include "lmv/main/drawnicons.h"
-#include "lmv/services/globals.h"
 
 namespace lmv {
 
@@ -11,8 +10,7 @@ constexpr int kColumnLeft[2] = {0, 840};
 constexpr int kColumnWidth[2] = {855, 1335};
 } // namespace
 
-frmRightMenu::frmRightMenu()
-    : PictureChooser(QStringLiteral("frmRightMenu"), 2175, 2910, 16, RightMenuResult) {
+frmRightMenu::frmRightMenu() : PictureChooser(QStringLiteral("frmRightMenu"), 2175, 2910, 16) {
     const ChooserPlace c = kActionCancelPlace;
     cmdCancel = addCancel(kColumnLeft[c.column], kColumnWidth[c.column], c.row);
     for (const ActionRow& a : ActionTable())
@@ -21,9 +19,10 @@ frmRightMenu::frmRightMenu()
             kColumnLeft[a.place.column], kColumnWidth[a.place.column], a.place.row);
 }
 
-void frmRightMenu::Show() {
+qint16 frmRightMenu::Choose() {
     frmRightMenu menu;
     menu.exec();
+    return menu.result();
 }
 
 } // namespace lmv

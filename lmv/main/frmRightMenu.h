@@ -1,6 +1,5 @@
 #pragma once
 // The action menu: the per-file actions as picture buttons at the mouse pointer.
-// RightMenuResult holds the chosen action, or 99.
 
 #include "lmv/main/picturechooser.h"
 
@@ -12,8 +11,9 @@ class frmRightMenu : public PictureChooser {
 public:
     frmRightMenu();
 
-    // Shows the menu modally at the mouse pointer and returns when it has closed.
-    static void Show();
+    // Shows the menu modally at the mouse pointer; the chosen action once it has closed, or
+    // 99 when none was chosen.
+    static qint16 Choose();
 
     // Buttons by action code, and Cancel.
     std::array<QToolButton*, 11> cmdResult{};

@@ -4,7 +4,6 @@
 #include "lmv/core/actiontable.h"
 #include "lmv/core/filelistformat.h"
 #include "lmv/main/drawnicons.h"
-#include "lmv/services/globals.h"
 
 namespace lmv {
 
@@ -13,8 +12,7 @@ constexpr int kColumnLeft[2] = {0, 1200};
 constexpr int kColumnWidth = 1215;
 } // namespace
 
-frmSelType::frmSelType()
-    : PictureChooser(QStringLiteral("frmSelType"), 2415, 2415, 13, SelTypeResult) {
+frmSelType::frmSelType() : PictureChooser(QStringLiteral("frmSelType"), 2415, 2415, 13) {
     cmdCancel = addCancel(kColumnLeft[kTypeCancelPlace.column], kColumnWidth, kTypeCancelPlace.row);
     const auto icons = ListIcons();
     for (const TypeChoice& t : TypeChoices())
@@ -24,9 +22,10 @@ frmSelType::frmSelType()
                       kColumnLeft[t.place.column], kColumnWidth, t.place.row);
 }
 
-void frmSelType::Show() {
+qint16 frmSelType::Choose() {
     frmSelType chooser;
     chooser.exec();
+    return chooser.result();
 }
 
 } // namespace lmv

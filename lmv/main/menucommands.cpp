@@ -12,7 +12,6 @@
 #include "lmv/services/programstart.h"
 #include "lmv/services/shfilelib.h"
 #include "lmv/services/wallpaper.h"
-#include "lmv/windows/handover.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/steprunner.h"
 
@@ -55,8 +54,7 @@ void MenuCommands::mnuRunExec_Click() {
         const QString text = host_.ListItemText(position);
         if (host_.ExistCheck())
             SelectedOnlyNote(QStringLiteral("外部コマンド起動"), text, host_.window());
-        ExecFileName = text;
-        host_.ExecShow();
+        host_.ExecShow(text);
     } catch (const RtError&) {
         // ends silently
     }
@@ -108,16 +106,17 @@ void MenuCommands::mnuToolFiler_Click() {
 }
 
 void MenuCommands::mnuToolGraphic_Click() {
+    GraphicTarget target = GraphicTarget::DropsOnly;
     ui::runSteps({
-                     [this] {
+                     [this, &target] {
                          if (host_.ExistCheck())
-                             GraphicTargetMode = 2;
+                             target = GraphicTarget::Checked;
                          else if (host_.SelectedPosition() > 0 && host_.ImageSelected())
-                             GraphicTargetMode = 1;
+                             target = GraphicTarget::Selected;
                          else
-                             GraphicTargetMode = 0;
+                             target = GraphicTarget::DropsOnly;
                      },
-                     [this] { host_.GraphicFormatShow(); },
+                     [this, &target] { host_.GraphicFormatShow(target); },
                  },
                  host_.window());
 }

@@ -6,6 +6,7 @@
 // need of the main window reaches them through MenuCommandHost.
 
 #include "lmv/core/thumbnailports.h"
+#include "lmv/windows/graphictarget.h"
 
 #include <QString>
 
@@ -35,10 +36,10 @@ public:
     // the main window, as wide as it, and shown.
     virtual void StackAdd(const QString& path) = 0;
     virtual void StackArrange() = 0;
-    // The modal windows: the launcher on ExecFileName, the conversion tool on
-    // GraphicTargetMode, the options dialog, the version box.
-    virtual void ExecShow() = 0;
-    virtual void GraphicFormatShow() = 0;
+    // The modal windows: the launcher on a list entry's text, the conversion tool on its
+    // target, the options dialog, the version box.
+    virtual void ExecShow(const QString& entryText) = 0;
+    virtual void GraphicFormatShow(GraphicTarget target) = 0;
     virtual void OptionShow() = 0;
     virtual void AboutShow() = 0;
     // The main window repainted: the view settings applied again.

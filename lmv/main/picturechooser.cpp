@@ -19,11 +19,9 @@ constexpr double kCaptionPoints = 8;
 } // namespace
 
 PictureChooser::PictureChooser(const QString& name, int widthTwips, int heightTwips,
-                               int pictureSize, qint16& result)
-    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), pictureSize_(pictureSize),
-      result_(result) {
+                               int pictureSize)
+    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), pictureSize_(pictureSize) {
     setObjectName(name);
-    result_ = 99;
     const QSize client(ui::twipsToPixelsX(widthTwips), ui::twipsToPixelsY(heightTwips));
     auto* frame = new QFrame(this);
     frame->setFrameStyle(QFrame::Panel | QFrame::Raised);

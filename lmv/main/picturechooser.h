@@ -2,7 +2,7 @@
 // The small caption-less modal window of picture buttons that the type chooser and the
 // action menu share: a fixed border, a client area of a given size in twips, buttons that
 // show a picture above their caption, and the top-left corner at the mouse pointer when it
-// opens (it is not moved to stay on the screen). A button leaves its index in the
+// opens (it is not moved to stay on the screen). A button leaves its index as the
 // chooser's result and closes it; any other way of closing it leaves 99 there.
 
 #include <QDialog>
@@ -14,10 +14,11 @@ namespace lmv {
 
 class PictureChooser : public QDialog {
 public:
-    // The client area in twips, the size of the buttons' pictures in pixels, and the
-    // process-wide value that receives the choice (99 from now on until a button sets it).
-    PictureChooser(const QString& name, int widthTwips, int heightTwips, int pictureSize,
-                   qint16& result);
+    // The client area in twips and the size of the buttons' pictures in pixels.
+    PictureChooser(const QString& name, int widthTwips, int heightTwips, int pictureSize);
+
+    // The index of the button that closed the chooser; 99 while none has.
+    qint16 result() const { return result_; }
 
 protected:
     // Enter presses the focused button, as Space does.
@@ -38,7 +39,7 @@ private:
 
     QWidget* client_;
     int pictureSize_;
-    qint16& result_;
+    qint16 result_ = 99;
     QWidget* last_ = nullptr;
 };
 

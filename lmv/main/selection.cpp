@@ -12,7 +12,6 @@
 #include "lmv/main/frmSelType.h"
 #include "lmv/main/mainwindowapi.h"
 #include "lmv/main/singleviewpage.h"
-#include "lmv/services/globals.h"
 #include "lmv/services/medioraproxy.h"
 #include "lmv/services/shfilelib.h"
 #include "lmv/services/sonitraproxy.h"
@@ -134,8 +133,7 @@ void Selection::preview(const QString& text, bool click) {
             // An extension the table does not know: the user gives the type for this preview.
             if (code != ft::None)
                 return;
-            frmSelType::Show();
-            code = SelTypeResult;
+            code = frmSelType::Choose();
             list_.setEnabled(false);
             list_.setEnabled(true);
         },
@@ -228,7 +226,6 @@ void Selection::lvwFileName_AfterLabelEdit(qint16& Cancel, QString& NewString) {
             return;
         }
         PlayerStopClose();
-        RenameSource = text;
         // The new name stands in the entry's own folder; a search result keeps its full path.
         const QString to = DirNameGet(from) + NewString;
         if (ShFileRename(main_.mainWindow(), from, to) != 0)
@@ -253,8 +250,7 @@ void Selection::actionMenu() {
     if (position < 1)
         return;
     const QString path = flist::FullPathOf(list_.ListItemText(position));
-    frmRightMenu::Show();
-    fileCommands_.RightMenuClick(path, 0, position);
+    fileCommands_.RightMenuClick(frmRightMenu::Choose(), path, 0, position);
 }
 
 void Selection::lvwFileName_MouseUp(Qt::MouseButton button) {

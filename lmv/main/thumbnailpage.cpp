@@ -11,7 +11,6 @@
 #include "lmv/main/framelayout.h"
 #include "lmv/main/mainwindowapi.h"
 #include "lmv/main/thumbnailcells.h"
-#include "lmv/services/globals.h"
 #include "lmv/services/medioraproxy.h"
 #include "lmv/widgets/formparts.h"
 #include "lmv/widgets/twplace.h"

@@ -8,7 +8,6 @@
 #include "lmv/main/frmDestDirSelect.h"
 #include "lmv/main/frmMain.h"
 #include "lmv/services/foldraproxy.h"
-#include "lmv/services/globals.h"
 #include "lmv/widgets/filelistview.h"
 #include "lmv/windows/frmAbout.h"
 #include "lmv/windows/frmExec.h"
@@ -22,10 +21,7 @@
 namespace lmv {
 
 std::optional<QString> ChooseDestDir(QWidget* owner) {
-    frmDestDirSelect::Show(owner);
-    if (!DestDirSelected)
-        return std::nullopt;
-    return DestDirResult;
+    return frmDestDirSelect::Choose(owner);
 }
 
 WindowLinks::WindowLinks(frmMain& main) : main_(main), stack_(*this), commands_(*this) {}
@@ -82,13 +78,13 @@ void WindowLinks::StackArrange() {
     stack.show();
 }
 
-void WindowLinks::ExecShow() {
-    frmExec launcher(&main_);
+void WindowLinks::ExecShow(const QString& entryText) {
+    frmExec launcher(entryText, &main_);
     launcher.exec();
 }
 
-void WindowLinks::GraphicFormatShow() {
-    frmGraphicFormat tool(*this, ChooseDestDir, &main_);
+void WindowLinks::GraphicFormatShow(GraphicTarget target) {
+    frmGraphicFormat tool(*this, target, ChooseDestDir, &main_);
     tool.exec();
 }
 

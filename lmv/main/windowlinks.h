@@ -39,8 +39,8 @@ public:
     bool ExistCheck() const override;
     void StackAdd(const QString& path) override;
     void StackArrange() override;
-    void ExecShow() override;
-    void GraphicFormatShow() override;
+    void ExecShow(const QString& entryText) override;
+    void GraphicFormatShow(GraphicTarget target) override;
     void OptionShow() override;
     void AboutShow() override;
     void Repaint() override;

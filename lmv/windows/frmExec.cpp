@@ -6,7 +6,6 @@
 #include "lmv/windows/execlaunch.h"
 #include "lmv/windows/filedrop.h"
 #include "lmv/windows/formplace.h"
-#include "lmv/windows/handover.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/twips.h"
 
@@ -16,7 +15,7 @@
 
 namespace lmv {
 
-frmExec::frmExec(QWidget* owner) : QDialog(owner) {
+frmExec::frmExec(const QString& fileName, QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmExec"));
     setWindowTitle(QStringLiteral("外部コマンド起動"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -63,14 +62,14 @@ frmExec::frmExec(QWidget* owner) : QDialog(owner) {
     connect(cmdDelete, &QPushButton::clicked, this, &frmExec::cmdDelete_Click);
     connect(List1, &QListWidget::itemDoubleClicked, this, &frmExec::cmdOk_Click);
 
-    Form_Load(owner);
+    Form_Load(fileName, owner);
 }
 
-void frmExec::Form_Load(QWidget* owner) {
+void frmExec::Form_Load(const QString& fileName, QWidget* owner) {
     if (owner)
         move(owner->pos() + QPoint(ui::twipsToPixelsX(1000), ui::twipsToPixelsY(1000)));
-    lblFileName->setText(ExecFileName);
-    target_ = flist::FullPathOf(ExecFileName);
+    lblFileName->setText(fileName);
+    target_ = flist::FullPathOf(fileName);
     iniDataRead();
     MakeScroll();
 }

@@ -2,7 +2,7 @@
 // The command launcher: a list of up to ten external programs, one of which is started
 // with the path of the main window's chosen file as its argument.
 //
-// The caller sets ExecFileName and shows the launcher modally (exec()); it closes itself
+// The caller gives the target and shows the launcher modally (exec()); it closes itself
 // after a run, on Cancel and by its close box, and every closing writes its list back
 // into ExecuteList.
 
@@ -17,8 +17,10 @@ namespace lmv {
 class frmExec : public QDialog {
     Q_OBJECT
 public:
-    // owner: the main window, which the launcher is placed against.
-    explicit frmExec(QWidget* owner = nullptr);
+    // fileName: the target's list entry text, as the file list shows it (a name in
+    // CurrentDirectory, or a full path while search results are listed); owner: the main
+    // window, which the launcher is placed against.
+    explicit frmExec(const QString& fileName, QWidget* owner = nullptr);
 
     // ExecuteList into the list, up to the first empty slot.
     void iniDataRead();
@@ -53,7 +55,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Form_Load(QWidget* owner);
+    void Form_Load(const QString& fileName, QWidget* owner);
     void Form_Unload();
 
     QString target_;

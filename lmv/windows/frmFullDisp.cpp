@@ -4,7 +4,6 @@
 #include "common/apppath.h"
 #include "common/pathutil.h"
 #include "lmv/core/browsesession.h"
-#include "lmv/services/globals.h"
 #include "lmv/services/htmlfile.h"
 #include "lmv/services/medioraproxy.h"
 #include "lmv/services/sonitraproxy.h"

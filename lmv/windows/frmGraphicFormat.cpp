@@ -12,7 +12,6 @@
 #include "lmv/windows/formplace.h"
 #include "lmv/windows/graphicconvert.h"
 #include "lmv/windows/graphictarget.h"
-#include "lmv/windows/handover.h"
 #include "lmv/windows/numberfield.h"
 #include "lmv/windows/steparrows.h"
 #include "platform/imaging/imagefile.h"
@@ -64,9 +63,9 @@ struct frmGraphicFormat::Box {
     std::function<void(int)> setSetting;
 };
 
-frmGraphicFormat::frmGraphicFormat(const GraphicTargetList& list, FolderChooser chooseFolder,
-                                   QWidget* owner)
-    : QDialog(owner), list_(list), chooseFolder_(std::move(chooseFolder)) {
+frmGraphicFormat::frmGraphicFormat(const GraphicTargetList& list, GraphicTarget target,
+                                   FolderChooser chooseFolder, QWidget* owner)
+    : QDialog(owner), list_(list), target_(target), chooseFolder_(std::move(chooseFolder)) {
     setObjectName(QStringLiteral("frmGraphicFormat"));
     setWindowTitle(QStringLiteral("画像ファイル加工"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -144,10 +143,10 @@ void frmGraphicFormat::ParameterLoad() {
     txtContrastLevel->setText(QString::number(IniData().ContrastLevel));
 
     const int selected = list_.selectedIndex();
-    if (GraphicTargetMode == 1 || GraphicTargetMode == 2) {
+    if (target_ == GraphicTarget::Selected || target_ == GraphicTarget::Checked) {
         cmdFormatChange->setEnabled(true);
         setStatus(QStringLiteral("変換パラメータを設定後、出力実行ボタンをクリック"));
-        if (GraphicTargetMode == 1)
+        if (target_ == GraphicTarget::Selected)
             setWindowTitle(
                 QStringLiteral("画像ファイル加工（対象ファイル:") +
                 (selected >= 0 ? flist::FullPathOf(list_.entryText(selected)) : QString()) +
@@ -159,7 +158,7 @@ void frmGraphicFormat::ParameterLoad() {
         setStatus(QStringLiteral("変換したいファイルをエクスプローラからDrag&Dropしてください"));
         setWindowTitle(QStringLiteral("画像ファイル加工（対象ファイル未選択状態）"));
     }
-    if (GraphicTargetMode == 1 && selected >= 0) {
+    if (target_ == GraphicTarget::Selected && selected >= 0) {
         LEAD1->show();
         GraphicFileLoad(flist::FullPathOf(list_.entryText(selected)));
     }
@@ -244,7 +243,7 @@ void frmGraphicFormat::GraphicFileConvert() {
     if (running_)
         return;
     const Raised running(running_);
-    if (GraphicTargetMode == 1) {
+    if (target_ == GraphicTarget::Selected) {
         const int selected = list_.selectedIndex();
         if (selected < 0)
             return;
@@ -252,7 +251,7 @@ void frmGraphicFormat::GraphicFileConvert() {
         const QString text = list_.entryText(selected);
         if (convertOne(flist::FullPathOf(text), text))
             GraphicFileLoad(outFileName(text)); // the preview shows the result
-    } else if (GraphicTargetMode == 2) {
+    } else if (target_ == GraphicTarget::Checked) {
         LEAD1->show();
         {
             const ui::BusyPointer busy;

@@ -1,11 +1,13 @@
 #pragma once
 // The image conversion tool: writes converted copies of pictures (resized, turned, changed
 // in saturation and contrast, saved as JPEG, BMP or TIFF) into the output folder. Its target
-// is the file list's selected entry or its checked entries (GraphicTargetMode), and files
+// is the file list's selected entry or its checked entries, as the caller says, and files
 // dropped on it. Every parameter is a setting, written as soon as its control changes.
 //
-// The caller sets GraphicTargetMode and shows the tool modally (exec()). A run cannot be
-// started again or the tool closed until it has ended.
+// The caller shows the tool modally (exec()). A run cannot be started again or the tool
+// closed until it has ended.
+
+#include "lmv/windows/graphictarget.h"
 
 #include <QDialog>
 #include <functional>
@@ -24,7 +26,6 @@ namespace lmv {
 namespace imaging {
 class ImageView;
 }
-class GraphicTargetList;
 class StepArrows;
 
 class frmGraphicFormat : public QDialog {
@@ -34,9 +35,10 @@ public:
     // choice was cancelled.
     using FolderChooser = std::function<std::optional<QString>(QWidget* owner)>;
 
-    // list: the main window's file list; owner: the main window (its icon is taken).
-    frmGraphicFormat(const GraphicTargetList& list, FolderChooser chooseFolder,
-                     QWidget* owner = nullptr);
+    // list: the main window's file list; target: what of it is converted; owner: the main
+    // window (its icon is taken).
+    frmGraphicFormat(const GraphicTargetList& list, GraphicTarget target,
+                     FolderChooser chooseFolder, QWidget* owner = nullptr);
     ~frmGraphicFormat() override;
 
     // The output path of a source path or list entry text.
@@ -60,6 +62,7 @@ public:
     void picDrop_OLEDragDrop(const QStringList& files);
     void LEAD1_DblClick();
 
+    GraphicTarget target() const { return target_; }
     // A conversion run or a drop is being worked through.
     bool running() const { return running_; }
     // The text of the status bar's first panel.
@@ -110,6 +113,7 @@ private:
     void setStatus(const QString& text);
 
     const GraphicTargetList& list_;
+    const GraphicTarget target_;
     FolderChooser chooseFolder_;
     std::vector<Box> boxes_;
     bool running_ = false;

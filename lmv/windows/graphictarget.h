@@ -7,6 +7,10 @@
 
 namespace lmv {
 
+// What the conversion tool converts besides the files dropped on it: nothing, the file
+// list's selected entry, or its checked entries.
+enum class GraphicTarget { DropsOnly = 0, Selected = 1, Checked = 2 };
+
 class GraphicTargetList {
 public:
     virtual ~GraphicTargetList() = default;

@@ -21,7 +21,7 @@ public:
     // handling lists the current folder again.
     virtual void FolderTreeApInit() = 0;
     // Shows the destination chooser modally over owner. The chosen folder (ending with
-    // "/") when the chooser ended with OK and a folder (DestDirSelected), else nothing.
+    // "/") when the chooser ended with OK and a folder, else nothing.
     virtual std::optional<QString> DestDirSelect(QWidget* owner) = 0;
 };
 

@@ -15,8 +15,7 @@ protected:
     // The action chosen in the menu, then carried out on the entry at a list position
     // (FromMode 0) or on a cell (FromMode 1).
     void choose(int action, const QString& file, int FromMode, int Index) {
-        RightMenuResult = static_cast<qint16>(action);
-        commands.RightMenuClick(file, FromMode, Index);
+        commands.RightMenuClick(action, file, FromMode, Index);
     }
     QStringList shownBoxes() const {
         QStringList texts;

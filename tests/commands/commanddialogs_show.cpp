@@ -10,7 +10,6 @@
 #include "lmv/main/frmRightMenu.h"
 #include "lmv/main/frmSelType.h"
 #include "lmv/services/controlsetup.h"
-#include "lmv/services/globals.h"
 #include "platform/olex/server.h"
 
 #include <QApplication>
@@ -66,12 +65,10 @@ int main(int argc, char* argv[]) {
     frmDestDirSelect dest;
     dest.resize(420, 480);
     save(dest, out + QStringLiteral("/frmDestDirSelect.png"));
-    MkDirParent = IniData().CurrentDirectory;
-    frmMkDir mkdir;
+    frmMkDir mkdir(IniData().CurrentDirectory);
     mkdir.txtNewDirName->setText(QStringLiteral("新しいフォルダ"));
     save(mkdir, out + QStringLiteral("/frmMkDir.png"));
-    RenameSource = QStringLiteral("IMG_0001 夏休み.jpg");
-    frmRename rename;
+    frmRename rename(QStringLiteral("IMG_0001 夏休み.jpg"));
     save(rename, out + QStringLiteral("/frmRename.png"));
     return 0;
 }

@@ -11,7 +11,6 @@
 #include "lmv/main/filecommands.h"
 #include "lmv/main/frmDestDirSelect.h"
 #include "lmv/main/frmRename.h"
-#include "lmv/services/globals.h"
 #include "lmv/services/shfilelib.h"
 #include "tests/core/recordinggrid.h"
 #include "tests/support/testenv.h"
@@ -161,35 +160,36 @@ public:
     std::deque<std::optional<QString>> renames;
     std::deque<QString> folderNames;
     QStringList shown;
+    // The folder the last new-folder dialog was given, and what the last rename returned.
+    QString mkDirParent;
+    std::optional<QString> renamed;
 
-    void DestDirSelect(QWidget* owner) override {
+    std::optional<QString> DestDirSelect(QWidget* owner) override {
         shown << QStringLiteral("frmDestDirSelect");
-        DestDirSelected = false;
-        DestDirResult.clear();
         if (destinations.empty())
-            return;
+            return std::nullopt;
         const std::optional<QString> typed = destinations.front();
         destinations.pop_front();
-        if (typed)
-            frmDestDirSelect::Accept(*typed, owner);
+        return typed ? frmDestDirSelect::Accept(*typed, owner) : std::nullopt;
     }
-    void MkDir(QWidget*) override {
+    void MkDir(QWidget*, const QString& parent) override {
         shown << QStringLiteral("frmMkDir");
+        mkDirParent = parent;
         if (folderNames.empty())
             return;
-        DirMake(MkDirParent, folderNames.front());
+        DirMake(parent, folderNames.front());
         folderNames.pop_front();
     }
-    void Rename(QWidget* owner) override {
-        shown << QStringLiteral("frmRename ") + RenameSource;
-        RenameResult.clear();
-        RenameDone = false;
+    std::optional<QString> Rename(QWidget* owner, const QString& source) override {
+        shown << QStringLiteral("frmRename ") + source;
+        renamed.reset();
         if (renames.empty())
-            return;
+            return std::nullopt;
         const std::optional<QString> typed = renames.front();
         renames.pop_front();
-        if (typed)
-            frmRename::Apply(*typed, owner);
+        if (typed && frmRename::Apply(source, *typed, owner) == frmRename::Outcome::Renamed)
+            renamed = typed;
+        return renamed;
     }
 };
 
@@ -205,7 +205,6 @@ protected:
         Session().setFullPathListMode(false);
         Session().ThumbnailLoadMaxIndex = 3;
         Session().ThumbnailPageMaxIndex = 3;
-        RightMenuResult = 99;
         boxes().clear();
         shellUi().clear();
         startedPrograms().clear();

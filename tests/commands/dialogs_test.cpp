@@ -10,7 +10,6 @@
 #include "lmv/main/frmRightMenu.h"
 #include "lmv/main/frmSelType.h"
 #include "lmv/services/foldraproxy.h"
-#include "lmv/services/globals.h"
 #include "platform/drives/drives.h"
 #include "platform/ui/twips.h"
 #include "tests/support/indexbytexts.h"
@@ -112,7 +111,7 @@ TEST_F(Dialogs, TypeChooserButtonsPlacesAndResults) {
     chooser.show();
     EXPECT_EQ(chooser.focusWidget(), chooser.cmdCancel);
     chooser.cmdSeltype[3]->click();
-    EXPECT_EQ(SelTypeResult, 3);
+    EXPECT_EQ(chooser.result(), 3);
     EXPECT_FALSE(chooser.isVisible());
 }
 
@@ -147,16 +146,14 @@ TEST_F(Dialogs, ChoosersLeave99UnlessAButtonChose) {
     };
     for (const auto& w : ways) {
         SCOPED_TRACE(w.name);
-        SelTypeResult = 5;
-        RightMenuResult = 5;
         frmSelType chooser;
         chooser.show();
         w.close(chooser);
-        EXPECT_EQ(SelTypeResult, 99);
+        EXPECT_EQ(chooser.result(), 99);
         frmRightMenu menu;
         menu.show();
         w.close(menu);
-        EXPECT_EQ(RightMenuResult, 99);
+        EXPECT_EQ(menu.result(), 99);
     }
 }
 
@@ -169,21 +166,17 @@ TEST_F(Dialogs, ChooserOpensModallyAtThePointer) {
         auto* menu = static_cast<frmRightMenu*>(modal);
         menu->cmdResult[ActionStack]->click();
     });
-    frmRightMenu::Show();
+    EXPECT_EQ(frmRightMenu::Choose(), 8);
     EXPECT_EQ(placed, pointer);
-    EXPECT_EQ(RightMenuResult, 8);
 }
 
 TEST_F(Dialogs, DestinationChooserOpensAtTheNewestDestinationOrTheCurrentFolder) {
     IniData().DestDirList[0] = dir("b");
     IniData().DestDirList[1] = dir("a");
     IniData().DestDirCount = 2;
-    DestDirSelected = true;
-    DestDirResult = QStringLiteral("/stale/");
     {
         frmDestDirSelect chooser;
-        EXPECT_FALSE(DestDirSelected);
-        EXPECT_EQ(DestDirResult, QString());
+        EXPECT_EQ(chooser.chosen(), std::nullopt);
         EXPECT_EQ(chooser.windowTitle(), QStringLiteral("Destination Folder Select"));
         ASSERT_EQ(chooser.cboDestDir->count(), 2);
         EXPECT_EQ(chooser.cboDestDir->itemText(0), dir("b"));
@@ -218,8 +211,7 @@ TEST_F(Dialogs, AClickInTheTreeIsTheTypedDestination) {
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 8, r.center().y()));
     EXPECT_EQ(chooser.cboDestDir->currentText(), dir("a"));
     chooser.cmdOk->click();
-    EXPECT_TRUE(DestDirSelected);
-    EXPECT_EQ(DestDirResult, dir("a"));
+    EXPECT_EQ(chooser.chosen(), dir("a"));
 }
 
 TEST_F(Dialogs, DestinationOkTakesOnlyAFullPathAndAddsItsSeparator) {
@@ -227,14 +219,14 @@ TEST_F(Dialogs, DestinationOkTakesOnlyAFullPathAndAddsItsSeparator) {
         const char* name;
         QString typed;
         bool closes;
-        QString result;
+        std::optional<QString> result;
         bool warned;
     } cases[] = {
         {"separator added", root + QStringLiteral("/new"), true, root + QStringLiteral("/new/"),
          false},
         {"separator kept", dir("a"), true, dir("a"), false},
-        {"empty: stays, says nothing", QString(), false, QString(), false},
-        {"relative: stays and says why", QStringLiteral("backup"), false, QString(), true},
+        {"empty: stays, says nothing", QString(), false, std::nullopt, false},
+        {"relative: stays and says why", QStringLiteral("backup"), false, std::nullopt, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -244,8 +236,7 @@ TEST_F(Dialogs, DestinationOkTakesOnlyAFullPathAndAddsItsSeparator) {
         chooser.cboDestDir->setEditText(c.typed);
         chooser.cmdOk->click();
         EXPECT_EQ(chooser.isVisible(), !c.closes);
-        EXPECT_EQ(DestDirSelected, c.closes);
-        EXPECT_EQ(DestDirResult, c.result);
+        EXPECT_EQ(chooser.chosen(), c.result);
         EXPECT_EQ(test::boxes().shown().size(), c.warned ? 1u : 0u);
     }
 }
@@ -261,8 +252,7 @@ TEST_F(Dialogs, DestinationCancelAndCloseBoxChooseNothing) {
         else
             chooser.cmdCancel->click();
         EXPECT_FALSE(chooser.isVisible());
-        EXPECT_FALSE(DestDirSelected);
-        EXPECT_EQ(DestDirResult, QString());
+        EXPECT_EQ(chooser.chosen(), std::nullopt);
         EXPECT_EQ(IniData().DestDirCount, 0);
     }
 }
@@ -307,7 +297,7 @@ TEST_F(Dialogs, NewFolderFromTheChooserAppearsInItsTree) {
         dialog->cmdOk->click();
     });
     chooser.cmdMkDir->click();
-    EXPECT_EQ(MkDirParent, dir("cur"));
+    // Made in the tree's folder.
     EXPECT_TRUE(QFileInfo(dir("cur") + QStringLiteral("made here")).isDir());
     // The tree was built again at the same folder and shows the new one below it.
     EXPECT_EQ(chooser.destFoldra()->CurrentDirectory(), dir("cur"));
@@ -322,8 +312,7 @@ TEST_F(Dialogs, NewFolderFromTheChooserAppearsInItsTree) {
 }
 
 TEST_F(Dialogs, NewFolderDialogEnterMovesToOkAndASecondEnterMakesTheFolder) {
-    MkDirParent = dir("cur");
-    frmMkDir dialog;
+    frmMkDir dialog(dir("cur"));
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     EXPECT_TRUE(dialog.txtNewDirName->text().isEmpty());
@@ -339,11 +328,10 @@ TEST_F(Dialogs, NewFolderDialogEnterMovesToOkAndASecondEnterMakesTheFolder) {
 }
 
 TEST_F(Dialogs, NewFolderThatCannotBeMadeIsReportedAndTheDialogCloses) {
-    MkDirParent = dir("cur");
     for (const char* name : {"a/b", ".."}) {
         SCOPED_TRACE(name);
         test::boxes().clear();
-        frmMkDir dialog;
+        frmMkDir dialog(dir("cur"));
         dialog.show();
         dialog.txtNewDirName->setText(QString::fromUtf8(name));
         dialog.cmdOk->click();
@@ -356,16 +344,12 @@ TEST_F(Dialogs, NewFolderThatCannotBeMadeIsReportedAndTheDialogCloses) {
 TEST_F(Dialogs, RenameDialogOffersTheTextAndRenamesByIt) {
     test::writeFile(dir("cur") + QStringLiteral("old.jpg"), "x");
     test::writeFile(dir("cur") + QStringLiteral("taken.jpg"), "t");
-    RenameSource = QStringLiteral("old.jpg");
-    RenameDone = true;
-    RenameResult = QStringLiteral("stale");
     {
-        frmRename dialog;
+        frmRename dialog(QStringLiteral("old.jpg"));
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         EXPECT_EQ(dialog.txtFileName->text(), QStringLiteral("old.jpg"));
-        EXPECT_FALSE(RenameDone);
-        EXPECT_EQ(RenameResult, QString());
+        EXPECT_EQ(dialog.renamed(), std::nullopt);
         EXPECT_EQ(QApplication::focusWidget(), dialog.txtFileName);
         dialog.txtFileName->clear();
         EXPECT_FALSE(dialog.cmdOk->isEnabled()); // an empty name renames nothing
@@ -378,20 +362,17 @@ TEST_F(Dialogs, RenameDialogOffersTheTextAndRenamesByIt) {
         EXPECT_EQ(QApplication::focusWidget(), dialog.cmdOk);
         QTest::keyClick(dialog.cmdOk, Qt::Key_Return);
         EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.renamed(), QStringLiteral("new name.jpg"));
     }
-    EXPECT_TRUE(RenameDone);
-    EXPECT_EQ(RenameResult, QStringLiteral("new name.jpg"));
     EXPECT_TRUE(QFile::exists(dir("cur") + QStringLiteral("new name.jpg")));
 
     // Refused by the file layer: the dialog closes, nothing is done.
-    RenameSource = QStringLiteral("new name.jpg");
-    frmRename dialog;
+    frmRename dialog(QStringLiteral("new name.jpg"));
     dialog.show();
     dialog.txtFileName->setText(QStringLiteral("taken.jpg"));
     dialog.cmdOk->click();
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_FALSE(RenameDone);
-    EXPECT_EQ(RenameResult, QString());
+    EXPECT_EQ(dialog.renamed(), std::nullopt);
     EXPECT_EQ(test::readFile(dir("cur") + QStringLiteral("taken.jpg")), "t");
 }
 
@@ -399,20 +380,17 @@ TEST_F(Dialogs, RenameOfTheCurrentFolderAndOfASearchResult) {
     const QString photos = root + QStringLiteral("/Photos/");
     QDir().mkpath(photos);
     IniData().CurrentDirectory = photos;
-    RenameSource = photos;
-    EXPECT_TRUE(frmRename::Apply(root + QStringLiteral("/Pictures/"), nullptr));
-    EXPECT_TRUE(RenameDone);
-    EXPECT_EQ(RenameResult, root + QStringLiteral("/Pictures/"));
+    EXPECT_EQ(frmRename::Apply(photos, root + QStringLiteral("/Pictures/"), nullptr),
+              frmRename::Outcome::Renamed);
     EXPECT_EQ(IniData().CurrentDirectory, root + QStringLiteral("/Pictures/"));
     EXPECT_TRUE(QFileInfo(root + QStringLiteral("/Pictures")).isDir());
 
     // Search results: full paths, no CurrentDirectory before them.
     Session().setFullPathListMode(true);
     test::writeFile(dir("a") + QStringLiteral("hit.jpg"), "h");
-    RenameSource = dir("a") + QStringLiteral("hit.jpg");
-    RenameDone = false;
-    EXPECT_TRUE(frmRename::Apply(dir("a") + QStringLiteral("renamed.jpg"), nullptr));
-    EXPECT_TRUE(RenameDone);
+    EXPECT_EQ(frmRename::Apply(dir("a") + QStringLiteral("hit.jpg"),
+                               dir("a") + QStringLiteral("renamed.jpg"), nullptr),
+              frmRename::Outcome::Renamed);
     EXPECT_TRUE(QFile::exists(dir("a") + QStringLiteral("renamed.jpg")));
 }
 
@@ -453,8 +431,7 @@ TEST_F(Dialogs, DestinationTakesTheTypedPathNotAHistoryEntryItBegins) {
     EXPECT_EQ(chooser.cboDestDir->currentText(), root + QStringLiteral("/a"));
     EXPECT_FALSE(chooser.cboDestDir->lineEdit()->hasSelectedText());
     chooser.cmdOk->click();
-    EXPECT_TRUE(DestDirSelected);
-    EXPECT_EQ(DestDirResult, dir("a"));
+    EXPECT_EQ(chooser.chosen(), dir("a"));
     EXPECT_EQ(IniData().DestDirList[0], dir("a"));
     EXPECT_EQ(IniData().DestDirList[1], dir("a") + QStringLiteral("sub/"));
 }
@@ -468,12 +445,10 @@ TEST_F(Dialogs, EnterInTheDestinationPathBoxIsOk) {
         modalOpenedBy([&] { QTest::keyClick(chooser.cboDestDir->lineEdit(), Qt::Key_Return); });
     EXPECT_EQ(opened, QString()); // not the new-folder dialog
     EXPECT_FALSE(chooser.isVisible());
-    EXPECT_TRUE(DestDirSelected);
-    EXPECT_EQ(DestDirResult, dir("b"));
+    EXPECT_EQ(chooser.chosen(), dir("b"));
 }
 
 TEST_F(Dialogs, NewFolderWithATakenNameSaysSoAndNamesIt) {
-    MkDirParent = dir("cur");
     QDir().mkpath(dir("cur") + QStringLiteral("写真"));
     test::writeFile(dir("cur") + QStringLiteral("memo"), "keep");
     const struct {
@@ -488,7 +463,7 @@ TEST_F(Dialogs, NewFolderWithATakenNameSaysSoAndNamesIt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         test::boxes().clear();
-        frmMkDir dialog;
+        frmMkDir dialog(dir("cur"));
         dialog.show();
         dialog.txtNewDirName->setText(QString::fromUtf8(c.name));
         dialog.cmdOk->click();
@@ -529,15 +504,13 @@ TEST_F(Dialogs, EscAndEnterInTheChoosersTreeOrDriveListReachTheDialog) {
         const QString opened = modalOpenedBy([&] { QTest::keyClick(target, c.key); });
         EXPECT_EQ(opened, QString());
         EXPECT_FALSE(chooser.isVisible());
-        EXPECT_EQ(DestDirSelected, c.chosen);
-        EXPECT_EQ(DestDirResult, c.chosen ? dir("cur") : QString());
+        EXPECT_EQ(chooser.chosen(), c.chosen ? std::optional(dir("cur")) : std::nullopt);
         EXPECT_EQ(keyDowns, 1); // the control's own event comes first
     }
 }
 
 TEST_F(Dialogs, ChoosersShowTheirFocusAndEnterPressesTheFocusedButton) {
-    const auto check = [](PictureChooser& chooser, QToolButton* cancel, QToolButton* other,
-                          qint16& result) {
+    const auto check = [](PictureChooser& chooser, QToolButton* cancel, QToolButton* other) {
         chooser.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser));
         ASSERT_EQ(chooser.focusWidget(), cancel);
@@ -548,20 +521,19 @@ TEST_F(Dialogs, ChoosersShowTheirFocusAndEnterPressesTheFocusedButton) {
         // Enter presses the focused button.
         QTest::keyClick(other, Qt::Key_Return);
         EXPECT_FALSE(chooser.isVisible());
-        EXPECT_EQ(result, other->property("Index").toInt());
+        EXPECT_EQ(chooser.result(), other->property("Index").toInt());
     };
     {
         frmSelType chooser;
-        check(chooser, chooser.cmdCancel, chooser.cmdSeltype[3], SelTypeResult);
+        check(chooser, chooser.cmdCancel, chooser.cmdSeltype[3]);
     }
     {
         frmRightMenu menu;
-        check(menu, menu.cmdCancel, menu.cmdResult[ActionStack], RightMenuResult);
+        check(menu, menu.cmdCancel, menu.cmdResult[ActionStack]);
     }
     frmSelType chooser;
     chooser.show();
-    SelTypeResult = 5;
     QTest::keyClick(chooser.cmdCancel, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_FALSE(chooser.isVisible());
-    EXPECT_EQ(SelTypeResult, 99);
+    EXPECT_EQ(chooser.result(), 99);
 }

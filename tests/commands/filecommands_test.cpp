@@ -263,7 +263,7 @@ TEST_F(FileMenu, RenameActsOnTheSelectedEntryOnlyAndSaysSoWhenEntriesAreChecked)
 TEST_F(FileMenu, NewFolderIsMadeInTheCurrentFolderAndTheTreeBuiltAgain) {
     dialogs.folderNames = {QStringLiteral("新しいフォルダ")};
     commands.mnuFileFolderCreate_Click();
-    EXPECT_EQ(MkDirParent, folder);
+    EXPECT_EQ(dialogs.mkDirParent, folder);
     EXPECT_TRUE(QFileInfo(at(QStringLiteral("新しいフォルダ"))).isDir());
     EXPECT_EQ(host.calls, QStringList{"FolderTreeApInit"});
 }
@@ -359,7 +359,7 @@ TEST_F(FileMenu, FolderRenameGivesTheNewCurrentFolderItsSeparator) {
     EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("frmRename ") + folder});
     EXPECT_TRUE(QFile::exists(renamed + QStringLiteral("/a.jpg")));
     EXPECT_EQ(IniData().CurrentDirectory, renamed + u'/');
-    EXPECT_EQ(RenameResult, renamed);
+    EXPECT_EQ(dialogs.renamed, renamed);
     EXPECT_EQ(host.calls,
               (QStringList{"PlayerStopClose", "FolderTreeSetDirectory " + renamed + u'/',
                            "FolderTreeApInit"}));

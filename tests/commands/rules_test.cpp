@@ -8,7 +8,6 @@
 #include "lmv/core/desthistory.h"
 #include "lmv/core/droprules.h"
 #include "lmv/core/renamerules.h"
-#include "lmv/services/globals.h"
 #include "tests/core/recordinggrid.h"
 #include "tests/support/testenv.h"
 

@@ -2,7 +2,6 @@
 // it offers, the window's size, and its caption; an entry that is not in the list.
 #include "common/apppath.h"
 #include "lmv/core/browsesession.h"
-#include "lmv/services/globals.h"
 #include "lmv/services/medioraproxy.h"
 #include "lmv/services/sonitraproxy.h"
 #include "lmv/windows/fulldispindex.h"

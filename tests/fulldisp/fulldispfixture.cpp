@@ -2,7 +2,6 @@
 
 #include "common/filetype.h"
 #include "lmv/core/browsesession.h"
-#include "lmv/services/globals.h"
 #include "lmv/windows/fulldispindex.h"
 #include "platform/imaging/imageview.h"
 #include "platform/olex/container.h"

@@ -6,7 +6,6 @@
 #include "lmv/main/frmMain.h"
 #include "lmv/main/startup.h"
 #include "lmv/main/thumbnailpage.h"
-#include "lmv/services/globals.h"
 #include "lmv/widgets/filelistview.h"
 #include "platform/ui/busy.h"
 #include "tests/support/testenv.h"

@@ -6,7 +6,6 @@
 #include "lmv/main/program.h"
 #include "lmv/main/quicklist.h"
 #include "lmv/services/foldraproxy.h"
-#include "lmv/services/globals.h"
 #include "lmv/widgets/filelistview.h"
 #include "lmv/widgets/tabstrip.h"
 #include "platform/drives/drives.h"

@@ -14,7 +14,6 @@
 #include "lmv/main/program.h"
 #include "lmv/main/thumbnailpage.h"
 #include "lmv/services/controlsetup.h"
-#include "lmv/services/globals.h"
 #include "lmv/widgets/tabstrip.h"
 #include "platform/olex/server.h"
 #include "platform/ui/msgbox.h"

@@ -10,7 +10,6 @@
 #include "lmv/main/frmMain.h"
 #include "lmv/main/program.h"
 #include "lmv/main/thumbnailpage.h"
-#include "lmv/services/globals.h"
 #include "lmv/services/medioraproxy.h"
 #include "lmv/widgets/filelistview.h"
 #include "lmv/widgets/tabstrip.h"

@@ -18,7 +18,6 @@
 #include "lmv/windows/frmGraphicFormat.h"
 #include "lmv/windows/frmOption.h"
 #include "lmv/windows/frmStack.h"
-#include "lmv/windows/handover.h"
 #include "platform/ui/twips.h"
 #include "tests/support/keyfiledesktop.h"
 #include "tests/support/testenv.h"
@@ -187,12 +186,13 @@ TEST_F(Menus, TheExternalCommandNotesTheChecksAndOpensTheLauncherOnTheSelectedEn
     load();
     select(QStringLiteral("b.png"));
     QString shownName;
-    whenModal([&](QWidget* modal) {
+    const auto readName = [&](QWidget* modal) {
         if (auto* launcher = qobject_cast<lmv::frmExec*>(modal)) {
             shownName = launcher->lblFileName->text();
             launcher->cmdCancel->click();
         }
-    });
+    };
+    whenModal(readName);
     w->action(Cmd::RunExec)->trigger();
     EXPECT_EQ(modalSeen, QStringList{QStringLiteral("lmv::frmExec")});
     EXPECT_EQ(shownName, QStringLiteral("b.png"));
@@ -200,10 +200,11 @@ TEST_F(Menus, TheExternalCommandNotesTheChecksAndOpensTheLauncherOnTheSelectedEn
 
     // With checked entries the note comes first; the launcher still takes the selected one.
     check(QStringLiteral("a.png"));
-    whenModal();
+    shownName.clear();
+    whenModal(readName);
     w->action(Cmd::RunExec)->trigger();
     EXPECT_EQ(modalSeen.size(), 2);
-    EXPECT_EQ(lmv::ExecFileName, QStringLiteral("b.png"));
+    EXPECT_EQ(shownName, QStringLiteral("b.png"));
     ASSERT_EQ(test::boxes().shown().size(), 1u);
     EXPECT_EQ(test::boxes().shown()[0].prompt,
               QStringLiteral("外部コマンド起動は選択中のファイル(b.png)に対してのみ有効です。\r"
@@ -291,11 +292,10 @@ TEST_F(Menus, TheConversionToolTakesItsTargetFromTheList) {
             deselect();
         if (c.checked)
             check(QLatin1String(c.checked));
-        lmv::GraphicTargetMode = -1;
         int modeSeen = -1;
         whenModal([&](QWidget* modal) {
-            if (qobject_cast<lmv::frmGraphicFormat*>(modal))
-                modeSeen = lmv::GraphicTargetMode;
+            if (auto* tool = qobject_cast<lmv::frmGraphicFormat*>(modal))
+                modeSeen = static_cast<int>(tool->target());
         });
         w->action(Cmd::ToolGraphic)->trigger();
         EXPECT_EQ(modeSeen, c.mode);

@@ -6,7 +6,6 @@
 #include "lmv/main/frmMain.h"
 #include "lmv/main/program.h"
 #include "lmv/main/viewrefresh.h"
-#include "lmv/services/globals.h"
 #include "lmv/widgets/filelistview.h"
 #include "tests/support/testenv.h"
 

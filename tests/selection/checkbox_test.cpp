@@ -4,7 +4,6 @@
 #include "lmv/core/browsesession.h"
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/singleviewpage.h"
-#include "lmv/services/globals.h"
 #include "lmv/services/medioraproxy.h"
 #include "lmv/widgets/filelistview.h"
 #include "tests/selection/mainfixture.h"

@@ -6,7 +6,6 @@
 #include "lmv/main/folderpane.h"
 #include "lmv/main/singleviewpage.h"
 #include "lmv/main/thumbnailpage.h"
-#include "lmv/services/globals.h"
 #include "lmv/widgets/filelistview.h"
 #include "platform/olex/container.h"
 #include "platform/ui/busy.h"

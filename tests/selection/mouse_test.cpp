@@ -7,14 +7,13 @@
 #include "lmv/main/fileviewpane.h"
 #include "lmv/main/selection.h"
 #include "lmv/main/singleviewpage.h"
-#include "lmv/services/globals.h"
 #include "lmv/services/medioraproxy.h"
 #include "lmv/services/regeditlib.h"
 #include "lmv/widgets/filelistview.h"
+#include "lmv/windows/frmExec.h"
 #include "lmv/windows/frmFullDisp.h"
 #include "lmv/windows/fulldispindex.h"
 #include "lmv/windows/fulldispwindow.h"
-#include "lmv/windows/handover.h"
 #include "platform/olex/container.h"
 #include "platform/ui/toolbarkeys.h"
 #include "tests/imaging/imagefixtures.h"
@@ -30,6 +29,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -267,7 +267,8 @@ TEST_F(Mouse, TheActionMenuCarriesOutItsActionsOnTheSelectedEntryInTheWindow) {
         dialogs.destinations = {dest};
         dialogs.renames = {QStringLiteral("b.png")};
         whenModal(QStringLiteral("frmExec"), [&launcherShown](QWidget* launcher) {
-            launcherShown = launcher->objectName() + u' ' + ExecFileName;
+            launcherShown = launcher->objectName() + u' ' +
+                            static_cast<frmExec*>(launcher)->lblFileName->text();
             static_cast<QDialog*>(launcher)->reject();
         });
         click(QString::fromLatin1(c.entry));

@@ -7,7 +7,6 @@
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/folderpane.h"
 #include "lmv/main/singleviewpage.h"
-#include "lmv/services/globals.h"
 #include "lmv/widgets/filelistview.h"
 #include "platform/olex/container.h"
 #include "tests/imaging/imagefixtures.h"

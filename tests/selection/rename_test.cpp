@@ -3,7 +3,6 @@
 // renames nothing.
 #include "lmv/core/browsesession.h"
 #include "lmv/main/filelistpane.h"
-#include "lmv/services/globals.h"
 #include "lmv/widgets/filelistview.h"
 #include "tests/selection/mainfixture.h"
 

@@ -1,6 +1,5 @@
 #include "common/textfile.h"
 #include "lmv/core/browsesession.h"
-#include "lmv/services/globals.h"
 #include "tests/support/localescope.h"
 #include "tests/support/testenv.h"
 

@@ -3,7 +3,6 @@
 #include "common/filetype.h"
 #include "lmv/main/program.h"
 #include "lmv/main/startup.h"
-#include "lmv/services/globals.h"
 #include "lmv/windows/fulldispindex.h"
 #include "lmv/windows/fulldispwindow.h"
 #include "platform/ui/msgbox.h"

@@ -24,7 +24,6 @@
 #include "lmv/windows/fulldisphost.h"
 #include "lmv/windows/fulldispindex.h"
 #include "lmv/windows/fulldispwindow.h"
-#include "lmv/windows/handover.h"
 #include "lmv/windows/savedialog.h"
 #include "platform/olex/server.h"
 #include "platform/ui/msgbox.h"
@@ -125,7 +124,7 @@ int main(int argc, char** argv) {
         report(editor, QStringLiteral("filetypeedit"));
     }
     {
-        frmExec launcher(&owner);
+        frmExec launcher(QString(), &owner);
         report(launcher, QStringLiteral("launcher"));
     }
     {
@@ -133,9 +132,9 @@ int main(int argc, char** argv) {
         sample.fill(Qt::darkCyan);
         sample.save(IniData().CurrentDirectory + QStringLiteral("sample.png"));
         const test::OnePicture list;
-        GraphicTargetMode = 1;
         frmGraphicFormat tool(
-            list, [](QWidget*) { return std::optional<QString>(); }, &owner);
+            list, GraphicTarget::Selected, [](QWidget*) { return std::optional<QString>(); },
+            &owner);
         report(tool, QStringLiteral("conversion"));
     }
     {

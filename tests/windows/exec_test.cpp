@@ -1,9 +1,7 @@
 // The command launcher: its list of ten commands, drops, and how it starts a program.
 #include "common/rterror.h"
 #include "lmv/core/browsesession.h"
-#include "lmv/services/globals.h"
 #include "lmv/windows/frmExec.h"
-#include "lmv/windows/handover.h"
 #include "tests/support/testenv.h"
 #include "tests/windows/filedrops.h"
 #include "tests/windows/scripteddialog.h"
@@ -31,7 +29,6 @@ protected:
         folder = test::makeDir(QStringLiteral("target")) + u'/';
         IniData().CurrentDirectory = folder;
         Session().setFullPathListMode(false);
-        ExecFileName = QStringLiteral("photo.jpg");
         test::boxes().clear();
     }
     void TearDown() override {
@@ -43,8 +40,9 @@ protected:
         for (int i = 0; i < 10; ++i)
             IniData().ExecuteList[size_t(i)] = i < count ? QStringLiteral("/opt/cmd%1").arg(i) : "";
     }
-    frmExec& open() {
-        launcher = std::make_unique<frmExec>();
+    // The launcher on a list entry's text.
+    frmExec& open(const QString& fileName = QStringLiteral("photo.jpg")) {
+        launcher = std::make_unique<frmExec>(fileName);
         return *launcher;
     }
     QStringList listed() const {
@@ -115,8 +113,7 @@ TEST_F(Launcher, LoadShowsTheTargetAndTheCommandsUpToTheFirstEmptySlot) {
 
 TEST_F(Launcher, SearchResultsGiveTheEntrysOwnPath) {
     Session().setFullPathListMode(true);
-    ExecFileName = QStringLiteral("/elsewhere/sub/photo.jpg");
-    open();
+    open(QStringLiteral("/elsewhere/sub/photo.jpg"));
     EXPECT_EQ(launcher->targetPath(), QStringLiteral("/elsewhere/sub/photo.jpg"));
 }
 
@@ -205,9 +202,8 @@ TEST_F(Launcher, TheProgramGetsTheTargetAsItsOneArgument) {
     for (const QString& name : names) {
         QFile::remove(r.record);
         test::writeFile(folder + name, "x");
-        ExecFileName = name;
         IniData().ExecuteList[0] = r.program;
-        open();
+        open(name);
         select(0);
         launcher->cmdOk->click();
         EXPECT_EQ(recordedArgs(r.record), QStringList{folder + name}) << name.toStdString();

@@ -4,11 +4,9 @@
 #include "common/filetype.h"
 #include "common/vbnum.h"
 #include "lmv/core/browsesession.h"
-#include "lmv/services/globals.h"
 #include "lmv/windows/frmGraphicFormat.h"
 #include "lmv/windows/graphicconvert.h"
 #include "lmv/windows/graphictarget.h"
-#include "lmv/windows/handover.h"
 #include "lmv/windows/steparrows.h"
 #include "platform/imaging/imageerror.h"
 #include "platform/imaging/imageview.h"
@@ -81,14 +79,13 @@ protected:
         IniData().CurrentDirectory = src;
         IniData().OutDirectory = out;
         Session().setFullPathListMode(false);
-        GraphicTargetMode = 0;
         test::boxes().clear();
     }
     void TearDown() override { Session().setFullPathListMode(false); }
 
     frmGraphicFormat& open(std::optional<QString> chosenFolder = std::nullopt) {
         folderAsked = 0;
-        tool = std::make_unique<frmGraphicFormat>(list, [this, chosenFolder](QWidget*) {
+        tool = std::make_unique<frmGraphicFormat>(list, target, [this, chosenFolder](QWidget*) {
             ++folderAsked;
             return chosenFolder;
         });
@@ -108,6 +105,7 @@ protected:
     }
 
     FakeList list;
+    GraphicTarget target = GraphicTarget::DropsOnly; // what the next open() converts
     std::unique_ptr<frmGraphicFormat> tool;
     QString src, out;
     int folderAsked = 0;
@@ -184,7 +182,7 @@ TEST_F(Conversion, OpeningTakesTheSettingsAndTheTarget) {
               QStringLiteral("変換したいファイルをエクスプローラからDrag&Dropしてください"));
     EXPECT_EQ(tool->windowTitle(), QStringLiteral("画像ファイル加工（対象ファイル未選択状態）"));
 
-    GraphicTargetMode = 2;
+    target = GraphicTarget::Checked;
     open();
     EXPECT_TRUE(tool->cmdFormatChange->isEnabled());
     EXPECT_EQ(tool->statusText(),
@@ -258,7 +256,7 @@ TEST_F(Conversion, TheSelectedEntryTurnedClockwiseAtHalfSize) {
     writePicture(src + QStringLiteral("photo.png"), "png");
     list.entries = {{QStringLiteral("photo.png")}};
     list.selected = 0;
-    GraphicTargetMode = 1;
+    target = GraphicTarget::Selected;
     IniData().OutFormat = QStringLiteral("BMP");
     IniData().RotateMode = 2;
     IniData().GraphicSize = 50;
@@ -297,7 +295,7 @@ TEST_F(Conversion, CheckedEntriesOfAMixedFolder) {
                     {QStringLiteral("bad.jpg"), true}, {QStringLiteral("c.gif"), true},
                     {QStringLiteral("d.txt"), true},   {QStringLiteral("e.jpg"), false},
                     {QStringLiteral("f.bmp"), true}};
-    GraphicTargetMode = 2;
+    target = GraphicTarget::Checked;
     IniData().GraphicSize = 50;
     open();
     test::boxes().answer(ui::vbRetry);
@@ -319,7 +317,7 @@ TEST_F(Conversion, SearchResultsGiveTheEntriesTheirOwnPaths) {
     writePicture(deeper + QStringLiteral("x.png"), "png");
     Session().setFullPathListMode(true);
     list.entries = {{deeper + QStringLiteral("x.png"), true}};
-    GraphicTargetMode = 2;
+    target = GraphicTarget::Checked;
     open();
     tool->cmdFormatChange->click();
     EXPECT_EQ(outputs(), QStringList{"x.JPG"});
@@ -331,7 +329,7 @@ TEST_F(Conversion, TheSourceItselfIsNeverTheTarget) {
     IniData().OutDirectory = src;
     list.entries = {{QStringLiteral("same.JPG"), true}};
     list.selected = 0;
-    GraphicTargetMode = 1;
+    target = GraphicTarget::Selected;
     open();
     tool->cmdFormatChange->click();
     ASSERT_EQ(test::boxes().shown().size(), 1u);
@@ -347,7 +345,7 @@ TEST_F(Conversion, AFailedSaveNamesTheOutputAndKeepsWhatWasThere) {
     QDir().mkpath(out + QStringLiteral("p.JPG")); // a folder where the output should go
     list.entries = {{QStringLiteral("p.png")}};
     list.selected = 0;
-    GraphicTargetMode = 1;
+    target = GraphicTarget::Selected;
     open();
     tool->cmdFormatChange->click();
     ASSERT_EQ(test::boxes().shown().size(), 1u);
@@ -379,7 +377,7 @@ TEST_F(Conversion, ARunCannotBeStartedAgainOrTheToolClosed) {
     writePicture(src + QStringLiteral("a.png"), "png");
     test::writeFile(src + QStringLiteral("bad.jpg"), "not a picture");
     list.entries = {{QStringLiteral("a.png"), true}, {QStringLiteral("bad.jpg"), true}};
-    GraphicTargetMode = 2;
+    target = GraphicTarget::Checked;
     open();
     tool->show();
     int finished = 0;
@@ -436,7 +434,7 @@ TEST_F(Conversion, TheFocusStartsOnThePanelAndThePreviewIsTheLastTabStop) {
     writePicture(src + QStringLiteral("photo.png"), "png");
     list.entries = {{QStringLiteral("photo.png")}};
     list.selected = 0;
-    GraphicTargetMode = 1;
+    target = GraphicTarget::Selected;
     open();
     tool->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(tool.get()));
@@ -458,7 +456,7 @@ TEST_F(Conversion, EnterPressesTheFocusedButton) {
     writePicture(src + QStringLiteral("photo.png"), "png");
     list.entries = {{QStringLiteral("photo.png")}};
     list.selected = 0;
-    GraphicTargetMode = 1;
+    target = GraphicTarget::Selected;
     const struct {
         QPushButton* frmGraphicFormat::*button;
         Qt::Key key;

@@ -12,7 +12,6 @@
 #include "lmv/windows/frmFileTypeEdit.h"
 #include "lmv/windows/frmGraphicFormat.h"
 #include "lmv/windows/frmOption.h"
-#include "lmv/windows/handover.h"
 #include "platform/olex/server.h"
 #include "tests/windows/onepicture.h"
 
@@ -92,8 +91,7 @@ int main(int argc, char** argv) {
                                  QStringLiteral("/opt/very/long/path/to/a/program/that/needs/a/"
                                                 "horizontal/scroll/bar/to/be/read/image-tool"),
                                  QStringLiteral("/usr/local/bin/exiftool")};
-        ExecFileName = QStringLiteral("夏休み 2003.jpg");
-        frmExec launcher;
+        frmExec launcher(QStringLiteral("夏休み 2003.jpg"));
         launcher.List1->setCurrentRow(0);
         shoot(launcher, QStringLiteral("exec"));
     }
@@ -102,12 +100,10 @@ int main(int argc, char** argv) {
         IniData().OutDirectory = g_out + u'/';
         writeSample(g_out + QStringLiteral("/sample.png"));
         test::OnePicture list;
-        GraphicTargetMode = 1;
-        frmGraphicFormat tool(list, {});
+        frmGraphicFormat tool(list, GraphicTarget::Selected, {});
         shoot(tool, QStringLiteral("graphicformat-selected"));
         IniData().OutFormat = QStringLiteral("BMP");
-        GraphicTargetMode = 0;
-        frmGraphicFormat dropOnly(list, {});
+        frmGraphicFormat dropOnly(list, GraphicTarget::DropsOnly, {});
         shoot(dropOnly, QStringLiteral("graphicformat-drop"));
     }
     {
