@@ -1,6 +1,6 @@
 #include "lmv/windows/fulldispicons.h"
 
-#include "lmv/main/drawnicons.h"
+#include "lmv/widgets/drawnicons.h"
 
 #include <QPainter>
 #include <QPainterPath>

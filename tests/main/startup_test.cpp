@@ -8,6 +8,7 @@
 #include "lmv/main/program.h"
 #include "lmv/main/quicklist.h"
 #include "lmv/main/startup.h"
+#include "lmv/widgets/splashpicture.h"
 #include "platform/ui/toolbarkeys.h"
 #include "platform/ui/twips.h"
 #include "tests/support/filesizelimit.h"
@@ -203,10 +204,11 @@ TEST_F(StartUp, SplashIsShownUnlessTheMarkerExists) {
 }
 
 TEST(Splash, VersionText) {
-    EXPECT_EQ(frmSplash::VersionText(2, 1, 3), QStringLiteral("Version 2.13"));
+    EXPECT_EQ(VersionText(2, 1, 3), QStringLiteral("Version 2.13"));
     frmSplash* s = frmSplash::instance();
     EXPECT_EQ(s->lblCompany->text(), QStringLiteral("Pellworth Project"));
-    EXPECT_TRUE(s->lblVersion->text().startsWith(QStringLiteral("Version ")));
+    EXPECT_EQ(s->lblVersion->text(), ProgramVersionText());
+    EXPECT_FALSE(s->picLogo->pixmap().isNull());
     frmSplash::unload();
     frmSplash::unload(); // harmless when not loaded
     EXPECT_FALSE(frmSplash::loaded());

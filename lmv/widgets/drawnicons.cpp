@@ -1,4 +1,4 @@
-#include "lmv/main/drawnicons.h"
+#include "lmv/widgets/drawnicons.h"
 
 #include <QHash>
 #include <QIconEngine>
