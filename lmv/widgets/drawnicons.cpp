@@ -645,4 +645,11 @@ QPixmap TitlePicture(int width, int height) {
     return pm;
 }
 
+QIcon GridIcon(const std::function<void(QPainter&)>& draw, std::initializer_list<int> sizes) {
+    QIcon icon;
+    for (const int size : sizes)
+        icon.addPixmap(render(size, draw));
+    return icon;
+}
+
 } // namespace lmv

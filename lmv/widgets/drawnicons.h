@@ -6,6 +6,10 @@
 #include <QIcon>
 #include <QPixmap>
 #include <array>
+#include <functional>
+#include <initializer_list>
+
+class QPainter;
 
 namespace lmv {
 
@@ -23,5 +27,8 @@ QIcon ChooserCancelIcon();
 
 // The title picture over the folder pane.
 QPixmap TitlePicture(int width, int height);
+
+// A picture drawn on a 16 x 16 grid, as an icon that holds it drawn at each of the sizes.
+QIcon GridIcon(const std::function<void(QPainter&)>& draw, std::initializer_list<int> sizes);
 
 } // namespace lmv
