@@ -36,7 +36,7 @@ namespace {
 class StartUp : public ::testing::Test {
 protected:
     void SetUp() override {
-        setEndProgramHook([this] { ++ends; });
+        test::installTestSeams([this](Seams& s) { s.endProgram = [this] { ++ends; }; });
         for (const char* f : {"LMV.INI", "LMV.EXT", "NOSPLASH"})
             QFile::remove(DataFilePath(QLatin1String(f)));
         test::boxes().clear();
@@ -387,16 +387,17 @@ TEST_F(StartUp, AnEndOfTheSessionDuringTheStartUpEndsItOnceItIsDone) {
     // The end arrives while the start-up shows a box (a settings line it cannot read): the
     // box is closed, the start-up finishes, and the exit path saves what it read.
     test::writeFile(ini(), "DirQuickMode=yes\r\nCinemaTimer= 4 \r\n");
-    setEndProgramHook([this] { ++ends; });
     struct EndingBoxes : ui::MessageBoxService {
         int show(QWidget*, const QString&, int style, const QString&) override {
             EndSession();
             return ui::closedAnswerOf(style);
         }
     };
-    auto scripted = ui::setMessageBoxService(std::make_unique<EndingBoxes>());
+    test::installTestSeams([this](Seams& s) {
+        s.endProgram = [this] { ++ends; };
+        s.messageBoxes = std::make_unique<EndingBoxes>();
+    });
     const bool running = Main(QString());
-    ui::setMessageBoxService(std::move(scripted));
     EXPECT_FALSE(running);
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(MainForm->isVisible());

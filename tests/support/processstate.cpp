@@ -2,8 +2,8 @@
 
 #include "common/filetype.h"
 #include "platform/registry/registry.h"
+#include "platform/seams/seams.h"
 #include "platform/ui/busy.h"
-#include "platform/ui/ending.h"
 #include "tests/support/testenv.h"
 
 #include <QApplication>
@@ -91,15 +91,15 @@ void resetBeforeEveryTest() {
 }
 
 void ResetProcessState() {
+    // The test seams afresh, first: a double that the last test installed (and that may
+    // refer to that test's own objects) goes with it.
+    installSeams(testSeams());
     for (const auto& reset : layerResets())
         reset();
     // Windows closed or unloaded by a test go now, not in the middle of the next one.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     while (ui::busyPointerShown())
         ui::setBusyPointer(false);
-    ui::setEndAction({});
-    boxes().clear();
-    shellUi().clear();
     openedUrls().clear();
     FileTypeMaxIndex = -1;
     if (!baseline())

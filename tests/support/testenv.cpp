@@ -49,6 +49,12 @@ Seams testSeams() {
     return s;
 }
 
+void installTestSeams(const std::function<void(Seams&)>& change) {
+    Seams seams = testSeams();
+    change(seams);
+    installSeams(std::move(seams));
+}
+
 ui::ScriptedMessageBoxes& boxes() {
     return *g_boxes;
 }
