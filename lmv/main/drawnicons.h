@@ -1,26 +1,5 @@
 #pragma once
-// The main window's pictures, drawn at run time: the nine file-list icons, the toolbar
-// buttons, the action menu's buttons and the title picture.
+// The drawn pictures moved to the widgets; this header keeps the main window's parts that
+// still name the old place building until their includes are changed.
 
-#include <QIcon>
-#include <QPixmap>
-#include <array>
-
-namespace lmv {
-
-// The file list's image list: index 1 to 9 (0 stays empty), each at 16 and 32 pixels.
-std::array<QIcon, 10> ListIcons();
-
-// The picture of a toolbar button by its key; variant 2 is the second picture of the
-// two-state buttons ("btnStretch", "btnThumbnailMode"). An unknown key gives an empty icon.
-QIcon ToolIcon(const QString& key, int variant = 1);
-
-// The picture of a per-file action's button in the action menu (an ActionType code), and
-// the Cancel button's picture of the two choosers. An unknown code gives an empty icon.
-QIcon ActionIcon(int action);
-QIcon ChooserCancelIcon();
-
-// The title picture over the folder pane.
-QPixmap TitlePicture(int width, int height);
-
-} // namespace lmv
+#include "lmv/widgets/drawnicons.h"

@@ -1,47 +1,17 @@
 #include "lmv/main/formcontrols.h"
 
-#include "common/rterror.h"
-#include "platform/olex/container.h"
-#include "platform/olex/formresource.h"
+#include <QtGlobal>
 
-#include <QFile>
-#include <map>
-
-// The resources are built into the static library, which registers them on first use.
-static void initFormResources() {
+// The resources are built into the static library, which registers them only when asked.
+static void initMainFormResources() {
     Q_INIT_RESOURCE(lmv);
 }
 
 namespace lmv {
 
-namespace {
-
-const std::vector<olex::ControlResource>& formResource(const QString& window) {
-    static std::map<QString, std::vector<olex::ControlResource>> cache;
-    auto it = cache.find(window);
-    if (it == cache.end()) {
-        static const bool initialised = (initFormResources(), true);
-        (void)initialised;
-        QFile file(QStringLiteral(":/forms/") + window + QStringLiteral(".res"));
-        std::vector<olex::ControlResource> controls;
-        if (file.open(QIODevice::ReadOnly)) {
-            QString error;
-            if (auto parsed = olex::parseFormResource(QString::fromUtf8(file.readAll()), &error))
-                controls = std::move(*parsed);
-        }
-        it = cache.emplace(window, std::move(controls)).first;
-    }
-    return it->second;
-}
-
-} // namespace
-
-void LoadFormControl(olex::ControlContainer& container, const QString& window, const QString& name,
-                     int index) {
-    const olex::ControlResource* r = olex::findControl(formResource(window), name, index);
-    if (!r)
-        throw RtError(err::ControlArrayElement);
-    olex::loadControl(container, *r);
+bool RegisterMainForms() {
+    static const bool registered = (initMainFormResources(), true);
+    return registered;
 }
 
 } // namespace lmv

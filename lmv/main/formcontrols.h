@@ -1,19 +1,18 @@
 #pragma once
-// The hosted controls of the program's windows: each window keeps the design-time values
-// of its controls in a text resource of its own (":/forms/<window>.res").
+// The hosted controls of the main window and of its dialogs, whose design-time values are in
+// the main window's own form resources (frmMain, frmDestDirSelect). Every part that
+// includes this header has those resources registered before the program's entry runs, so
+// none of them depends on which part happens to load a control first.
 
-#include <QString>
+#include "lmv/widgets/formcontrols.h"
 
 namespace lmv {
 
-namespace olex {
-class ControlContainer;
-}
+// Registers the main window's form resources; harmless when they are registered.
+bool RegisterMainForms();
 
-// Creates the control named name (and index, -1 for a single control) of the window's
-// resource in the container and loads its design-time values. Throws RtError when the
-// control cannot be created (429 when its class is not registered) or the resource lacks it.
-void LoadFormControl(olex::ControlContainer& container, const QString& window, const QString& name,
-                     int index = -1);
+namespace {
+[[maybe_unused]] const bool kMainFormsRegistered = RegisterMainForms();
+} // namespace
 
 } // namespace lmv

@@ -1,5 +1,7 @@
 #include "lmv/main/frmSplash.h"
 
+#include "lmv/widgets/splashpicture.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
@@ -23,13 +25,6 @@ void destroyAtExit() {
     slot().reset();
 }
 
-// The program's logo: a lens over a picture frame beside the program's name, a picture of
-// the resources (drawn once and kept as an image, so that showing the splash loads no bold
-// face of the interface font).
-QPixmap loadLogo() {
-    return QPixmap(QStringLiteral(":/splash/logo.png"));
-}
-
 } // namespace
 
 frmSplash::frmSplash()
@@ -45,7 +40,7 @@ frmSplash::frmSplash()
     auto* inner = new QVBoxLayout(Frame1);
     picLogo = new QLabel(Frame1);
     picLogo->setObjectName(QStringLiteral("picLogo"));
-    picLogo->setPixmap(loadLogo());
+    picLogo->setPixmap(SplashLogo());
     inner->addWidget(picLogo, 0, Qt::AlignHCenter);
     lblCompany = new QLabel(QStringLiteral("Pellworth Project"), Frame1);
     lblCompany->setObjectName(QStringLiteral("lblCompany"));
@@ -62,15 +57,7 @@ frmSplash::frmSplash()
 }
 
 void frmSplash::Form_Load() {
-    lblVersion->setText(VersionText(LMV_VERSION_MAJOR, LMV_VERSION_MINOR, LMV_VERSION_PATCH));
-}
-
-QString frmSplash::VersionText(int major, int minor, int revision) {
-    return QStringLiteral("Version %1.%2%3").arg(major).arg(minor).arg(revision);
-}
-
-QPixmap frmSplash::logo() const {
-    return picLogo->pixmap();
+    lblVersion->setText(ProgramVersionText());
 }
 
 frmSplash* frmSplash::instance() {

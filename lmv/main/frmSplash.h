@@ -1,5 +1,6 @@
 #pragma once
-// The splash window: the logo, the maker's name and the program's version.
+// The splash window: the logo, the maker's name and the program's version (the picture and
+// the text are made in lmv/widgets/splashpicture).
 
 #include <QDialog>
 
@@ -16,12 +17,6 @@ public:
     static bool loaded();
     // Unloads the splash window; harmless when it is not loaded.
     static void unload();
-
-    // "Version " + major + "." + minor + revision ("Version 2.13").
-    static QString VersionText(int major, int minor, int revision);
-
-    // The logo picture, which the version box borrows.
-    QPixmap logo() const;
 
     QFrame* Frame1 = nullptr;
     QLabel* picLogo = nullptr;

@@ -92,10 +92,6 @@ bool ProgramEnded() {
     return g_ended;
 }
 
-void setEndProgramHook(std::function<void()> hook) {
-    ui::setEndAction(std::move(hook));
-}
-
 bool NoSplash() {
     return FileExist(PathSepAdd(AppPath()) + QStringLiteral("NOSPLASH"));
 }

@@ -32,8 +32,6 @@ void EndProgram();
 bool ProgramEnded();
 // Destroys the program's windows (before the application object goes).
 void DestroyWindows();
-// Replaces what EndProgram does besides raising the ended flag (tests keep the process).
-void setEndProgramHook(std::function<void()> hook);
 
 // True when the program folder holds an entry named "NOSPLASH".
 bool NoSplash();

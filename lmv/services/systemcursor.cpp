@@ -4,6 +4,7 @@
 #include "lmv/services/regeditlib.h"
 #include "platform/desktop/cursorpreview.h"
 #include "platform/imaging/cursorfile.h"
+#include "platform/seams/seams.h"
 
 #include <QPixmap>
 
@@ -18,18 +19,14 @@ const QString kArrow = QStringLiteral("Arrow");
 // The size of the system's pointers.
 constexpr QSize kPointerSize(32, 32);
 
-CursorFileReader& reader() {
-    static CursorFileReader r = CursorFileRead;
-    return r;
+// The pointer of a cursor or icon file, by the installed seams' reader.
+std::optional<QCursor> openCursorFile(const QString& path) {
+    if (const CursorFileReader& reader = installedCursorFileReader())
+        return reader(path);
+    return CursorFileRead(path);
 }
 
 } // namespace
-
-CursorFileReader setCursorFileReader(CursorFileReader r) {
-    CursorFileReader previous = std::move(reader());
-    reader() = r ? std::move(r) : CursorFileReader(CursorFileRead);
-    return previous;
-}
 
 std::optional<QCursor> CursorFileRead(const QString& path) {
     try {
@@ -48,7 +45,7 @@ void SystemCursorChange(qint16 mode, const QString& file) {
             CursorSave.Saved = true;
         }
         RegStringWrite(HKEY_CURRENT_USER, kCursorsKey, kArrow, file);
-        if (const auto cursor = reader()(file))
+        if (const auto cursor = openCursorFile(file))
             pointer.show(*cursor);
         else
             pointer.restore();

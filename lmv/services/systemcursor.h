@@ -7,7 +7,6 @@
 
 #include <QCursor>
 #include <QString>
-#include <functional>
 #include <optional>
 
 namespace lmv {
@@ -20,14 +19,9 @@ struct CursorSaveRecord {
 // The one record of the process; it lives for the whole run.
 extern CursorSaveRecord CursorSave;
 
-// Makes the pointer of a cursor or icon file; nothing when the file cannot be read.
-using CursorFileReader = std::function<std::optional<QCursor>(const QString& path)>;
-
-// Installs the reader (empty restores the default) and returns the previous one.
-CursorFileReader setCursorFileReader(CursorFileReader reader);
-
-// The default reader: the file's entry nearest to a pointer's size with its hotspot (an
-// icon's hotspot is its middle); of an animated cursor, the first frame of its sequence.
+// The reader of cursor and icon files (unless the installed seams give another): the file's
+// entry nearest to a pointer's size with its hotspot (an icon's hotspot is its middle); of
+// an animated cursor, the first frame of its sequence.
 std::optional<QCursor> CursorFileRead(const QString& path);
 
 // mode 1: keeps "Arrow" in CursorSave at the first call of the run, writes the file to

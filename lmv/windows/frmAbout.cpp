@@ -1,6 +1,6 @@
 #include "lmv/windows/frmAbout.h"
 
-#include "lmv/main/frmSplash.h"
+#include "lmv/widgets/splashpicture.h"
 #include "lmv/windows/formplace.h"
 #include "platform/ui/twips.h"
 
@@ -35,11 +35,10 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner) {
 }
 
 void frmAbout::Form_Load(QWidget* owner) {
-    lblVersion->setText(
-        frmSplash::VersionText(LMV_VERSION_MAJOR, LMV_VERSION_MINOR, LMV_VERSION_PATCH));
+    lblVersion->setText(ProgramVersionText());
     lblApName->setText(QStringLiteral("Lumivue"));
     // The splash window's logo, fitted into the banner.
-    const QPixmap logo = frmSplash::instance()->logo();
+    const QPixmap logo = SplashLogo();
     picBanner->setPixmap(
         logo.scaled(picBanner->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     if (owner)

@@ -1,8 +1,8 @@
 // The full-size view's construction: its toolbar, its image control, its hosted panel and
 // player with their design-time values, its timer, and its Load handling.
-#include "lmv/main/formcontrols.h"
 #include "lmv/services/medioraproxy.h"
 #include "lmv/services/sonitraproxy.h"
+#include "lmv/widgets/formcontrols.h"
 #include "lmv/windows/frmFullDisp.h"
 #include "lmv/windows/fulldispicons.h"
 #include "lmv/windows/ticktimer.h"

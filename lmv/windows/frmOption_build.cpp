@@ -1,7 +1,7 @@
 // The options dialog's controls and their placement: five pages over the tab strip, the OK
 // and Cancel buttons beside it.
-#include "lmv/main/formcontrols.h"
 #include "lmv/services/foldraproxy.h"
+#include "lmv/widgets/formcontrols.h"
 #include "lmv/widgets/tabstrip.h"
 #include "lmv/widgets/updown.h"
 #include "lmv/windows/formplace.h"

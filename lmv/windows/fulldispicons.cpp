@@ -1,6 +1,6 @@
 #include "lmv/windows/fulldispicons.h"
 
-#include "lmv/main/drawnicons.h"
+#include "lmv/widgets/drawnicons.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -16,18 +16,7 @@ const QColor kStop(0xc8, 0x36, 0x2c);
 
 // A picture drawn on a 16 x 16 grid at the toolbar's sizes.
 QIcon drawnIcon(const std::function<void(QPainter&)>& draw) {
-    QIcon icon;
-    for (const int side : {16, 24, 32}) {
-        QPixmap canvas(side, side);
-        canvas.fill(Qt::transparent);
-        QPainter painter(&canvas);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(side / 16.0, side / 16.0);
-        draw(painter);
-        painter.end();
-        icon.addPixmap(canvas);
-    }
-    return icon;
+    return GridIcon(draw, {16, 24, 32});
 }
 
 // The slide show's button: a round button with play (stopped) or stop (running) on it.

@@ -1,25 +1,12 @@
 #include "lmv/windows/printersource.h"
 
+#include "platform/seams/seams.h"
+
 namespace lmv {
 
-namespace {
-
-PrinterSource& installed() {
-    static PrinterSource source;
-    return source;
-}
-
-} // namespace
-
-PrinterSource setPrinterSource(PrinterSource source) {
-    PrinterSource previous = std::move(installed());
-    installed() = std::move(source);
-    return previous;
-}
-
 std::unique_ptr<QPrinter> OpenPrinter() {
-    if (installed())
-        return installed()();
+    if (const PrinterSource& source = installedPrinterSource())
+        return source();
     return std::make_unique<QPrinter>(QPrinter::HighResolution);
 }
 

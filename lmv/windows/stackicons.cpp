@@ -1,6 +1,6 @@
 #include "lmv/windows/stackicons.h"
 
-#include "lmv/main/drawnicons.h"
+#include "lmv/widgets/drawnicons.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -48,18 +48,7 @@ void drawListFile(QPainter& p) {
 }
 
 QIcon drawn(void (*draw)(QPainter&)) {
-    QIcon icon;
-    for (int size : {20, 40}) {
-        QPixmap pm(size, size);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(size / 16.0, size / 16.0);
-        draw(p);
-        p.end();
-        icon.addPixmap(pm);
-    }
-    return icon;
+    return GridIcon(draw, {20, 40});
 }
 
 } // namespace

@@ -2,6 +2,20 @@
 
 namespace lmv {
 
+namespace {
+
+CursorFileReader& cursorFileReader() {
+    static CursorFileReader reader;
+    return reader;
+}
+
+PrinterSource& printerSource() {
+    static PrinterSource source;
+    return source;
+}
+
+} // namespace
+
 Seams programSeams() {
     Seams s;
     s.warning = [](const QString& text) { ui::WarningBox(text); };
@@ -17,6 +31,17 @@ void installSeams(Seams s) {
     setWarningHandler(std::move(s.warning));
     ui::setEndAction(std::move(s.endProgram));
     mci::setAudioOutputProbe(std::move(s.audioOutput));
+    desktop::setCursorService(std::move(s.cursorPointer));
+    cursorFileReader() = std::move(s.cursorFileReader);
+    printerSource() = std::move(s.printer);
+}
+
+const CursorFileReader& installedCursorFileReader() {
+    return cursorFileReader();
+}
+
+const PrinterSource& installedPrinterSource() {
+    return printerSource();
 }
 
 } // namespace lmv

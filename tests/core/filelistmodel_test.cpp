@@ -2,8 +2,8 @@
 // once, the views learn of them only when they are shown, always as one insertion at the end
 // with the rows they were told of before, and every other change shows them first.
 #include "lmv/core/filelistmodel.h"
+#include "tests/support/modeltester.h"
 
-#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <functional>
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ std::vector<FileEntry> batch(std::initializer_list<const char*> names) {
 
 TEST(FileListModelHold, HeldAppendsAreShownInOneInsertionAtTheEnd) {
     FileListModel m;
-    QAbstractItemModelTester tester(&m, QAbstractItemModelTester::FailureReportingMode::Warning);
+    test::CheckedModelTester tester(&m);
     QSignalSpy inserted(&m, &QAbstractItemModel::rowsInserted);
     m.append(batch({"/a/1.jpg"}));
     m.holdAppended(true);
@@ -62,8 +62,7 @@ TEST(FileListModelHold, EveryOtherChangeShowsTheHeldEntriesFirst) {
     };
     for (const auto& [name, change] : changes) {
         FileListModel m;
-        QAbstractItemModelTester tester(&m,
-                                        QAbstractItemModelTester::FailureReportingMode::Warning);
+        test::CheckedModelTester tester(&m);
         m.append(batch({"/a/1.jpg"}));
         m.holdAppended(true);
         m.append(batch({"/b/2.jpg", "/b/3.jpg"}));

@@ -26,16 +26,14 @@ protected:
     void SetUp() override {
         FullDispTest::SetUp();
         pdf = folder + QStringLiteral("/out/page.pdf");
-        previous_ = setPrinterSource([this] {
-            auto printer = std::make_unique<QPrinter>();
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(pdf);
-            return printer;
+        installTestSeams([this](Seams& s) {
+            s.printer = [this] {
+                auto printer = std::make_unique<QPrinter>();
+                printer->setOutputFormat(QPrinter::PdfFormat);
+                printer->setOutputFileName(pdf);
+                return printer;
+            };
         });
-    }
-    void TearDown() override {
-        setPrinterSource(std::move(previous_));
-        FullDispTest::TearDown();
     }
     // The pages of the PDF file.
     int pages() const {
@@ -46,7 +44,6 @@ protected:
     QString pdf;
 
 private:
-    PrinterSource previous_;
 };
 
 TEST_F(FullDispOutput, PrintingGivesOnePageWithTheImage) {

@@ -1,6 +1,6 @@
 // The drawn pictures: made at once, drawn when first shown, with the sizes and the modes
 // (the disabled look included) that an icon drawn at every size at once has.
-#include "lmv/main/drawnicons.h"
+#include "lmv/widgets/drawnicons.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

@@ -32,9 +32,8 @@ using lmv::CommandLineText;
 using lmv::DataFilePath;
 using lmv::frmMain;
 using lmv::IniData;
-using lmv::Session;
 using lmv::readTextLines;
-using lmv::setEndProgramHook;
+using lmv::Session;
 
 namespace {
 
@@ -45,7 +44,7 @@ QString qlt() {
 class FolderPane : public ::testing::Test {
 protected:
     void SetUp() override {
-        setEndProgramHook([] {});
+        test::installTestSeams([](lmv::Seams& s) { s.endProgram = [] {}; });
         for (const char* f : {"LMV.INI", "LMV.QLT", "LMV.EXT"})
             QFile::remove(DataFilePath(QLatin1String(f)));
         test::boxes().clear();

@@ -52,7 +52,7 @@ void picture(const QString& path) {
 class GridAndWalks : public ::testing::Test {
 protected:
     void SetUp() override {
-        lmv::setEndProgramHook([] {});
+        test::installTestSeams([](lmv::Seams& s) { s.endProgram = [] {}; });
         for (const char* f : {"LMV.INI", "LMV.CTB"})
             QFile::remove(lmv::DataFilePath(QLatin1String(f)));
         test::boxes().clear();

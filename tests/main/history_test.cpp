@@ -30,7 +30,7 @@ namespace {
 class History : public ::testing::Test {
 protected:
     void SetUp() override {
-        lmv::setEndProgramHook([] {});
+        test::installTestSeams([](lmv::Seams& s) { s.endProgram = [] {}; });
         QFile::remove(DataFilePath(QStringLiteral("LMV.INI")));
         test::boxes().clear();
         root = test::makeDir(QStringLiteral("history"));

@@ -12,6 +12,7 @@
 #include "lmv/services/controlsetup.h"
 #include "lmv/services/foldraproxy.h"
 #include "platform/olex/server.h"
+#include "platform/seams/seams.h"
 
 #include <QAction>
 #include <QApplication>
@@ -66,7 +67,9 @@ int main(int argc, char** argv) {
     qputenv("LMV_REGISTRY", QFile::encodeName(g_out + QStringLiteral("/registry")));
     QApplication application(argc, argv);
     olex::repairRegistrations(QStringLiteral(LMV_BIN_DIR_PATH), ControlLibraryNames());
-    setEndProgramHook([] {});
+    Seams seams;
+    seams.endProgram = [] {}; // the program's end keeps the process
+    installSeams(std::move(seams));
 
     const QStringList folders{
         photos + QStringLiteral("/2003 夏休み/"), photos + QStringLiteral("/R&D 資料/"),

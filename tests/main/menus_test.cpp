@@ -48,7 +48,7 @@ namespace {
 class Menus : public ::testing::Test {
 protected:
     void SetUp() override {
-        lmv::setEndProgramHook([] {});
+        test::installTestSeams([](lmv::Seams& s) { s.endProgram = [] {}; });
         QFile::remove(DataFilePath(QStringLiteral("LMV.INI")));
         test::boxes().clear();
         test::openedUrls().clear();

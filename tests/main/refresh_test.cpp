@@ -109,7 +109,7 @@ namespace {
 class RefreshWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        lmv::setEndProgramHook([] {});
+        test::installTestSeams([](lmv::Seams& s) { s.endProgram = [] {}; });
         QFile::remove(lmv::DataFilePath(QStringLiteral("LMV.INI")));
         test::boxes().clear();
         root = test::makeDir(QStringLiteral("refresh"));

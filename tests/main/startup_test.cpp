@@ -9,6 +9,7 @@
 #include "lmv/main/program.h"
 #include "lmv/main/quicklist.h"
 #include "lmv/main/startup.h"
+#include "lmv/widgets/splashpicture.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/toolbarkeys.h"
 #include "platform/ui/twips.h"
@@ -37,7 +38,7 @@ namespace {
 class StartUp : public ::testing::Test {
 protected:
     void SetUp() override {
-        setEndProgramHook([this] { ++ends; });
+        test::installTestSeams([this](Seams& s) { s.endProgram = [this] { ++ends; }; });
         for (const char* f : {"LMV.INI", "LMV.EXT", "NOSPLASH"})
             QFile::remove(DataFilePath(QLatin1String(f)));
         test::boxes().clear();
@@ -205,10 +206,11 @@ TEST_F(StartUp, SplashIsShownUnlessTheMarkerExists) {
 }
 
 TEST(Splash, VersionText) {
-    EXPECT_EQ(frmSplash::VersionText(2, 1, 3), QStringLiteral("Version 2.13"));
+    EXPECT_EQ(VersionText(2, 1, 3), QStringLiteral("Version 2.13"));
     frmSplash* s = frmSplash::instance();
     EXPECT_EQ(s->lblCompany->text(), QStringLiteral("Pellworth Project"));
-    EXPECT_TRUE(s->lblVersion->text().startsWith(QStringLiteral("Version ")));
+    EXPECT_EQ(s->lblVersion->text(), ProgramVersionText());
+    EXPECT_FALSE(s->picLogo->pixmap().isNull());
     frmSplash::unload();
     frmSplash::unload(); // harmless when not loaded
     EXPECT_FALSE(frmSplash::loaded());
@@ -387,16 +389,17 @@ TEST_F(StartUp, AnEndOfTheSessionDuringTheStartUpEndsItOnceItIsDone) {
     // The end arrives while the start-up shows a box (a settings line it cannot read): the
     // box is closed, the start-up finishes, and the exit path saves what it read.
     test::writeFile(ini(), "DirQuickMode=yes\r\nCinemaTimer= 4 \r\n");
-    setEndProgramHook([this] { ++ends; });
     struct EndingBoxes : ui::MessageBoxService {
         int show(QWidget*, const QString&, int style, const QString&) override {
             EndSession();
             return ui::closedAnswerOf(style);
         }
     };
-    auto scripted = ui::setMessageBoxService(std::make_unique<EndingBoxes>());
+    test::installTestSeams([this](Seams& s) {
+        s.endProgram = [this] { ++ends; };
+        s.messageBoxes = std::make_unique<EndingBoxes>();
+    });
     const bool running = Main(QString());
-    ui::setMessageBoxService(std::move(scripted));
     EXPECT_FALSE(running);
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(MainForm->isVisible());

@@ -22,7 +22,7 @@
 namespace lmv::test {
 
 void MainWindowTest::SetUp() {
-    setEndProgramHook([this] { ++ends; });
+    installTestSeams([this](Seams& s) { s.endProgram = [this] { ++ends; }; });
     for (const char* f : {"LMV.INI", "LMV.EXT", "LMV.QLT", "NOSPLASH"})
         QFile::remove(DataFilePath(QLatin1String(f)));
     folder = makeDir(QStringLiteral("selection")) + u'/';

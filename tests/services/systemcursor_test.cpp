@@ -38,18 +38,17 @@ class CursorPreview : public ::testing::Test {
 protected:
     void SetUp() override {
         reset();
-        previousService_ = desktop::setCursorService(std::make_unique<RecordingCursor>(log_));
-        // A.cur and B.cur are cursors (told apart by their hotspots); any other file is not.
-        previousReader_ = setCursorFileReader([](const QString& path) -> std::optional<QCursor> {
-            const QString name = path.section(u'/', -1);
-            if (name != QLatin1String("A.cur") && name != QLatin1String("B.cur"))
-                return std::nullopt;
-            return QCursor(QPixmap(8, 8), name.at(0).unicode() - u'A', 0);
+        test::installTestSeams([this](Seams& s) {
+            s.cursorPointer = std::make_unique<RecordingCursor>(log_);
+            // A.cur and B.cur are cursors (told apart by their hotspots); any other file is
+            // not.
+            s.cursorFileReader = [](const QString& path) -> std::optional<QCursor> {
+                const QString name = path.section(u'/', -1);
+                if (name != QLatin1String("A.cur") && name != QLatin1String("B.cur"))
+                    return std::nullopt;
+                return QCursor(QPixmap(8, 8), name.at(0).unicode() - u'A', 0);
+            };
         });
-    }
-    void TearDown() override {
-        desktop::setCursorService(std::move(previousService_));
-        setCursorFileReader(std::move(previousReader_));
     }
     // A fresh run: nothing kept, no "Arrow" value, nothing recorded.
     void reset() {
@@ -58,10 +57,6 @@ protected:
         log_.clear();
     }
     QStringList log_;
-
-private:
-    std::unique_ptr<desktop::CursorService> previousService_;
-    CursorFileReader previousReader_;
 };
 
 } // namespace

@@ -98,12 +98,14 @@ void resetBeforeEveryTest() {
 }
 
 void ResetProcessState() {
+    // The test doubles afresh, first: a double that the last test installed (and that may
+    // refer to that test's own objects) goes with it.
+    for (const auto& reset : doublesResets())
+        reset();
     for (const auto& reset : layerResets())
         reset();
     // Windows closed or unloaded by a test go now, not in the middle of the next one.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (const auto& reset : doublesResets())
-        reset();
     FileTypeMaxIndex = -1;
     if (!baseline())
         takeBaseline();

@@ -13,12 +13,12 @@ bool g_audioOutput = true;
 
 // The doubles' part of the reset before every test: no busy pointer, no end action, and
 // nothing scripted or recorded.
+// The plain test seams installed again (new scripted boxes and questions, the program's
+// end kept in the process), and the recordings emptied.
 void resetDoubles() {
+    installSeams(testSeams());
     while (ui::busyPointerShown())
         ui::setBusyPointer(false);
-    ui::setEndAction({});
-    boxes().clear();
-    shellUi().clear();
     openedUrls().clear();
 }
 } // namespace
@@ -52,6 +52,12 @@ Seams testSeams() {
     static const bool resetRegistered = (addDoublesReset(resetDoubles), true);
     (void)resetRegistered;
     return s;
+}
+
+void installTestSeams(const std::function<void(Seams&)>& change) {
+    Seams seams = testSeams();
+    change(seams);
+    installSeams(std::move(seams));
 }
 
 ui::ScriptedMessageBoxes& boxes() {

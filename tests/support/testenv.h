@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
+#include <ostream>
 
 namespace lmv::test {
 
@@ -19,6 +21,12 @@ namespace lmv::test {
 // boxes, and a sound output whether or not the machine has one (media play in silence).
 // Their recordings and scripts are emptied before every test.
 Seams testSeams();
+// Installs the test seams with change made to them: the one place where a test puts in a
+// double of its own (an end of the program that keeps the process, a printer writing a PDF
+// file, ...). Every test starts with the plain test seams installed again, so none has to
+// put the previous ones back. The scripted boxes and questions are new ones: queue their
+// answers after this call.
+void installTestSeams(const std::function<void(Seams&)>& change);
 // While it lives, the system has no sound output to play media to.
 class NoAudioOutput {
 public:

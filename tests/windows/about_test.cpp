@@ -1,5 +1,5 @@
 // The version box.
-#include "lmv/main/frmSplash.h"
+#include "lmv/widgets/splashpicture.h"
 #include "lmv/windows/frmAbout.h"
 #include "tests/support/testenv.h"
 
@@ -9,8 +9,7 @@
 
 using namespace lmv;
 
-TEST(About, ShowsNameVersionAndTheSplashLogoAndLeavesTheSplashHidden) {
-    frmSplash::unload();
+TEST(About, ShowsNameVersionAndTheSplashLogo) {
     QWidget owner;
     QPixmap icon(16, 16);
     icon.fill(Qt::red);
@@ -23,14 +22,13 @@ TEST(About, ShowsNameVersionAndTheSplashLogoAndLeavesTheSplashHidden) {
                                             .arg(LMV_VERSION_MAJOR)
                                             .arg(LMV_VERSION_MINOR)
                                             .arg(LMV_VERSION_PATCH));
-    EXPECT_EQ(about.lblVersion->text(), frmSplash::instance()->lblVersion->text());
-    ASSERT_FALSE(about.picBanner->pixmap().isNull());
-    EXPECT_LE(about.picBanner->pixmap().width(), about.picBanner->width());
-    EXPECT_LE(about.picBanner->pixmap().height(), about.picBanner->height());
-    EXPECT_TRUE(frmSplash::loaded()); // loaded to lend its logo, never shown
-    EXPECT_FALSE(frmSplash::instance()->isVisible());
+    // The logo, fitted into the banner with its proportions kept.
+    const QPixmap banner = about.picBanner->pixmap();
+    const QPixmap logo = SplashLogo();
+    ASSERT_FALSE(banner.isNull());
+    ASSERT_FALSE(logo.isNull());
+    EXPECT_EQ(banner.size(), logo.size().scaled(about.picBanner->size(), Qt::KeepAspectRatio));
     EXPECT_EQ(about.windowIcon().cacheKey(), owner.windowIcon().cacheKey());
     about.cmdOk->click();
     EXPECT_EQ(about.result(), QDialog::Accepted);
-    frmSplash::unload();
 }

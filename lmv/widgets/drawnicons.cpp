@@ -1,4 +1,4 @@
-#include "lmv/main/drawnicons.h"
+#include "lmv/widgets/drawnicons.h"
 
 #include <QHash>
 #include <QIconEngine>
@@ -643,6 +643,13 @@ QPixmap TitlePicture(int width, int height) {
     p.drawText(QRectF(s * 18, 0, pm.width() - s * 18, pm.height()),
                Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Lumivue"));
     return pm;
+}
+
+QIcon GridIcon(const std::function<void(QPainter&)>& draw, std::initializer_list<int> sizes) {
+    QIcon icon;
+    for (const int size : sizes)
+        icon.addPixmap(render(size, draw));
+    return icon;
 }
 
 } // namespace lmv

@@ -1,0 +1,20 @@
+#pragma once
+// The program's logo and version text, as the splash window and the version box show them.
+
+#include <QPixmap>
+#include <QString>
+
+namespace lmv {
+
+// The logo: a lens over a picture frame beside the program's name, a picture of the
+// resources (drawn once and kept as an image, so that showing it loads no bold face of the
+// interface font).
+QPixmap SplashLogo();
+
+// "Version " + major + "." + minor + revision ("Version 2.13").
+QString VersionText(int major, int minor, int revision);
+
+// The version text of this program.
+QString ProgramVersionText();
+
+} // namespace lmv
