@@ -55,6 +55,13 @@ FolderWalks::FolderWalks(MainWindowApi& main, Parts parts)
                      parts_.folders.cmdSearchStart, [this] { cmdSearchStart_Click(); });
     QObject::connect(parts_.folders.cmdSearchStop, &QPushButton::clicked,
                      parts_.folders.cmdSearchStop, [this] { cmdSearchStop_Click(); });
+    // Start and Stop follow the walk: Stop alone may be pressed while one runs.
+    QObject::connect(
+        &Session(), &BrowseSession::walkChanged, parts_.folders.cmdSearchStart,
+        [start = parts_.folders.cmdSearchStart, stop = parts_.folders.cmdSearchStop](bool running) {
+            start->setEnabled(!running);
+            stop->setEnabled(running);
+        });
 }
 
 FolderWalks::~FolderWalks() = default;
@@ -62,7 +69,7 @@ FolderWalks::~FolderWalks() = default;
 // --- the commands ---
 
 void FolderWalks::cmdSearchStart_Click() {
-    if (active_)
+    if (Session().walkRunning())
         return; // one walk at a time
     ui::runSteps({
                      [] { Session().setFullPathListMode(true); },
@@ -84,7 +91,7 @@ void FolderWalks::cmdSearchStop_Click() {
 }
 
 void FolderWalks::mnuToolCatMake_Click() {
-    if (active_)
+    if (Session().walkRunning())
         return;
     if (!CatalogMakeAllowed())
         return;
@@ -100,12 +107,10 @@ void FolderWalks::mnuToolCatStop_Click() {
 // --- the walk ---
 
 void FolderWalks::DirSearchStart(int SearchMode) {
-    if (active_)
+    if (Session().walkRunning())
         return;
-    active_ = true;
+    Session().setWalkRunning(true);
     const QString start = IniData().CurrentDirectory;
-    QPushButton* startButton = parts_.folders.cmdSearchStart;
-    QPushButton* stopButton = parts_.folders.cmdSearchStop;
     // However the walk ends (completed, stopped, or aborted in its trap), the starting folder,
     // the buttons, the status panel and the refused controls are put back, and after a batch
     // catalog the starting folder is listed again.
@@ -146,11 +151,9 @@ void FolderWalks::DirSearchStart(int SearchMode) {
         parts_.folders.FoldraSetDirectory(start);
         Session().EnterFolder(start, FolderEntry::Walk);
         refuseChanges(false);
-        active_ = false;
+        Session().setWalkRunning(false);
         if (SearchMode == 0)
             main_.mnuViewRefresh_Click();
-        startButton->setEnabled(true);
-        stopButton->setEnabled(false);
     });
     FolderWalkHooks hooks;
     hooks.yield = [](const QString&) { ui::yieldOnce(); };
@@ -192,11 +195,7 @@ void FolderWalks::DirSearchStart(int SearchMode) {
                              throw RtError(err::PathNotFound);
                      },
                      // The refusals stand before the tab switch, which yields.
-                     [&] {
-                         refuseChanges(true);
-                         startButton->setEnabled(false);
-                         stopButton->setEnabled(true);
-                     },
+                     [&] { refuseChanges(true); },
                      [&] { parts_.view.tabViewType->setSelectedIndex(SearchMode == 0 ? 2 : 1); },
                      [&] {
                          if (SearchMode == 1) {

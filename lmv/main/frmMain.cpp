@@ -48,7 +48,7 @@ frmMain::frmMain(const QString& commandLine, QWidget* parent)
     buildCommonToolbar();
     buildStatusBar();
     buildPanes();
-    historyNav_ = std::make_unique<HistoryNavigator>(history_, action(Cmd::Back), action(Cmd::Next),
+    historyNav_ = std::make_unique<HistoryNavigator>(action(Cmd::Back), action(Cmd::Next),
                                                      *folderPane_, *this);
     historyNav_->attach(tlbCommon);
     links_ = std::make_unique<WindowLinks>(*this);
@@ -119,7 +119,7 @@ bool frmMain::Form_Load() {
                              action(Cmd::Back)->setEnabled(false);
                              action(Cmd::Next)->setEnabled(false);
                          },
-                         [&] { HistoryTableInit(); },
+                         [&] { historyNav_->HistoryTableInit(); },
                      },
                      this, [](const RtError& e) {
                          return e.number == err::ElementNotFound ? ui::ErrorAction::SkipSilently

@@ -6,7 +6,6 @@
 // it through MainWindowApi only.
 
 #include "common/rterror.h"
-#include "lmv/core/browsehistory.h"
 #include "lmv/main/commandtable.h"
 #include "lmv/main/mainwindowapi.h"
 
@@ -62,7 +61,6 @@ public:
     ThumbnailPage* thumbnails() const;
     QAction* action(Cmd c) const { return commands_->action(c); }
     const CommandTable& commands() const { return *commands_; }
-    const BrowseHistory& history() const { return history_; }
     // Back and Next with their drop-down lists.
     HistoryNavigator& historyNavigator() const { return *historyNav_; }
     // The stack window, the modal windows of the menus and their commands.
@@ -92,16 +90,6 @@ public:
     FullDispHost& fullDispHost() const;
     // The command dialogs of a test in place of the modal ones (nullptr: the modal ones).
     void useCommandDialogs(CommandDialogs* dialogs);
-
-    // --- history (frmMain_navigation.cpp) ---
-    // Empties both histories.
-    void HistoryTableInit();
-    // Records an ordinary change of folder: the folder left goes onto the Back history and
-    // the Next history is emptied; Back is enabled, Next disabled.
-    void HistoryPush(const QString& folder);
-    // StepCount folders back or forward (1: the nearest).
-    void HistoryGoBack(int StepCount);
-    void HistoryGoNext(int StepCount);
 
     // --- MainWindowApi ---
     QWidget* mainWindow() override { return this; }
@@ -169,15 +157,12 @@ private:
 
     // the thumbnail grid's commands and the folder walks (frmMain_grid.cpp)
     void wireGridAndWalks();
-    // a walk runs: the folder and the list stay as they are
-    bool walkActive() const;
     void cmdSearchStart_Click();
 
     std::unique_ptr<CommandTable> commands_;
     FolderPane* folderPane_ = nullptr;
     FileViewPane* fileView_ = nullptr;
     SplitterDrag* mainSplitter_ = nullptr; // imgSplitterMain, picSplitterMain
-    BrowseHistory history_;
     std::unique_ptr<FolderWalks> walks_;
     std::unique_ptr<HistoryNavigator> historyNav_;
     std::unique_ptr<WindowLinks> links_;

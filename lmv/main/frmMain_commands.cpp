@@ -35,8 +35,8 @@ void frmMain::wireCommands() {
     c.onTriggered(Cmd::Stretch, [this] { singleView()->btnStretch_Click(); });
     c.onTriggered(Cmd::ThumbnailMode, [this] { thumbnails()->btnThumbnailMode_Click(); });
     c.onTriggered(Cmd::CacheMode, [this] { thumbnails()->btnCacheMode_Click(); });
-    c.onTriggered(Cmd::Back, [this] { HistoryGoBack(1); });
-    c.onTriggered(Cmd::Next, [this] { HistoryGoNext(1); });
+    c.onTriggered(Cmd::Back, [this] { historyNav_->HistoryGoBack(1); });
+    c.onTriggered(Cmd::Next, [this] { historyNav_->HistoryGoNext(1); });
     links_->commands().wire(c);
     wireFileCommands();
     // Not built yet: the catalog update.

@@ -20,14 +20,14 @@
 namespace lmv {
 
 void frmMain::EnterFolder(const QString& folder, FolderEntry how) {
-    if (walkActive())
+    if (Session().walkRunning())
         return;
     const bool jump = how == FolderEntry::QuickList;
     std::vector<ui::Step> steps;
     steps.push_back([&] {
         // A jump records the folder left even when it is the folder chosen.
         if (jump || folder != IniData().CurrentDirectory)
-            HistoryPush(IniData().CurrentDirectory);
+            historyNav_->HistoryPush(IniData().CurrentDirectory);
     });
     if (jump) {
         steps.push_back([&] { folderPane_->FoldraSetDirectory(folder); });
@@ -48,22 +48,6 @@ void frmMain::EnterFolder(const QString& folder, FolderEntry how) {
     }
 }
 
-void frmMain::HistoryTableInit() {
-    historyNav_->HistoryTableInit();
-}
-
-void frmMain::HistoryPush(const QString& folder) {
-    historyNav_->HistoryPush(folder);
-}
-
-void frmMain::HistoryGoBack(int StepCount) {
-    historyNav_->HistoryGoBack(static_cast<qint16>(StepCount));
-}
-
-void frmMain::HistoryGoNext(int StepCount) {
-    historyNav_->HistoryGoNext(static_cast<qint16>(StepCount));
-}
-
 // --- the refresh ---
 
 namespace {
@@ -74,8 +58,7 @@ public:
     explicit MainRefresh(frmMain& w) : w_(w) {}
 
     QWidget* window() override { return &w_; }
-    // The search start button is disabled while a search or batch catalog walk runs.
-    bool walkRunning() const override { return !w_.folderPane()->cmdSearchStart->isEnabled(); }
+    bool walkRunning() const override { return Session().walkRunning(); }
     void searchAgain() override { w_.folderPane()->cmdSearchStart->click(); }
     void listCurrentFolder() override { w_.FileNameLoad(IniData().CurrentDirectory, true, 0); }
     void dropVanishedEntries() override {
@@ -101,14 +84,14 @@ private:
 } // namespace
 
 void frmMain::mnuViewRefresh_Click() {
-    if (walkActive())
+    if (Session().walkRunning())
         return;
     MainRefresh ports(*this);
     ViewRefresh(ports, Session().FullPathListMode());
 }
 
 void frmMain::FileListRefresh() {
-    if (walkActive())
+    if (Session().walkRunning())
         return;
     MainRefresh ports(*this);
     ListRefresh(ports, Session().FullPathListMode());

@@ -2,6 +2,7 @@
 // Selection), the File menu's commands on the files and on the current folder, the files
 // dropped on the list, the single view and the grid's page, the thumbnail cells' clicks, and
 // the full-size view closed when the folder, the filter or the history changes.
+#include "lmv/core/browsesession.h"
 #include "lmv/main/commandhost.h"
 #include "lmv/main/filedroptarget.h"
 #include "lmv/main/filelistpane.h"
@@ -103,7 +104,7 @@ void frmMain::mdrThumbnail_MouseUp(int Index, qint16 Button, const QString& File
 }
 
 void frmMain::FileDropCopy(const QStringList& files) {
-    if (walkActive())
+    if (Session().walkRunning())
         return; // the folder and the list stay as they are while a walk runs
     fileCommands_->FileDropCopy(files);
 }

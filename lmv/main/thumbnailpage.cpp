@@ -116,6 +116,10 @@ ThumbnailPage::ThumbnailPage(MainWindowApi& main, const CommandTable& commands, 
 
 ThumbnailPage::~ThumbnailPage() = default;
 
+bool ThumbnailPage::busy() {
+    return Session().walkRunning();
+}
+
 ThumbnailGrid& ThumbnailPage::grid() {
     return *cells_;
 }

@@ -71,10 +71,6 @@ public:
     void expectCatalogPictures();
     void forgetDecodeAhead();
 
-    // While this answers true (a folder walk runs), the action menu and drops on cells are
-    // refused.
-    void setBusyCheck(std::function<bool()> busy) { busy_ = std::move(busy); }
-
     // The page's layout (picPanelView.Resize with Index 1): only while the page is shown.
     void picPanelView_Resize();
 
@@ -116,14 +112,14 @@ private:
     void mdrThumbnail_MouseUp(int Index, int Button);
     void mdrThumbnail_OLEDragOver(QObject* Data, qint32& Effect) const;
     void mdrThumbnail_OLEDragDrop(QObject* Data, qint32& Effect);
-    bool busy() const { return busy_ && busy_(); }
+    // A folder walk runs: the action menu and drops on cells are refused.
+    static bool busy();
 
     MainWindowApi& main_;
     std::array<QIcon, 2> modeIcons_;
     std::unique_ptr<ListEntries> entries_;
     std::unique_ptr<ThumbnailCellSet> cells_;
     std::unique_ptr<imaging::DecodeAheadPool> decodeAhead_;
-    std::function<bool()> busy_;
     bool arranging_ = false; // the layout yields between cells: no second one meanwhile
     std::function<qint64()> frameClock_;
 };

@@ -122,7 +122,7 @@ protected:
         EXPECT_TRUE(w->folderPane()->Foldra->isEnabled());
         EXPECT_TRUE(w->fileList()->cboFileType->isEnabled());
         EXPECT_TRUE(w->stbPanel(QStringLiteral("pbgeneral"))->text().isEmpty());
-        EXPECT_FALSE(w->walks().Active());
+        EXPECT_FALSE(Session().walkRunning());
         EXPECT_FALSE(w->walks().SearchRunFlg());
         EXPECT_TRUE(w->updatesEnabled()); // the window paints again at once
         EXPECT_TRUE(w->fileList()->lvwFileName->updatesEnabled());

@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
         w.folderPane()->FoldraSetDirectory(folders[i]);
         w.folderPane()->folderTree()->ApInit();
     }
-    w.HistoryGoBack(1);
+    w.historyNavigator().HistoryGoBack(1);
     shootScreen(QStringLiteral("step"));
 
     for (const char* name : {"mnuRun", "mnuTool", "mnuView", "mnuHelp"}) {

@@ -166,8 +166,8 @@ TEST_F(RefreshWindow, F5OnSearchResultsAsksAndCancelLeavesThem) {
     EXPECT_EQ(test::boxes().shown().back().prompt, QStringLiteral("検索完了!"));
     EXPECT_EQ(listed(), found);
 
-    // While a walk runs its Start button is disabled: nothing is asked, nothing started.
-    w->folderPane()->cmdSearchStart->setEnabled(false);
+    // While a walk runs nothing is asked, nothing started.
+    Session().setWalkRunning(true);
     test::boxes().answer(ui::vbOK);
     w->mnuViewRefresh_Click();
     EXPECT_EQ(test::boxes().shown().size(), 3u);
