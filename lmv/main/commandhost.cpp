@@ -118,14 +118,14 @@ void MainCommandHost::ClipCopy(int FromMode, int Index) {
 // --- the thumbnail grid ---
 
 int MainCommandHost::ThumbnailScrollValue() const {
-    return window_.thumbnails()->vsbMultiView->value();
+    return Session().gridPage();
 }
 
 void MainCommandHost::ThumbnailRebuild() {
     ThumbnailPage& page = *window_.thumbnails();
     page.ThumbnailSizeCheck();
     page.ThumbnailArrange();
-    window_.ThumbnailDisp(page.vsbMultiView->value());
+    page.ThumbnailDisp(Session().gridPage());
 }
 
 // --- the other windows ---

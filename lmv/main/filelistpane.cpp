@@ -25,7 +25,8 @@ FileListPane::FileListPane(MainWindowApi& main, QWidget* parent) : QWidget(paren
     cboFileType = named(new QComboBox(this), QStringLiteral("cboFileType"));
     cboFileType->resize(cboFileType->sizeHint());
     connect(cboFileType, &QComboBox::currentIndexChanged, this, &FileListPane::cboFileType_Click);
-    lvwFileName = named(new FileListView(this), QStringLiteral("lvwFileName"));
+    lvwFileName =
+        named(new FileListView(Session().FileList(), this), QStringLiteral("lvwFileName"));
     lvwFileName->entries().setIcons(ListIcons());
     connect(lvwFileName, &FileListView::ColumnClick, this, &FileListPane::lvwFileName_ColumnClick);
     connect(lvwFileName, &FileListView::ItemCheck, this, &FileListPane::lvwFileName_ItemCheck);

@@ -69,9 +69,9 @@ void FileViewPane::tabViewType_Click() {
                 return;
             }
             thumbnails->ScrollLockFlg = true;
-            thumbnails->vsbMultiView->setValue(std::max(list.SelectedPosition() - 1, 0));
+            Session().setGridPage(std::max(list.SelectedPosition() - 1, 0));
             thumbnails->ScrollLockFlg = false;
-            main_.ThumbnailDisp(thumbnails->vsbMultiView->value());
+            thumbnails->ThumbnailDisp(Session().gridPage());
         });
     } else {
         steps.push_back([runMenu] { runMenu(false); });
@@ -98,7 +98,7 @@ void FileViewPane::picPanelFileView_Resize() {
         place(picPanelView[i], out.pages[i]);
     if (IniData().AutoPanelMove && tabViewType->selectedIndex() == 2) {
         thumbnails->ThumbnailArrange();
-        thumbnails->ThumbnailDisp(thumbnails->vsbMultiView->value());
+        thumbnails->ThumbnailDisp(Session().gridPage());
     }
 }
 

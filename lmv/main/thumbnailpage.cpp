@@ -43,21 +43,17 @@ constexpr qint64 kArrangeFrameMs = 16;
 
 } // namespace
 
-// The file list's entries as the page fill reads them.
+// The owner's list of entries as the page fill reads them (1-based).
 class ThumbnailPage::ListEntries : public EntryList {
 public:
-    explicit ListEntries(const MainWindowApi& main) : main_(main) {}
-    int ListCount() const override { return main_.FileEntries().count(); }
+    int ListCount() const override { return Session().FileList().count(); }
     QString ListItemText(int position) const override {
-        return main_.FileEntries().text(position - 1);
+        return Session().FileList().text(position - 1);
     }
-
-private:
-    const MainWindowApi& main_;
 };
 
 ThumbnailPage::ThumbnailPage(MainWindowApi& main, const CommandTable& commands, QWidget* parent)
-    : QWidget(parent), main_(main), entries_(std::make_unique<ListEntries>(main)),
+    : QWidget(parent), main_(main), entries_(std::make_unique<ListEntries>()),
       decodeAhead_(std::make_unique<imaging::DecodeAheadPool>(imaging::decodeWorkerCount())),
       frameClock_([] {
           return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -99,7 +95,14 @@ ThumbnailPage::ThumbnailPage(MainWindowApi& main, const CommandTable& commands, 
     vsbMultiView = named(new QScrollBar(Qt::Vertical, this), QStringLiteral("vsbMultiView"));
     vsbMultiView->resize(vsbMultiView->sizeHint().width(), vsbMultiView->height());
     vsbMultiView->setMaximum(0);
-    connect(vsbMultiView, &QScrollBar::valueChanged, this, &ThumbnailPage::vsbMultiView_Change);
+    // The scroll bar shows the owner's page: a move of the bar moves the page, a new page
+    // moves the bar.
+    Session().setGridPage(vsbMultiView->value());
+    connect(vsbMultiView, &QScrollBar::valueChanged, this, [this](int first) {
+        Session().setGridPage(first);
+        vsbMultiView_Change();
+    });
+    connect(&Session(), &BrowseSession::gridPageChanged, vsbMultiView, &QScrollBar::setValue);
 
     ThumbnailCellSet::Events events;
     events.mouseUp = [this](int Index, int Button) { mdrThumbnail_MouseUp(Index, Button); };
@@ -142,7 +145,7 @@ std::optional<RtError> ThumbnailPage::takeControlError() {
 
 void ThumbnailPage::scrollToTop(int entries) {
     ScrollLockFlg = true;
-    vsbMultiView->setValue(0);
+    Session().setGridPage(0);
     ScrollLockFlg = false;
     vsbMultiView->setMaximum(entries);
 }
@@ -182,7 +185,7 @@ void ThumbnailPage::btnCacheMode_Click() {
 }
 
 void ThumbnailPage::btnForceCache_Click() {
-    CachePageSave(vsbMultiView->value());
+    CachePageSave(Session().gridPage());
 }
 
 // --- the grid ---
@@ -254,6 +257,7 @@ void ThumbnailPage::ThumbnailArrange() {
 void ThumbnailPage::ThumbnailDisp(int StartIndex) {
     fillWithDecodeAhead(StartIndex, false,
                         [&] { lmv::ThumbnailDisp(*cells_, *entries_, StartIndex); });
+    emit pageFilled(StartIndex);
 }
 
 void ThumbnailPage::ThumbnailClear() {
@@ -289,7 +293,7 @@ void ThumbnailPage::forgetDecodeAhead() {
 void ThumbnailPage::vsbMultiView_Change() {
     if (ScrollLockFlg || !isVisible())
         return;
-    ThumbnailDisp(vsbMultiView->value());
+    ThumbnailDisp(Session().gridPage());
 }
 
 void ThumbnailPage::CellClipCopy(int Index) {

@@ -101,6 +101,10 @@ public:
     // A change of vsbMultiView made by the program fills no thumbnail page.
     bool ScrollLockFlg = false;
 
+signals:
+    // A page was filled, starting at list position StartIndex.
+    void pageFilled(int StartIndex);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

@@ -1,5 +1,7 @@
 #include "tests/selection/mainfixture.h"
 
+#include "lmv/main/thumbnailpage.h"
+
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/program.h"
 #include "lmv/main/singleviewpage.h"
@@ -41,6 +43,11 @@ QString MainWindowTest::put(const QString& name, const QByteArray& bytes) {
 
 bool MainWindowTest::exists(const QString& name) const {
     return QFileInfo::exists(path(name));
+}
+
+CountingMain::CountingMain(const QString& commandLine) : frmMain(commandLine) {
+    connect(thumbnails(), &ThumbnailPage::pageFilled, this,
+            [this](int StartIndex) { fills.push_back(StartIndex); });
 }
 
 CountingMain& MainWindowTest::load(const QByteArray& iniLines, const QString& commandLine) {
