@@ -7,6 +7,7 @@
 #include "lmv/main/frmMain.h"
 #include "lmv/main/selection.h"
 #include "lmv/main/thumbnailpage.h"
+#include "lmv/main/windowlinks.h"
 #include "lmv/services/foldraproxy.h"
 #include "lmv/services/globals.h"
 #include "lmv/widgets/filelistview.h"
@@ -66,11 +67,11 @@ int MainCommandHost::SelectedPosition() const {
 }
 
 bool MainCommandHost::ExistCheck() const {
-    return window_.ExistCheck();
+    return window_.fileList()->ExistCheck();
 }
 
 void MainCommandHost::FileListSummary() {
-    window_.FileListSummary();
+    window_.fileList()->FileListSummary();
 }
 
 void MainCommandHost::FileListRefresh() {
@@ -88,11 +89,11 @@ bool MainCommandHost::FileSelected() const {
 }
 
 void MainCommandHost::FileCommandEnable() {
-    window_.FileCommandEnable();
+    window_.selection().FileCommandEnable();
 }
 
 void MainCommandHost::FileCommandDisable() {
-    window_.FileCommandDisable();
+    window_.selection().FileCommandDisable();
 }
 
 bool MainCommandHost::SingleViewTabSelected() const {
@@ -142,7 +143,7 @@ void MainCommandHost::ExecShow(const QString& entryText) {
 }
 
 void MainCommandHost::StackAdd(const QString& path) {
-    window_.StackAdd(path);
+    window_.links().StackAdd(path);
 }
 
 // --- the folder tree ---
@@ -158,17 +159,15 @@ void MainCommandHost::FolderTreeApInit() {
 // --- the progress bar ---
 
 void MainCommandHost::progressShow(int maximum) {
-    QProgressBar* bar = window_.pbGeneral;
-    bar->setMaximum(maximum);
-    bar->show();
+    window_.progress().progressShow(maximum);
 }
 
 void MainCommandHost::progressValue(int value) {
-    window_.pbGeneral->setValue(value);
+    window_.progress().progressValue(value);
 }
 
 void MainCommandHost::progressHide() {
-    window_.pbGeneral->hide();
+    window_.progress().progressHide();
 }
 
 // --- the full-size view's link ---

@@ -6,10 +6,12 @@
 #include "lmv/core/filelisting.h"
 #include "lmv/main/drawnicons.h"
 #include "lmv/main/mainwindowapi.h"
+#include "lmv/main/selection.h"
 #include "lmv/main/startup.h"
 #include "lmv/main/thumbnailpage.h"
 #include "lmv/widgets/filelistview.h"
 #include "lmv/widgets/formparts.h"
+#include "lmv/windows/fulldispwindow.h"
 #include "platform/ui/busy.h"
 #include "platform/ui/steprunner.h"
 
@@ -44,10 +46,10 @@ void FileListPane::FilterComboInit() {
 }
 
 void FileListPane::cboFileType_Click(int index) {
-    main_.FileCommandDisable();
+    main_.selection().FileCommandDisable();
     IniData().CurrentMode = static_cast<qint16>(index);
     main_.mnuViewRefresh_Click();
-    main_.UnloadFullDisp();
+    FullDispUnload();
 }
 
 void FileListPane::FileNameLoad(const QString& DirName, bool InitFlg, int PathMode) {
@@ -89,7 +91,7 @@ void FileListPane::FileNameLoad(const QString& DirName, bool InitFlg, int PathMo
                 lvwFileName->setSelectedPosition(1);
         },
         [&] { ColumnWidthAdjust(); },
-        [&] { main_.FileCommandDisable(); },
+        [&] { main_.selection().FileCommandDisable(); },
         [&] {
             if (thumbnails_)
                 thumbnails_->scrollToTop(entries.count());
@@ -112,7 +114,7 @@ void FileListPane::StartFileSelect(const QString& name) {
         const QString text = lvwFileName->ListItemText(n);
         if (text.toUpper() == wanted) {
             lvwFileName->setSelectedPosition(n);
-            main_.FileSelect(text);
+            main_.selection().FileSelect(text);
             return;
         }
     }
@@ -148,9 +150,9 @@ void FileListPane::lvwFileName_ColumnClick(int column) {
 
 void FileListPane::lvwFileName_ItemCheck(int) {
     if (ExistCheck())
-        main_.FileCommandEnable();
+        main_.selection().FileCommandEnable();
     else
-        main_.FileCommandDisable();
+        main_.selection().FileCommandDisable();
 }
 
 bool FileListPane::ExistCheck() const {
@@ -173,9 +175,9 @@ void FileListPane::CheckAll() {
         state = !entries.at(r).checked;
     entries.setAllChecked(state);
     if (state)
-        main_.FileCommandEnable();
+        main_.selection().FileCommandEnable();
     else
-        main_.FileCommandDisable();
+        main_.selection().FileCommandDisable();
 }
 
 void FileListPane::FileListSummary() {

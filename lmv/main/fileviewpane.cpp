@@ -5,6 +5,7 @@
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/framelayout.h"
 #include "lmv/main/mainwindowapi.h"
+#include "lmv/main/selection.h"
 #include "lmv/main/singleviewpage.h"
 #include "lmv/main/thumbnailpage.h"
 #include "lmv/widgets/filelistview.h"
@@ -58,7 +59,7 @@ void FileViewPane::tabViewType_Click() {
     });
     steps.push_back([] { ui::yieldOnce(); });
     if (multi) {
-        steps.push_back([this] { main_.FileCommandDisable(); });
+        steps.push_back([this] { main_.selection().FileCommandDisable(); });
         steps.push_back([this] { thumbnails->ThumbnailArrange(); });
         steps.push_back([runMenu] { runMenu(true); });
         steps.push_back([this] {

@@ -81,7 +81,7 @@ void FolderWalks::cmdSearchStart_Click() {
                          list->entries().setBaseFolder(QString());
                      },
                      [this] { DirSearchStart(1); },
-                     [this] { main_.FileListSummary(); },
+                     [this] { parts_.list.FileListSummary(); },
                  },
                  main_.mainWindow());
 }
@@ -233,7 +233,7 @@ void FolderWalks::DirSearchStart(int SearchMode) {
 void FolderWalks::searchStep(const QString& folder) {
     parts_.status->setText(WalkStatusText(folder));
     ui::setBusyPointer(true); // again after an error box, which showed the arrow
-    trapped([&] { main_.FileNameLoad(folder, false, 1); },
+    trapped([&] { parts_.list.FileNameLoad(folder, false, 1); },
             [this] {
                 ui::setBusyPointer(false);
                 parts_.status->setText(QString());
@@ -252,7 +252,7 @@ void FolderWalks::catalogStep(const QString& folder) {
             CatalogMakeFolder(
                 folder, thumbnails.grid(), thumbnails.entries(),
                 [&](const QString& f) {
-                    main_.FileNameLoad(f, true, 0);
+                    parts_.list.FileNameLoad(f, true, 0);
                     thumbnails.expectCatalogPictures();
                     ui::setBusyPointer(true);
                 },

@@ -6,6 +6,7 @@
 #include "common/fileutil.h"
 #include "common/pathutil.h"
 #include "lmv/core/browsesession.h"
+#include "lmv/core/cachetable.h"
 #include "lmv/main/commandhost.h"
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/fileviewpane.h"
@@ -51,7 +52,7 @@ frmMain::frmMain(const QString& commandLine, QWidget* parent)
     historyNav_ = std::make_unique<HistoryNavigator>(action(Cmd::Back), action(Cmd::Next),
                                                      *folderPane_, *this);
     historyNav_->attach(tlbCommon);
-    links_ = std::make_unique<WindowLinks>(*this);
+    links_ = std::make_unique<WindowLinks>(*this, *fileList(), *folderPane_);
     buildSelection();
     commands_->fillMenuBar(menuBar());
     wireCommands();
@@ -105,14 +106,14 @@ bool frmMain::Form_Load() {
                                  ui::WarningBox(warning);
                          },
                          [&] { iniDataRead(); },
-                         [&] { CacheTableLoad(); },
+                         [&] { lmv::CacheTableLoad(); },
                          [&] { folderPane_->quickList().QuickListLoad(); },
                          [&] { FileTypeLoad(DataFilePath(QStringLiteral("LMV.EXT"))); },
                          [&] { ControlInit(); },
                          // Its own step: Ignore after a failed set-up of the controls still lets
                          // the first listing list.
                          [&] { StartUpFlg = false; },
-                         [&] { FileNameLoad(IniData().CurrentDirectory, true, 0); },
+                         [&] { fileList()->FileNameLoad(IniData().CurrentDirectory, true, 0); },
                          [&] { links_->stack().Load(); },
                          [&] { fileList()->StartFileSelect(StartFileName); },
                          [&] {
@@ -177,7 +178,7 @@ void frmMain::ControlInit() {
     folderPane_->TreeInit();
     folderPane_->tabDirSelect_Click();
     fileView_->tabViewType_Click();
-    MakeCacheDir();
+    lmv::MakeCacheDir();
 }
 
 void frmMain::iniDataWrite() {
@@ -197,9 +198,9 @@ void frmMain::mnuFileExit_Click() {
         return; // the exit path runs once, however often it is entered
     exitRunning_ = true;
     // Both store their places in the settings before these are written.
-    UnloadFullDisp();
+    FullDispUnload();
     links_->stack().Unload();
-    CacheTableSave();
+    lmv::CacheTableSave();
     folderPane_->quickList().QuickListSave();
     FileTypeSave(DataFilePath(QStringLiteral("LMV.EXT")));
     iniDataWrite();

@@ -14,7 +14,6 @@
 
 class QAction;
 class QLabel;
-class QProgressBar;
 class QStatusBar;
 class QToolBar;
 
@@ -28,6 +27,7 @@ class FullDispHost;
 class MainCommandDialogs;
 class MainCommandHost;
 class MainFullDispHost;
+class ProgressBar;
 class Selection;
 class FolderPane;
 class FolderWalks;
@@ -85,8 +85,8 @@ public:
     void mnuRunClickMode_Click(int Index);
 
     // --- the selection and the file commands (frmMain_selection.cpp) ---
-    Selection& selection() const { return *selection_; }
-    FileCommands& fileCommands() const { return *fileCommands_; }
+    Selection& selection() const override { return *selection_; }
+    FileCommands& fileCommands() const override { return *fileCommands_; }
     FullDispHost& fullDispHost() const;
     // The command dialogs of a test in place of the modal ones (nullptr: the modal ones).
     void useCommandDialogs(CommandDialogs* dialogs);
@@ -94,32 +94,13 @@ public:
     // --- MainWindowApi ---
     QWidget* mainWindow() override { return this; }
     void EnterFolder(const QString& folder, FolderEntry how) override;
-    void FileNameLoad(const QString& DirName, bool InitFlg, int PathMode) override;
     void mnuViewRefresh_Click() override;
     void FileListRefresh() override;
-    bool ExistCheck() const override;
-    void CheckAll() override;
-    void FileListSummary() override;
-    const FileListModel& FileEntries() const override;
-    void FileCommandEnable() override;
-    void FileCommandDisable() override;
-    void FileSelect(const QString& text) override;
-    void PlayStop() override;
-    void PlayerStopClose() override;
-    void mdrThumbnail_MouseUp(int Index, qint16 Button, const QString& Filename) override;
-    void FileDropCopy(const QStringList& files) override;
-    void ThumbnailDisp(int StartIndex) override;
-    void MakeCacheDir() override;
-    void CacheTableLoad() override;
-    void CacheTableSave() override;
-    void UnloadFullDisp() override;
-    void StackAdd(const QString& path) override;
-    // Repaints the window: the view settings are applied again.
     void Refresh() override;
-    QProgressBar* progressBar() override { return pbGeneral; }
+    ProgressDisplay& progress() const override;
 
     QToolBar* tlbCommon = nullptr;
-    QProgressBar* pbGeneral = nullptr;
+    ProgressBar* pbGeneral = nullptr;
     QStatusBar* stbMain = nullptr;
 
     // A splitter is being dragged (one flag for both splitters).
@@ -157,7 +138,6 @@ private:
 
     // the thumbnail grid's commands and the folder walks (frmMain_grid.cpp)
     void wireGridAndWalks();
-    void cmdSearchStart_Click();
 
     std::unique_ptr<CommandTable> commands_;
     FolderPane* folderPane_ = nullptr;

@@ -31,7 +31,7 @@ void frmMain::wireCommands() {
         c.onTriggered(clickModeCommand(i), [this, i] { mnuRunClickMode_Click(i); });
     c.onTriggered(Cmd::CheckBox, [this] { btnCheckBox_Click(); });
     c.onTriggered(Cmd::CacheAutoMode, [this] { btnCacheAutoMode_Click(); });
-    c.onTriggered(Cmd::CheckAll, [this] { CheckAll(); });
+    c.onTriggered(Cmd::CheckAll, [this] { fileList()->CheckAll(); });
     c.onTriggered(Cmd::Stretch, [this] { singleView()->btnStretch_Click(); });
     c.onTriggered(Cmd::ThumbnailMode, [this] { thumbnails()->btnThumbnailMode_Click(); });
     c.onTriggered(Cmd::CacheMode, [this] { thumbnails()->btnCacheMode_Click(); });

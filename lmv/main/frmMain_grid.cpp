@@ -41,20 +41,4 @@ void frmMain::wireGridAndWalks() {
     });
 }
 
-void frmMain::cmdSearchStart_Click() {
-    walks_->cmdSearchStart_Click();
-}
-
-void frmMain::CacheTableLoad() {
-    lmv::CacheTableLoad();
-}
-
-void frmMain::CacheTableSave() {
-    lmv::CacheTableSave();
-}
-
-void frmMain::MakeCacheDir() {
-    lmv::MakeCacheDir();
-}
-
 } // namespace lmv

@@ -10,6 +10,7 @@
 #include "lmv/main/fileviewpane.h"
 #include "lmv/main/folderpane.h"
 #include "lmv/main/framelayout.h"
+#include "lmv/main/progressbar.h"
 #include "lmv/main/singleviewpage.h"
 #include "lmv/main/splitterdrag.h"
 #include "lmv/main/thumbnailpage.h"
@@ -57,7 +58,7 @@ void frmMain::buildCommonToolbar() {
                             Sep{},
                             CommandTable::Placeholder{"phPbGeneral", progressSize.width()}});
     // Over its placeholder's room (made after it, so that it stands in front).
-    pbGeneral = named(new QProgressBar(tlbCommon), QStringLiteral("pbGeneral"));
+    pbGeneral = named(new ProgressBar(tlbCommon), QStringLiteral("pbGeneral"));
     pbGeneral->setTextVisible(false);
     pbGeneral->resize(progressSize);
     pbGeneral->setVisible(false);
@@ -81,6 +82,10 @@ void frmMain::buildStatusBar() {
             label->setMinimumWidth(ui::twipsToPixelsX(p.width));
         stbMain->addPermanentWidget(label, p.width > 0 ? 0 : 1);
     }
+}
+
+ProgressDisplay& frmMain::progress() const {
+    return *pbGeneral;
 }
 
 QLabel* frmMain::stbPanel(const QString& key) const {

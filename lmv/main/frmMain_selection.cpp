@@ -7,7 +7,6 @@
 #include "lmv/main/filedroptarget.h"
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/frmMain.h"
-#include "lmv/main/frmRightMenu.h"
 #include "lmv/main/selection.h"
 #include "lmv/main/singleviewpage.h"
 #include "lmv/main/thumbnailpage.h"
@@ -29,7 +28,11 @@ void frmMain::buildSelection() {
 
     // Files dropped from other programs on the list, on the single view and on the grid's
     // page; the preview panel takes its drops itself and reports them.
-    const FileDropTarget::Handler drop = [this](const QStringList& files) { FileDropCopy(files); };
+    // While a walk runs the folder and the list stay as they are: drops are refused.
+    const FileDropTarget::Handler drop = [this](const QStringList& files) {
+        if (!Session().walkRunning())
+            fileCommands_->FileDropCopy(files);
+    };
     const FileListView* list = fileList()->lvwFileName;
     for (QWidget* w :
          std::initializer_list<QWidget*>{list->reportView()->viewport(),
@@ -68,51 +71,6 @@ FullDispHost& frmMain::fullDispHost() const {
 
 void frmMain::useCommandDialogs(CommandDialogs* dialogs) {
     dialogs_->replace(dialogs);
-}
-
-// --- the procedures of the selection ---
-
-void frmMain::FileCommandEnable() {
-    selection_->FileCommandEnable();
-}
-
-void frmMain::FileCommandDisable() {
-    selection_->FileCommandDisable();
-}
-
-void frmMain::FileSelect(const QString& text) {
-    selection_->FileSelect(text);
-}
-
-void frmMain::PlayStop() {
-    selection_->PlayStop();
-}
-
-void frmMain::PlayerStopClose() {
-    selection_->PlayerStopClose();
-}
-
-// --- the thumbnail cells and the drops ---
-
-void frmMain::mdrThumbnail_MouseUp(int Index, qint16 Button, const QString& Filename) {
-    if (Button == 1) {
-        fileCommands_->ThumbnailClickAction(Filename, Index);
-    } else if (Button == 2) {
-        frmRightMenu::Show();
-        fileCommands_->RightMenuClick(Filename, 1, Index);
-    }
-}
-
-void frmMain::FileDropCopy(const QStringList& files) {
-    if (Session().walkRunning())
-        return; // the folder and the list stay as they are while a walk runs
-    fileCommands_->FileDropCopy(files);
-}
-
-// --- the full-size view ---
-
-void frmMain::UnloadFullDisp() {
-    FullDispUnload();
 }
 
 } // namespace lmv

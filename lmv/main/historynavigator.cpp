@@ -6,6 +6,7 @@
 #include "lmv/main/folderpane.h"
 #include "lmv/main/mainwindowapi.h"
 #include "lmv/widgets/tabstrip.h"
+#include "lmv/windows/fulldispwindow.h"
 #include "platform/ui/steprunner.h"
 
 #include <QAction>
@@ -145,7 +146,7 @@ void HistoryNavigator::step(bool back, qint16 StepCount) {
                      [&] { away->setEnabled(true); },
                      [&] { folders_.noteJump(target); },
                      [&] { Session().EnterFolder(target, FolderEntry::HistoryStep); },
-                     [&] { main_.UnloadFullDisp(); },
+                     [&] { FullDispUnload(); },
                      [&] {
                          // The Folder tab's handling moves the tree and lists the folder, also when
                          // the tab is the selected one already.

@@ -7,8 +7,10 @@
 #include "lmv/core/thumbnaillayout.h"
 #include "lmv/main/commandtable.h"
 #include "lmv/main/drawnicons.h"
+#include "lmv/main/filecommands.h"
 #include "lmv/main/filedroptarget.h"
 #include "lmv/main/framelayout.h"
+#include "lmv/main/frmRightMenu.h"
 #include "lmv/main/mainwindowapi.h"
 #include "lmv/main/thumbnailcells.h"
 #include "lmv/services/globals.h"
@@ -112,8 +114,7 @@ ThumbnailPage::ThumbnailPage(MainWindowApi& main, const CommandTable& commands, 
     events.dragDrop = [this](QObject* Data, qint32& Effect) {
         mdrThumbnail_OLEDragDrop(Data, Effect);
     };
-    cells_ = std::make_unique<ThumbnailCellSet>(
-        this, [this] { return main_.progressBar(); }, std::move(events));
+    cells_ = std::make_unique<ThumbnailCellSet>(this, main_.progress(), std::move(events));
     mdrThumbnail.push_back(cells_->site(0));
 }
 
@@ -320,8 +321,17 @@ void ThumbnailPage::mdrThumbnail_MouseUp(int Index, int Button) {
     QTimer::singleShot(0, this, [this, Index, Button, path] {
         if (Button == 2 && busy())
             return;
-        main_.mdrThumbnail_MouseUp(Index, static_cast<qint16>(Button), path);
+        CellAction(Index, static_cast<qint16>(Button), path);
     });
+}
+
+void ThumbnailPage::CellAction(int Index, qint16 Button, const QString& Filename) {
+    if (Button == 1) {
+        main_.fileCommands().ThumbnailClickAction(Filename, Index);
+    } else if (Button == 2) {
+        frmRightMenu::Show();
+        main_.fileCommands().RightMenuClick(Filename, 1, Index);
+    }
 }
 
 void ThumbnailPage::mdrThumbnail_OLEDragOver(QObject* Data, qint32& Effect) const {
@@ -340,7 +350,7 @@ void ThumbnailPage::mdrThumbnail_OLEDragDrop(QObject* Data, qint32& Effect) {
     // other program waiting; a walk started meanwhile refuses them.
     PanelDragDrop(this, Data, Effect, [this](const QStringList& files) {
         if (!busy())
-            main_.FileDropCopy(files);
+            main_.fileCommands().FileDropCopy(files);
     });
 }
 

@@ -61,6 +61,9 @@ public:
     void ThumbnailDisp(int StartIndex);
     // The grid of an empty list: no cell shown.
     void ThumbnailClear();
+    // A mouse button released on cell Index showing Filename (Button 1 left, 2 right): the
+    // left click's action as SingleClickMode says, or the action menu.
+    void CellAction(int Index, qint16 Button, const QString& Filename);
     // Rewrites the catalog images of the page that starts at StartIndex.
     void CachePageSave(int StartIndex);
     // The image shown by cell Index to the clipboard (its result is not looked at).

@@ -5,6 +5,7 @@
 #include "lmv/main/fileviewpane.h"
 #include "lmv/main/folderpane.h"
 #include "lmv/main/frmMain.h"
+#include "lmv/main/progressbar.h"
 #include "lmv/main/singleviewpage.h"
 #include "lmv/main/splitterdrag.h"
 #include "lmv/main/startup.h"

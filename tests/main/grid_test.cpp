@@ -9,6 +9,7 @@
 #include "lmv/main/folderwalks.h"
 #include "lmv/main/frmMain.h"
 #include "lmv/main/program.h"
+#include "lmv/main/progressbar.h"
 #include "lmv/main/thumbnailpage.h"
 #include "lmv/services/globals.h"
 #include "lmv/services/medioraproxy.h"
@@ -152,7 +153,7 @@ TEST_F(GridAndWalks, PagesShowTheFilesFirstThenTheirCatalogImages) {
     for (const char* f : {"a.jpg", "b.jpg", "c.jpg", "d.jpg"})
         written << prefix + QLatin1String(f) + QStringLiteral(".cch");
     EXPECT_EQ(catalogImages(), written);
-    EXPECT_FALSE(w->progressBar()->isVisible());
+    EXPECT_FALSE(w->pbGeneral->isVisible());
 
     // The last page: the cells past the list are hidden with empty tool tips.
     page().vsbMultiView->setValue(4);

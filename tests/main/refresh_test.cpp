@@ -126,8 +126,8 @@ protected:
 
     // Search results as the search lists them: full paths, in search-result mode.
     void listSearchResults() {
-        w->FileNameLoad(root + QStringLiteral("/sub/"), true, 1);
-        w->FileNameLoad(root + u'/', false, 1);
+        w->fileList()->FileNameLoad(root + QStringLiteral("/sub/"), true, 1);
+        w->fileList()->FileNameLoad(root + u'/', false, 1);
         Session().setFullPathListMode(true);
     }
     QStringList listed() const {

@@ -4,6 +4,7 @@
 #include "lmv/core/browsesession.h"
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/folderpane.h"
+#include "lmv/main/progressbar.h"
 #include "lmv/main/singleviewpage.h"
 #include "lmv/main/thumbnailpage.h"
 #include "lmv/services/globals.h"

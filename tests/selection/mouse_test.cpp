@@ -7,6 +7,7 @@
 #include "lmv/main/fileviewpane.h"
 #include "lmv/main/selection.h"
 #include "lmv/main/singleviewpage.h"
+#include "lmv/main/thumbnailpage.h"
 #include "lmv/services/globals.h"
 #include "lmv/services/medioraproxy.h"
 #include "lmv/services/regeditlib.h"
@@ -282,16 +283,16 @@ TEST_F(Mouse, AThumbnailCellsClickGoesToTheClickModeOrTheActionMenu) {
     writeQt(path(QStringLiteral("a.png")), photo(64, 48), "png");
     writeQt(path(QStringLiteral("b.png")), photo(64, 48), "png");
     load();
-    w->mdrThumbnail_MouseUp(1, 1, path(QStringLiteral("b.png")));
+    w->thumbnails()->CellAction(1, 1, path(QStringLiteral("b.png")));
     ASSERT_NE(FullDispLoaded(), nullptr);
     EXPECT_EQ(FullDispIndex, 2);
     // A cell that shows another file than the list holds at its place does nothing.
     FullDispUnload();
-    w->mdrThumbnail_MouseUp(0, 1, path(QStringLiteral("b.png")));
+    w->thumbnails()->CellAction(0, 1, path(QStringLiteral("b.png")));
     EXPECT_EQ(FullDispLoaded(), nullptr);
 
     answerChooser(QStringLiteral("frmRightMenu"), 10);
-    w->mdrThumbnail_MouseUp(0, 2, path(QStringLiteral("a.png")));
+    w->thumbnails()->CellAction(0, 2, path(QStringLiteral("a.png")));
     EXPECT_TRUE(w->fileList()->lvwFileName->ListItemChecked(1));
     EXPECT_EQ(choosersAnswered, QStringList{QStringLiteral("frmRightMenu")});
 }
