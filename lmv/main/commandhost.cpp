@@ -30,7 +30,8 @@ FileListView& listOf(const frmMain& window) {
 
 } // namespace
 
-MainCommandHost::MainCommandHost(frmMain& window) : window_(window) {}
+MainCommandHost::MainCommandHost(frmMain& window, FullDispHost& fullDisp)
+    : window_(window), fullDisp_(fullDisp) {}
 
 QWidget* MainCommandHost::window() {
     return &window_;
@@ -133,7 +134,7 @@ void MainCommandHost::ThumbnailRebuild() {
 
 void MainCommandHost::FullDispShow(int position) {
     FullDispIndex = static_cast<qint16>(position);
-    lmv::FullDispShow(window_.fullDispHost());
+    lmv::FullDispShow(fullDisp_);
 }
 
 void MainCommandHost::ExecShow(const QString& entryText) {

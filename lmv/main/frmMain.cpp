@@ -62,10 +62,6 @@ frmMain::frmMain(const QString& commandLine, QWidget* parent)
 
 frmMain::~frmMain() = default;
 
-SingleViewPage* frmMain::singleView() const {
-    return fileView_->singleView;
-}
-
 FileListPane* frmMain::fileList() const {
     return fileView_->singleView->fileList;
 }
@@ -84,7 +80,8 @@ bool frmMain::Form_Load() {
                          [&] {
                              // A hosted control that could not be created is reported once.
                              std::optional<RtError> e = folderPane_->takeControlError();
-                             const std::optional<RtError> single = singleView()->takeControlError();
+                             const std::optional<RtError> single =
+                                 fileView_->singleView->takeControlError();
                              if (!e)
                                  e = single;
                              if (e)
@@ -148,7 +145,7 @@ void frmMain::iniDataRead() {
     resize(placed.size());
 
     mainSplitter_->setPosition(IniData().SplitterMain);
-    singleView()->splitter->setPosition(IniData().SplitterSingle);
+    fileView_->singleView->splitter->setPosition(IniData().SplitterSingle);
 
     // Setting the index raises the filter's Click handling (no listing yet: the start-up
     // flag is up). QComboBox raises nothing when the index does not change, so the
@@ -190,7 +187,8 @@ void frmMain::iniDataWrite() {
     IniData().MainHeight = ui::pixelsToTwipsY(height());
     IniData().MainWidth = ui::pixelsToTwipsX(width());
     IniData().SplitterMain = static_cast<qint32>(std::lround(mainSplitter_->position()));
-    IniData().SplitterSingle = static_cast<qint32>(std::lround(singleView()->splitter->position()));
+    IniData().SplitterSingle =
+        static_cast<qint32>(std::lround(fileView_->singleView->splitter->position()));
 }
 
 void frmMain::mnuFileExit_Click() {

@@ -23,10 +23,7 @@ class CommandDialogs;
 class FileCommands;
 class FileListPane;
 class FileViewPane;
-class FullDispHost;
-class MainCommandDialogs;
-class MainCommandHost;
-class MainFullDispHost;
+struct MainFileCommands;
 class ProgressBar;
 class Selection;
 class FolderPane;
@@ -56,7 +53,6 @@ public:
     // --- the panes, the commands and the history ---
     FolderPane* folderPane() const { return folderPane_; }
     FileViewPane* fileView() const { return fileView_; }
-    SingleViewPage* singleView() const;
     FileListPane* fileList() const;
     ThumbnailPage* thumbnails() const;
     QAction* action(Cmd c) const { return commands_->action(c); }
@@ -86,8 +82,7 @@ public:
 
     // --- the selection and the file commands (frmMain_selection.cpp) ---
     Selection& selection() const override { return *selection_; }
-    FileCommands& fileCommands() const override { return *fileCommands_; }
-    FullDispHost& fullDispHost() const;
+    FileCommands& fileCommands() const override;
     // The command dialogs of a test in place of the modal ones (nullptr: the modal ones).
     void useCommandDialogs(CommandDialogs* dialogs);
 
@@ -109,8 +104,6 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    // Keeps the window, with the window manager's frame, within the screen's free room.
-    void KeepFrameOnScreen();
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -126,11 +119,6 @@ private:
 
     // commands (frmMain_commands.cpp)
     void wireCommands();
-    void mnuViewToolbar_Click();
-    void mnuViewStatusbar_Click();
-    void mnuViewTitle_Click();
-    void btnCheckBox_Click();
-    void btnCacheAutoMode_Click();
 
     // the selection, the file commands and the drops (frmMain_selection.cpp)
     void buildSelection();
@@ -147,10 +135,7 @@ private:
     std::unique_ptr<HistoryNavigator> historyNav_;
     std::unique_ptr<WindowLinks> links_;
     Selection* selection_ = nullptr; // belongs to the single-view page
-    std::unique_ptr<MainCommandDialogs> dialogs_;
-    std::unique_ptr<MainCommandHost> commandHost_;
-    std::unique_ptr<MainFullDispHost> fullDispHost_;
-    std::unique_ptr<FileCommands> fileCommands_;
+    std::unique_ptr<MainFileCommands> fileCommands_;
 
     QString commandLine_;
     bool exitRunning_ = false;

@@ -6,6 +6,7 @@
 #include "lmv/main/commandhost.h"
 #include "lmv/main/filedroptarget.h"
 #include "lmv/main/filelistpane.h"
+#include "lmv/main/fileviewpane.h"
 #include "lmv/main/frmMain.h"
 #include "lmv/main/selection.h"
 #include "lmv/main/singleviewpage.h"
@@ -20,25 +21,22 @@
 namespace lmv {
 
 void frmMain::buildSelection() {
-    dialogs_ = std::make_unique<MainCommandDialogs>();
-    commandHost_ = std::make_unique<MainCommandHost>(*this);
-    fileCommands_ = std::make_unique<FileCommands>(*commandHost_, *dialogs_);
-    selection_ = new Selection(*this, *singleView(), *commands_, *fileCommands_);
-    fullDispHost_ = std::make_unique<MainFullDispHost>(*this);
+    fileCommands_ = std::make_unique<MainFileCommands>(*this);
+    selection_ = new Selection(*this, *fileView_->singleView, *commands_, fileCommands_->commands);
 
     // Files dropped from other programs on the list, on the single view and on the grid's
     // page; the preview panel takes its drops itself and reports them.
     // While a walk runs the folder and the list stay as they are: drops are refused.
     const FileDropTarget::Handler drop = [this](const QStringList& files) {
         if (!Session().walkRunning())
-            fileCommands_->FileDropCopy(files);
+            fileCommands_->commands.FileDropCopy(files);
     };
     const FileListView* list = fileList()->lvwFileName;
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{list->reportView()->viewport(),
-                                         list->iconView()->viewport(), singleView(), thumbnails()})
+    for (QWidget* w : std::initializer_list<QWidget*>{list->reportView()->viewport(),
+                                                      list->iconView()->viewport(),
+                                                      fileView_->singleView, thumbnails()})
         new FileDropTarget(w, drop);
-    const MedioraProxy* panel = singleView()->mdrSingleView;
+    const MedioraProxy* panel = fileView_->singleView->mdrSingleView;
     connect(panel, &MedioraProxy::OLEDragOver, this,
             [](QObject*& Data, qint32& Effect, qint16&, qint16&, float&, float&, qint16&) {
                 PanelDragOver(Data, Effect);
@@ -51,7 +49,7 @@ void frmMain::buildSelection() {
 
 void frmMain::wireFileCommands() {
     CommandTable& c = *commands_;
-    FileCommands& f = *fileCommands_;
+    FileCommands& f = fileCommands_->commands;
     c.onTriggered(Cmd::FileCopy, [&f] { f.mnuFileCopy_Click(); });
     c.onTriggered(Cmd::FileMove, [&f] { f.mnuFileMove_Click(); });
     c.onTriggered(Cmd::FileDelete, [&f] { f.mnuFileDelete_Click(); });
@@ -65,12 +63,12 @@ void frmMain::wireFileCommands() {
     c.onTriggered(Cmd::RunCopy, [this] { selection_->ClipCopy(); });
 }
 
-FullDispHost& frmMain::fullDispHost() const {
-    return *fullDispHost_;
+FileCommands& frmMain::fileCommands() const {
+    return fileCommands_->commands;
 }
 
 void frmMain::useCommandDialogs(CommandDialogs* dialogs) {
-    dialogs_->replace(dialogs);
+    fileCommands_->dialogs.replace(dialogs);
 }
 
 } // namespace lmv

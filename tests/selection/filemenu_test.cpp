@@ -197,7 +197,7 @@ TEST_F(MainFileMenu, FilesDroppedOnTheListTheSingleViewAndThePageAreCopiedAfterT
     load();
     // The panel takes its drops itself: any part of it that takes them will do.
     QWidget* panelPart = nullptr;
-    for (QWidget* child : w->singleView()->mdrSite->findChildren<QWidget*>())
+    for (QWidget* child : w->fileView()->singleView->mdrSite->findChildren<QWidget*>())
         if (child->acceptDrops())
             panelPart = child;
     ASSERT_NE(panelPart, nullptr);
@@ -206,7 +206,7 @@ TEST_F(MainFileMenu, FilesDroppedOnTheListTheSingleViewAndThePageAreCopiedAfterT
         const char* file;
     } cases[] = {
         {listView()->viewport(), "in1.jpg"},
-        {w->singleView(), "in2.jpg"},
+        {w->fileView()->singleView, "in2.jpg"},
         {panelPart, "in3.jpg"},
         {w->thumbnails(), "in4.jpg"},
     };

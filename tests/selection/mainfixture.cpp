@@ -63,7 +63,7 @@ CountingMain& MainWindowTest::load(const QByteArray& iniLines, const QString& co
     EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
 
     // The assignments that make the single view show something, with the value assigned.
-    SingleViewPage& page = *w->singleView();
+    SingleViewPage& page = *w->fileView()->singleView;
     QObject::connect(page.mdrSite, &olex::ControlContainer::propertyChanged, w.get(),
                      [this, &page](const QString& name) {
                          const MedioraProxy& p = *page.mdrSingleView;
@@ -156,12 +156,14 @@ QStringList MainWindowTest::takeControlCalls() {
 }
 
 bool MainWindowTest::paneShown(int index) const {
-    return !w->singleView()->picPanelSingleViewData[static_cast<size_t>(index)]->isHidden();
+    return !w->fileView()
+                ->singleView->picPanelSingleViewData[static_cast<size_t>(index)]
+                ->isHidden();
 }
 
 bool MainWindowTest::playerOpen() const {
-    return !w->singleView()
-                ->sntSite->findChild<QLabel*>(QStringLiteral("lblTotalTime"))
+    return !w->fileView()
+                ->singleView->sntSite->findChild<QLabel*>(QStringLiteral("lblTotalTime"))
                 ->text()
                 .isEmpty();
 }

@@ -5,6 +5,7 @@
 // the controls' property assignments recorded in their order, the thumbnail pages filled
 // counted, and the command dialogs scripted.
 
+#include "lmv/main/fileviewpane.h"
 #include "lmv/main/frmMain.h"
 #include "tests/commands/commandfixture.h"
 
