@@ -65,7 +65,7 @@ void listUnsorted(benchmark::State& state, int count) {
     state.PauseTiming();
     lmv::FileListModel& entries = pane()->lvwFileName->entries();
     entries.setSorting(lmv::FileListModel::ColFileName, false, Qt::AscendingOrder);
-    g_window->FileNameLoad(folderOf(count), true, 0);
+    g_window->fileList()->FileNameLoad(folderOf(count), true, 0);
     lmv::bench::settle();
     state.ResumeTiming();
 }
@@ -90,7 +90,7 @@ void BM_ReaddirStat(benchmark::State& state) {
 void BM_FileNameLoad(benchmark::State& state) {
     const QString dir = folderOf(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        g_window->FileNameLoad(dir, true, 0);
+        g_window->fileList()->FileNameLoad(dir, true, 0);
         lmv::bench::settle();
     }
     if (pane()->lvwFileName->ListCount() != state.range(0))

@@ -16,6 +16,7 @@
 #include "common/filetype.h"
 #include "lmv/core/browsesession.h"
 #include "lmv/core/cachetable.h"
+#include "lmv/main/filelistpane.h"
 #include "lmv/main/fileviewpane.h"
 #include "lmv/main/frmMain.h"
 #include "lmv/main/thumbnailpage.h"
@@ -103,7 +104,7 @@ int session(const QString& work, const QString& round) {
     g_window = window.get();
     window->resize(1280, 1024);
     window->show();
-    window->FileNameLoad(g_folder, true, 0); // the folder listed in the list view
+    window->fileList()->FileNameLoad(g_folder, true, 0); // the folder listed in the list view
     lmv::bench::settle();
     const double ms = showMultiView(!first);
     if (first) {

@@ -9,6 +9,7 @@
 #include "bench/benchwindow.h"
 #include "bench/medians.h"
 #include "bench/photos.h"
+#include "lmv/main/fileviewpane.h"
 #include "lmv/main/frmMain.h"
 #include "lmv/main/selection.h"
 #include "lmv/main/singleviewpage.h"
@@ -35,7 +36,7 @@ QSize g_shown; // the size the panel shows a photo at
 
 // The panel's image control (a class of the control's library: reached as a scroll area).
 QAbstractScrollArea* panelPicture() {
-    return g_window->singleView()->mdrSite->findChild<QAbstractScrollArea*>(
+    return g_window->fileView()->singleView->mdrSite->findChild<QAbstractScrollArea*>(
         QStringLiteral("leadData"));
 }
 

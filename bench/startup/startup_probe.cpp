@@ -7,6 +7,7 @@
 #include "bench/settle.h"
 #include "bench/startup/mapped.h"
 #include "lmv/core/browsesession.h"
+#include "lmv/main/filelistpane.h"
 #include "lmv/main/frmMain.h"
 #include "lmv/main/program.h"
 #include "platform/seams/seams.h"
@@ -33,7 +34,7 @@ int main(int argc, char* argv[]) {
         long long relist = -1;
         if (qEnvironmentVariableIsSet("LMV_PROBE_RELIST")) {
             const long long t = lmv::bench::realTimeNs();
-            lmv::MainForm->FileNameLoad(lmv::IniData().CurrentDirectory, true, 0);
+            lmv::MainForm->fileList()->FileNameLoad(lmv::IniData().CurrentDirectory, true, 0);
             lmv::bench::settle();
             relist = lmv::bench::realTimeNs() - t;
         }

@@ -45,6 +45,13 @@ void BrowseSession::setImageSelected(bool on) {
     emit selectionChanged();
 }
 
+void BrowseSession::setGridPage(int first) {
+    if (gridPage_ == first)
+        return;
+    gridPage_ = first;
+    emit gridPageChanged(first);
+}
+
 void BrowseSession::setWalkRunning(bool on) {
     if (walkRunning_ == on)
         return;

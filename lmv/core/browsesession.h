@@ -8,6 +8,7 @@
 
 #include "lmv/core/browsehistory.h"
 #include "lmv/core/cachetable.h"
+#include "lmv/core/filelistmodel.h"
 #include "lmv/services/inidata.h"
 
 #include <QObject>
@@ -56,6 +57,9 @@ public:
     void EnterFolder(const QString& folder, FolderEntry how);
 
     // --- the list ---
+    // The listed entries, shared by the list's views and the thumbnail grid.
+    FileListModel& FileList() { return fileList_; }
+    const FileListModel& FileList() const { return fileList_; }
     // The list shows search results: an entry's text is then a full path.
     bool FullPathListMode() const { return fullPathListMode_; }
     void setFullPathListMode(bool on);
@@ -68,6 +72,11 @@ public:
     void setFileSelected(bool on);
     void setImageSelected(bool on);
 
+    // --- the thumbnail grid ---
+    // The list position (0-based) of the first entry the grid's page shows.
+    int gridPage() const { return gridPage_; }
+    void setGridPage(int first);
+
     // --- the walks ---
     // A search or a batch catalog walk runs: the folder and the list stay as they are.
     bool walkRunning() const { return walkRunning_; }
@@ -78,9 +87,12 @@ signals:
     void listChanged();
     void selectionChanged();
     void walkChanged(bool running);
+    void gridPageChanged(int first);
 
 private:
     BrowseSession* previous_ = nullptr;
+    FileListModel fileList_;
+    int gridPage_ = 0;
     bool fullPathListMode_ = false;
     bool fileSelected_ = false;
     bool imageSelected_ = false;

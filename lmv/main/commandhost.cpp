@@ -7,6 +7,7 @@
 #include "lmv/main/frmMain.h"
 #include "lmv/main/selection.h"
 #include "lmv/main/thumbnailpage.h"
+#include "lmv/main/windowlinks.h"
 #include "lmv/services/foldraproxy.h"
 #include "lmv/widgets/filelistview.h"
 #include "lmv/widgets/tabstrip.h"
@@ -27,7 +28,8 @@ FileListView& listOf(const frmMain& window) {
 
 } // namespace
 
-MainCommandHost::MainCommandHost(frmMain& window) : window_(window) {}
+MainCommandHost::MainCommandHost(frmMain& window, FullDispHost& fullDisp)
+    : window_(window), fullDisp_(fullDisp) {}
 
 QWidget* MainCommandHost::window() {
     return &window_;
@@ -64,11 +66,11 @@ int MainCommandHost::SelectedPosition() const {
 }
 
 bool MainCommandHost::ExistCheck() const {
-    return window_.ExistCheck();
+    return window_.fileList()->ExistCheck();
 }
 
 void MainCommandHost::FileListSummary() {
-    window_.FileListSummary();
+    window_.fileList()->FileListSummary();
 }
 
 void MainCommandHost::FileListRefresh() {
@@ -86,11 +88,11 @@ bool MainCommandHost::FileSelected() const {
 }
 
 void MainCommandHost::FileCommandEnable() {
-    window_.FileCommandEnable();
+    window_.selection().FileCommandEnable();
 }
 
 void MainCommandHost::FileCommandDisable() {
-    window_.FileCommandDisable();
+    window_.selection().FileCommandDisable();
 }
 
 bool MainCommandHost::SingleViewTabSelected() const {
@@ -116,21 +118,21 @@ void MainCommandHost::ClipCopy(int FromMode, int Index) {
 // --- the thumbnail grid ---
 
 int MainCommandHost::ThumbnailScrollValue() const {
-    return window_.thumbnails()->vsbMultiView->value();
+    return Session().gridPage();
 }
 
 void MainCommandHost::ThumbnailRebuild() {
     ThumbnailPage& page = *window_.thumbnails();
     page.ThumbnailSizeCheck();
     page.ThumbnailArrange();
-    window_.ThumbnailDisp(page.vsbMultiView->value());
+    page.ThumbnailDisp(Session().gridPage());
 }
 
 // --- the other windows ---
 
 void MainCommandHost::FullDispShow(int position) {
     FullDispIndex = static_cast<qint16>(position);
-    lmv::FullDispShow(window_.fullDispHost());
+    lmv::FullDispShow(fullDisp_);
 }
 
 void MainCommandHost::ExecShow(const QString& entryText) {
@@ -139,7 +141,7 @@ void MainCommandHost::ExecShow(const QString& entryText) {
 }
 
 void MainCommandHost::StackAdd(const QString& path) {
-    window_.StackAdd(path);
+    window_.links().StackAdd(path);
 }
 
 // --- the folder tree ---
@@ -155,17 +157,15 @@ void MainCommandHost::FolderTreeApInit() {
 // --- the progress bar ---
 
 void MainCommandHost::progressShow(int maximum) {
-    QProgressBar* bar = window_.pbGeneral;
-    bar->setMaximum(maximum);
-    bar->show();
+    window_.progress().progressShow(maximum);
 }
 
 void MainCommandHost::progressValue(int value) {
-    window_.pbGeneral->setValue(value);
+    window_.progress().progressValue(value);
 }
 
 void MainCommandHost::progressHide() {
-    window_.pbGeneral->hide();
+    window_.progress().progressHide();
 }
 
 // --- the full-size view's link ---

@@ -14,7 +14,8 @@ class frmMain;
 
 class MainCommandHost : public FileCommandHost {
 public:
-    explicit MainCommandHost(frmMain& window);
+    // fullDisp: the full-size view's link the view is opened with.
+    MainCommandHost(frmMain& window, FullDispHost& fullDisp);
 
     QWidget* window() override;
 
@@ -54,6 +55,7 @@ public:
 
 private:
     frmMain& window_;
+    FullDispHost& fullDisp_;
 };
 
 // The full-size view's link to the main window: the file list's entries, the file-type
@@ -91,6 +93,18 @@ private:
 
     ModalCommandDialogs modal_;
     CommandDialogs* replaced_ = nullptr;
+};
+
+// The file commands of the main window with their host over its panes, their dialogs and
+// the full-size view's link.
+struct MainFileCommands {
+    explicit MainFileCommands(frmMain& window)
+        : fullDisp(window), host(window, fullDisp), commands(host, dialogs) {}
+
+    MainCommandDialogs dialogs;
+    MainFullDispHost fullDisp;
+    MainCommandHost host;
+    FileCommands commands;
 };
 
 } // namespace lmv

@@ -1,6 +1,6 @@
 #include "lmv/main/commandtable.h"
 
-#include "lmv/main/drawnicons.h"
+#include "lmv/widgets/drawnicons.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -4,12 +4,14 @@
 #include "lmv/core/browsesession.h"
 #include "lmv/core/filelistformat.h"
 #include "lmv/core/filelisting.h"
-#include "lmv/main/drawnicons.h"
 #include "lmv/main/mainwindowapi.h"
+#include "lmv/main/selection.h"
 #include "lmv/main/startup.h"
 #include "lmv/main/thumbnailpage.h"
+#include "lmv/widgets/drawnicons.h"
 #include "lmv/widgets/filelistview.h"
 #include "lmv/widgets/formparts.h"
+#include "lmv/windows/fulldispwindow.h"
 #include "platform/ui/busy.h"
 #include "platform/ui/steprunner.h"
 
@@ -25,7 +27,8 @@ FileListPane::FileListPane(MainWindowApi& main, QWidget* parent) : QWidget(paren
     cboFileType = named(new QComboBox(this), QStringLiteral("cboFileType"));
     cboFileType->resize(cboFileType->sizeHint());
     connect(cboFileType, &QComboBox::currentIndexChanged, this, &FileListPane::cboFileType_Click);
-    lvwFileName = named(new FileListView(this), QStringLiteral("lvwFileName"));
+    lvwFileName =
+        named(new FileListView(Session().FileList(), this), QStringLiteral("lvwFileName"));
     lvwFileName->entries().setIcons(ListIcons());
     connect(lvwFileName, &FileListView::ColumnClick, this, &FileListPane::lvwFileName_ColumnClick);
     connect(lvwFileName, &FileListView::ItemCheck, this, &FileListPane::lvwFileName_ItemCheck);
@@ -43,10 +46,10 @@ void FileListPane::FilterComboInit() {
 }
 
 void FileListPane::cboFileType_Click(int index) {
-    main_.FileCommandDisable();
+    main_.selection().FileCommandDisable();
     IniData().CurrentMode = static_cast<qint16>(index);
     main_.mnuViewRefresh_Click();
-    main_.UnloadFullDisp();
+    FullDispUnload();
 }
 
 void FileListPane::FileNameLoad(const QString& DirName, bool InitFlg, int PathMode) {
@@ -88,7 +91,7 @@ void FileListPane::FileNameLoad(const QString& DirName, bool InitFlg, int PathMo
                 lvwFileName->setSelectedPosition(1);
         },
         [&] { ColumnWidthAdjust(); },
-        [&] { main_.FileCommandDisable(); },
+        [&] { main_.selection().FileCommandDisable(); },
         [&] {
             if (thumbnails_)
                 thumbnails_->scrollToTop(entries.count());
@@ -111,7 +114,7 @@ void FileListPane::StartFileSelect(const QString& name) {
         const QString text = lvwFileName->ListItemText(n);
         if (text.toUpper() == wanted) {
             lvwFileName->setSelectedPosition(n);
-            main_.FileSelect(text);
+            main_.selection().FileSelect(text);
             return;
         }
     }
@@ -147,9 +150,9 @@ void FileListPane::lvwFileName_ColumnClick(int column) {
 
 void FileListPane::lvwFileName_ItemCheck(int) {
     if (ExistCheck())
-        main_.FileCommandEnable();
+        main_.selection().FileCommandEnable();
     else
-        main_.FileCommandDisable();
+        main_.selection().FileCommandDisable();
 }
 
 bool FileListPane::ExistCheck() const {
@@ -172,9 +175,9 @@ void FileListPane::CheckAll() {
         state = !entries.at(r).checked;
     entries.setAllChecked(state);
     if (state)
-        main_.FileCommandEnable();
+        main_.selection().FileCommandEnable();
     else
-        main_.FileCommandDisable();
+        main_.selection().FileCommandDisable();
 }
 
 void FileListPane::FileListSummary() {

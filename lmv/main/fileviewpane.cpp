@@ -5,6 +5,7 @@
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/framelayout.h"
 #include "lmv/main/mainwindowapi.h"
+#include "lmv/main/selection.h"
 #include "lmv/main/singleviewpage.h"
 #include "lmv/main/thumbnailpage.h"
 #include "lmv/widgets/filelistview.h"
@@ -58,7 +59,7 @@ void FileViewPane::tabViewType_Click() {
     });
     steps.push_back([] { ui::yieldOnce(); });
     if (multi) {
-        steps.push_back([this] { main_.FileCommandDisable(); });
+        steps.push_back([this] { main_.selection().FileCommandDisable(); });
         steps.push_back([this] { thumbnails->ThumbnailArrange(); });
         steps.push_back([runMenu] { runMenu(true); });
         steps.push_back([this] {
@@ -69,9 +70,9 @@ void FileViewPane::tabViewType_Click() {
                 return;
             }
             thumbnails->ScrollLockFlg = true;
-            thumbnails->vsbMultiView->setValue(std::max(list.SelectedPosition() - 1, 0));
+            Session().setGridPage(std::max(list.SelectedPosition() - 1, 0));
             thumbnails->ScrollLockFlg = false;
-            main_.ThumbnailDisp(thumbnails->vsbMultiView->value());
+            thumbnails->ThumbnailDisp(Session().gridPage());
         });
     } else {
         steps.push_back([runMenu] { runMenu(false); });
@@ -98,7 +99,7 @@ void FileViewPane::picPanelFileView_Resize() {
         place(picPanelView[i], out.pages[i]);
     if (IniData().AutoPanelMove && tabViewType->selectedIndex() == 2) {
         thumbnails->ThumbnailArrange();
-        thumbnails->ThumbnailDisp(thumbnails->vsbMultiView->value());
+        thumbnails->ThumbnailDisp(Session().gridPage());
     }
 }
 

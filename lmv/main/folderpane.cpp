@@ -1,11 +1,11 @@
 #include "lmv/main/folderpane.h"
 
 #include "lmv/core/browsesession.h"
-#include "lmv/main/drawnicons.h"
 #include "lmv/main/framelayout.h"
 #include "lmv/main/mainwindowapi.h"
 #include "lmv/main/quicklist.h"
 #include "lmv/services/foldraproxy.h"
+#include "lmv/widgets/drawnicons.h"
 #include "lmv/widgets/formparts.h"
 #include "lmv/widgets/tabstrip.h"
 #include "lmv/widgets/twplace.h"

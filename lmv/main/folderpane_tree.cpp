@@ -7,6 +7,7 @@
 #include "lmv/core/browsesession.h"
 #include "lmv/main/formcontrols.h"
 #include "lmv/main/mainwindowapi.h"
+#include "lmv/main/selection.h"
 #include "lmv/services/foldraproxy.h"
 #include "lmv/services/shfilelib.h"
 #include "platform/drives/drives.h"
@@ -86,7 +87,7 @@ void FolderPane::Foldra_BeforeLabelEdit(qint16& Cancel) {
 
 void FolderPane::Foldra_AfterLabelEdit(qint16& Cancel, QString& NewString) {
     try {
-        main_.PlayerStopClose();
+        main_.selection().PlayerStopClose();
         if (!ValidItemName(NewString)) {
             ui::WarningBox(QStringLiteral("「%1」はフォルダ名に使えません。").arg(NewString),
                            main_.mainWindow());
@@ -99,7 +100,7 @@ void FolderPane::Foldra_AfterLabelEdit(qint16& Cancel, QString& NewString) {
             Cancel = -1;
         foldra_->setCurrentDirectory(newPath);
         foldra_->ApInit();
-        main_.FileCommandDisable();
+        main_.selection().FileCommandDisable();
     } catch (const RtError&) {
         Cancel = -1;
     }

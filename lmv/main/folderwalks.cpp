@@ -54,6 +54,13 @@ FolderWalks::FolderWalks(MainWindowApi& main, Parts parts)
                      parts_.folders.cmdSearchStart, [this] { cmdSearchStart_Click(); });
     QObject::connect(parts_.folders.cmdSearchStop, &QPushButton::clicked,
                      parts_.folders.cmdSearchStop, [this] { cmdSearchStop_Click(); });
+    // Start and Stop follow the walk: Stop alone may be pressed while one runs.
+    QObject::connect(
+        &Session(), &BrowseSession::walkChanged, parts_.folders.cmdSearchStart,
+        [start = parts_.folders.cmdSearchStart, stop = parts_.folders.cmdSearchStop](bool running) {
+            start->setEnabled(!running);
+            stop->setEnabled(running);
+        });
 }
 
 FolderWalks::~FolderWalks() = default;
@@ -61,7 +68,7 @@ FolderWalks::~FolderWalks() = default;
 // --- the commands ---
 
 void FolderWalks::cmdSearchStart_Click() {
-    if (active_)
+    if (Session().walkRunning())
         return; // one walk at a time
     ui::runSteps({
                      [] { Session().setFullPathListMode(true); },
@@ -73,7 +80,7 @@ void FolderWalks::cmdSearchStart_Click() {
                          list->entries().setBaseFolder(QString());
                      },
                      [this] { DirSearchStart(1); },
-                     [this] { main_.FileListSummary(); },
+                     [this] { parts_.list.FileListSummary(); },
                  },
                  main_.mainWindow());
 }
@@ -83,7 +90,7 @@ void FolderWalks::cmdSearchStop_Click() {
 }
 
 void FolderWalks::mnuToolCatMake_Click() {
-    if (active_)
+    if (Session().walkRunning())
         return;
     if (const auto refusal = CatalogMakeRefusal()) {
         ui::MsgBox(*refusal, ui::vbOKOnly);
@@ -101,12 +108,10 @@ void FolderWalks::mnuToolCatStop_Click() {
 // --- the walk ---
 
 void FolderWalks::DirSearchStart(int SearchMode) {
-    if (active_)
+    if (Session().walkRunning())
         return;
-    active_ = true;
+    Session().setWalkRunning(true);
     const QString start = IniData().CurrentDirectory;
-    QPushButton* startButton = parts_.folders.cmdSearchStart;
-    QPushButton* stopButton = parts_.folders.cmdSearchStop;
     // However the walk ends (completed, stopped, or aborted in its trap), the starting folder,
     // the buttons, the status panel and the refused controls are put back, and after a batch
     // catalog the starting folder is listed again.
@@ -147,11 +152,9 @@ void FolderWalks::DirSearchStart(int SearchMode) {
         parts_.folders.FoldraSetDirectory(start);
         Session().EnterFolder(start, FolderEntry::Walk);
         refuseChanges(false);
-        active_ = false;
+        Session().setWalkRunning(false);
         if (SearchMode == 0)
             main_.mnuViewRefresh_Click();
-        startButton->setEnabled(true);
-        stopButton->setEnabled(false);
     });
     FolderWalkHooks hooks;
     hooks.yield = [](const QString&) { ui::yieldOnce(); };
@@ -193,11 +196,7 @@ void FolderWalks::DirSearchStart(int SearchMode) {
                              throw RtError(err::PathNotFound);
                      },
                      // The refusals stand before the tab switch, which yields.
-                     [&] {
-                         refuseChanges(true);
-                         startButton->setEnabled(false);
-                         stopButton->setEnabled(true);
-                     },
+                     [&] { refuseChanges(true); },
                      [&] { parts_.view.tabViewType->setSelectedIndex(SearchMode == 0 ? 2 : 1); },
                      [&] {
                          if (SearchMode == 1) {
@@ -235,7 +234,7 @@ void FolderWalks::DirSearchStart(int SearchMode) {
 void FolderWalks::searchStep(const QString& folder) {
     parts_.status->setText(WalkStatusText(folder));
     ui::setBusyPointer(true); // again after an error box, which showed the arrow
-    trapped([&] { main_.FileNameLoad(folder, false, 1); },
+    trapped([&] { parts_.list.FileNameLoad(folder, false, 1); },
             [this] {
                 ui::setBusyPointer(false);
                 parts_.status->setText(QString());
@@ -254,7 +253,7 @@ void FolderWalks::catalogStep(const QString& folder) {
             const auto refusal = CatalogMakeFolder(
                 folder, thumbnails.grid(), thumbnails.entries(),
                 [&](const QString& f) {
-                    main_.FileNameLoad(f, true, 0);
+                    parts_.list.FileNameLoad(f, true, 0);
                     thumbnails.expectCatalogPictures();
                     ui::setBusyPointer(true);
                 },

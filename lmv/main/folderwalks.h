@@ -49,8 +49,6 @@ public:
     // Runs one walk from CurrentDirectory: SearchMode 1 search, 0 batch catalog.
     void DirSearchStart(int SearchMode);
 
-    // A walk is in progress, from its start to the end of its restoring.
-    bool Active() const { return active_; }
     // The running flag of the walk (lowered by Stop and at the end of the walk).
     bool SearchRunFlg() const { return walk_.SearchRunFlg(); }
 
@@ -72,7 +70,6 @@ private:
     Parts parts_;
     FolderWalk walk_;
     std::unique_ptr<ListingAhead> listingAhead_;
-    bool active_ = false;
     std::function<qint64()> frameClock_;
     std::vector<std::pair<QWidget*, bool>> refused_; // the controls disabled, with their state
     std::vector<std::pair<QAction*, bool>> refusedActions_;

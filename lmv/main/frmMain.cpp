@@ -6,6 +6,7 @@
 #include "common/fileutil.h"
 #include "common/pathutil.h"
 #include "lmv/core/browsesession.h"
+#include "lmv/core/cachetable.h"
 #include "lmv/main/commandhost.h"
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/fileviewpane.h"
@@ -48,10 +49,10 @@ frmMain::frmMain(const QString& commandLine, QWidget* parent)
     buildCommonToolbar();
     buildStatusBar();
     buildPanes();
-    historyNav_ = std::make_unique<HistoryNavigator>(history_, action(Cmd::Back), action(Cmd::Next),
+    historyNav_ = std::make_unique<HistoryNavigator>(action(Cmd::Back), action(Cmd::Next),
                                                      *folderPane_, *this);
     historyNav_->attach(tlbCommon);
-    links_ = std::make_unique<WindowLinks>(*this);
+    links_ = std::make_unique<WindowLinks>(*this, *fileList(), *folderPane_);
     buildSelection();
     commands_->fillMenuBar(menuBar());
     wireCommands();
@@ -60,10 +61,6 @@ frmMain::frmMain(const QString& commandLine, QWidget* parent)
 }
 
 frmMain::~frmMain() = default;
-
-SingleViewPage* frmMain::singleView() const {
-    return fileView_->singleView;
-}
 
 FileListPane* frmMain::fileList() const {
     return fileView_->singleView->fileList;
@@ -83,7 +80,8 @@ bool frmMain::Form_Load() {
                          [&] {
                              // A hosted control that could not be created is reported once.
                              std::optional<RtError> e = folderPane_->takeControlError();
-                             const std::optional<RtError> single = singleView()->takeControlError();
+                             const std::optional<RtError> single =
+                                 fileView_->singleView->takeControlError();
                              if (!e)
                                  e = single;
                              if (e)
@@ -105,21 +103,24 @@ bool frmMain::Form_Load() {
                                  ui::WarningBox(warning);
                          },
                          [&] { iniDataRead(); },
-                         [&] { CacheTableLoad(); },
+                         [&] {
+                             if (const auto warning = CacheTableLoad())
+                                 ui::WarningBox(*warning);
+                         },
                          [&] { folderPane_->quickList().QuickListLoad(); },
                          [&] { FileTypeLoad(DataFilePath(QStringLiteral("LMV.EXT"))); },
                          [&] { ControlInit(); },
                          // Its own step: Ignore after a failed set-up of the controls still lets
                          // the first listing list.
                          [&] { StartUpFlg = false; },
-                         [&] { FileNameLoad(IniData().CurrentDirectory, true, 0); },
+                         [&] { fileList()->FileNameLoad(IniData().CurrentDirectory, true, 0); },
                          [&] { links_->stack().Load(); },
                          [&] { fileList()->StartFileSelect(StartFileName); },
                          [&] {
                              action(Cmd::Back)->setEnabled(false);
                              action(Cmd::Next)->setEnabled(false);
                          },
-                         [&] { HistoryTableInit(); },
+                         [&] { historyNav_->HistoryTableInit(); },
                      },
                      this, [](const RtError& e) {
                          return e.number == err::ElementNotFound ? ui::ErrorAction::SkipSilently
@@ -147,7 +148,7 @@ void frmMain::iniDataRead() {
     resize(placed.size());
 
     mainSplitter_->setPosition(IniData().SplitterMain);
-    singleView()->splitter->setPosition(IniData().SplitterSingle);
+    fileView_->singleView->splitter->setPosition(IniData().SplitterSingle);
 
     // Setting the index raises the filter's Click handling (no listing yet: the start-up
     // flag is up). QComboBox raises nothing when the index does not change, so the
@@ -177,7 +178,8 @@ void frmMain::ControlInit() {
     folderPane_->TreeInit();
     folderPane_->tabDirSelect_Click();
     fileView_->tabViewType_Click();
-    MakeCacheDir();
+    if (const auto warning = MakeCacheDir())
+        ui::WarningBox(*warning);
 }
 
 void frmMain::iniDataWrite() {
@@ -189,7 +191,8 @@ void frmMain::iniDataWrite() {
     IniData().MainHeight = ui::pixelsToTwipsY(height());
     IniData().MainWidth = ui::pixelsToTwipsX(width());
     IniData().SplitterMain = static_cast<qint32>(std::lround(mainSplitter_->position()));
-    IniData().SplitterSingle = static_cast<qint32>(std::lround(singleView()->splitter->position()));
+    IniData().SplitterSingle =
+        static_cast<qint32>(std::lround(fileView_->singleView->splitter->position()));
 }
 
 void frmMain::mnuFileExit_Click() {
@@ -197,9 +200,9 @@ void frmMain::mnuFileExit_Click() {
         return; // the exit path runs once, however often it is entered
     exitRunning_ = true;
     // Both store their places in the settings before these are written.
-    UnloadFullDisp();
+    FullDispUnload();
     links_->stack().Unload();
-    CacheTableSave();
+    lmv::CacheTableSave();
     folderPane_->quickList().QuickListSave();
     FileTypeSave(DataFilePath(QStringLiteral("LMV.EXT")));
     iniDataWrite();

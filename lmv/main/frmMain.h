@@ -6,7 +6,6 @@
 // it through MainWindowApi only.
 
 #include "common/rterror.h"
-#include "lmv/core/browsehistory.h"
 #include "lmv/main/commandtable.h"
 #include "lmv/main/mainwindowapi.h"
 
@@ -15,7 +14,6 @@
 
 class QAction;
 class QLabel;
-class QProgressBar;
 class QStatusBar;
 class QToolBar;
 
@@ -25,10 +23,8 @@ class CommandDialogs;
 class FileCommands;
 class FileListPane;
 class FileViewPane;
-class FullDispHost;
-class MainCommandDialogs;
-class MainCommandHost;
-class MainFullDispHost;
+struct MainFileCommands;
+class ProgressBar;
 class Selection;
 class FolderPane;
 class FolderWalks;
@@ -57,12 +53,10 @@ public:
     // --- the panes, the commands and the history ---
     FolderPane* folderPane() const { return folderPane_; }
     FileViewPane* fileView() const { return fileView_; }
-    SingleViewPage* singleView() const;
     FileListPane* fileList() const;
     ThumbnailPage* thumbnails() const;
     QAction* action(Cmd c) const { return commands_->action(c); }
     const CommandTable& commands() const { return *commands_; }
-    const BrowseHistory& history() const { return history_; }
     // Back and Next with their drop-down lists.
     HistoryNavigator& historyNavigator() const { return *historyNav_; }
     // The stack window, the modal windows of the menus and their commands.
@@ -87,51 +81,21 @@ public:
     void mnuRunClickMode_Click(int Index);
 
     // --- the selection and the file commands (frmMain_selection.cpp) ---
-    Selection& selection() const { return *selection_; }
-    FileCommands& fileCommands() const { return *fileCommands_; }
-    FullDispHost& fullDispHost() const;
+    Selection& selection() const override { return *selection_; }
+    FileCommands& fileCommands() const override;
     // The command dialogs of a test in place of the modal ones (nullptr: the modal ones).
     void useCommandDialogs(CommandDialogs* dialogs);
-
-    // --- history (frmMain_navigation.cpp) ---
-    // Empties both histories.
-    void HistoryTableInit();
-    // Records an ordinary change of folder: the folder left goes onto the Back history and
-    // the Next history is emptied; Back is enabled, Next disabled.
-    void HistoryPush(const QString& folder);
-    // StepCount folders back or forward (1: the nearest).
-    void HistoryGoBack(int StepCount);
-    void HistoryGoNext(int StepCount);
 
     // --- MainWindowApi ---
     QWidget* mainWindow() override { return this; }
     void EnterFolder(const QString& folder, FolderEntry how) override;
-    void FileNameLoad(const QString& DirName, bool InitFlg, int PathMode) override;
     void mnuViewRefresh_Click() override;
     void FileListRefresh() override;
-    bool ExistCheck() const override;
-    void CheckAll() override;
-    void FileListSummary() override;
-    const FileListModel& FileEntries() const override;
-    void FileCommandEnable() override;
-    void FileCommandDisable() override;
-    void FileSelect(const QString& text) override;
-    void PlayStop() override;
-    void PlayerStopClose() override;
-    void mdrThumbnail_MouseUp(int Index, qint16 Button, const QString& Filename) override;
-    void FileDropCopy(const QStringList& files) override;
-    void ThumbnailDisp(int StartIndex) override;
-    void MakeCacheDir() override;
-    void CacheTableLoad() override;
-    void CacheTableSave() override;
-    void UnloadFullDisp() override;
-    void StackAdd(const QString& path) override;
-    // Repaints the window: the view settings are applied again.
     void Refresh() override;
-    QProgressBar* progressBar() override { return pbGeneral; }
+    ProgressDisplay& progress() const override;
 
     QToolBar* tlbCommon = nullptr;
-    QProgressBar* pbGeneral = nullptr;
+    ProgressBar* pbGeneral = nullptr;
     QStatusBar* stbMain = nullptr;
 
     // A splitter is being dragged (one flag for both splitters).
@@ -140,8 +104,6 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    // Keeps the window, with the window manager's frame, within the screen's free room.
-    void KeepFrameOnScreen();
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -157,11 +119,6 @@ private:
 
     // commands (frmMain_commands.cpp)
     void wireCommands();
-    void mnuViewToolbar_Click();
-    void mnuViewStatusbar_Click();
-    void mnuViewTitle_Click();
-    void btnCheckBox_Click();
-    void btnCacheAutoMode_Click();
 
     // the selection, the file commands and the drops (frmMain_selection.cpp)
     void buildSelection();
@@ -169,23 +126,16 @@ private:
 
     // the thumbnail grid's commands and the folder walks (frmMain_grid.cpp)
     void wireGridAndWalks();
-    // a walk runs: the folder and the list stay as they are
-    bool walkActive() const;
-    void cmdSearchStart_Click();
 
     std::unique_ptr<CommandTable> commands_;
     FolderPane* folderPane_ = nullptr;
     FileViewPane* fileView_ = nullptr;
     SplitterDrag* mainSplitter_ = nullptr; // imgSplitterMain, picSplitterMain
-    BrowseHistory history_;
     std::unique_ptr<FolderWalks> walks_;
     std::unique_ptr<HistoryNavigator> historyNav_;
     std::unique_ptr<WindowLinks> links_;
     Selection* selection_ = nullptr; // belongs to the single-view page
-    std::unique_ptr<MainCommandDialogs> dialogs_;
-    std::unique_ptr<MainCommandHost> commandHost_;
-    std::unique_ptr<MainFullDispHost> fullDispHost_;
-    std::unique_ptr<FileCommands> fileCommands_;
+    std::unique_ptr<MainFileCommands> fileCommands_;
 
     QString commandLine_;
     bool exitRunning_ = false;

@@ -5,6 +5,7 @@
 
 #include "lmv/core/browsesession.h"
 #include "lmv/main/filelistpane.h"
+#include "lmv/main/fileviewpane.h"
 #include "lmv/main/folderpane.h"
 #include "lmv/main/historynavigator.h"
 #include "lmv/main/singleviewpage.h"
@@ -22,21 +23,40 @@ void frmMain::wireCommands() {
     CommandTable& c = *commands_;
     c.onTriggered(Cmd::FileExit, [this] { mnuFileExit_Click(); });
     c.onTriggered(Cmd::ViewRefresh, [this] { mnuViewRefresh_Click(); });
-    c.onTriggered(Cmd::ViewToolbar, [this] { mnuViewToolbar_Click(); });
-    c.onTriggered(Cmd::ViewStatusbar, [this] { mnuViewStatusbar_Click(); });
-    c.onTriggered(Cmd::ViewTitle, [this] { mnuViewTitle_Click(); });
+    // The View menu's toggles: the setting flips, the check follows it, the part shows it.
+    c.onTriggered(Cmd::ViewToolbar, [this] {
+        IniData().TBDispMode = !IniData().TBDispMode;
+        action(Cmd::ViewToolbar)->setChecked(IniData().TBDispMode);
+        tlbCommon->setVisible(IniData().TBDispMode);
+        FormArrange();
+    });
+    c.onTriggered(Cmd::ViewStatusbar, [this] {
+        IniData().SBDispMode = !IniData().SBDispMode;
+        action(Cmd::ViewStatusbar)->setChecked(IniData().SBDispMode);
+        stbMain->setVisible(IniData().SBDispMode);
+    });
+    c.onTriggered(Cmd::ViewTitle, [this] {
+        IniData().TitleDispMode = !IniData().TitleDispMode;
+        action(Cmd::ViewTitle)->setChecked(IniData().TitleDispMode);
+        folderPane_->picPanelDirSelect_Resize();
+    });
     for (int i = 0; i < ListViewModeCount; ++i)
         c.onTriggered(listViewModeCommand(i), [this, i] { mnuViewListviewMode_Click(i); });
     for (int i = 0; i < ClickModeCount; ++i)
         c.onTriggered(clickModeCommand(i), [this, i] { mnuRunClickMode_Click(i); });
-    c.onTriggered(Cmd::CheckBox, [this] { btnCheckBox_Click(); });
-    c.onTriggered(Cmd::CacheAutoMode, [this] { btnCacheAutoMode_Click(); });
-    c.onTriggered(Cmd::CheckAll, [this] { CheckAll(); });
-    c.onTriggered(Cmd::Stretch, [this] { singleView()->btnStretch_Click(); });
+    c.onTriggered(Cmd::CheckBox, [this] {
+        IniData().FlistCheckMode = action(Cmd::CheckBox)->isChecked();
+        Refresh();
+        mnuViewRefresh_Click();
+    });
+    c.onTriggered(Cmd::CacheAutoMode,
+                  [this] { IniData().CacheAutoMode = action(Cmd::CacheAutoMode)->isChecked(); });
+    c.onTriggered(Cmd::CheckAll, [this] { fileList()->CheckAll(); });
+    c.onTriggered(Cmd::Stretch, [this] { fileView_->singleView->btnStretch_Click(); });
     c.onTriggered(Cmd::ThumbnailMode, [this] { thumbnails()->btnThumbnailMode_Click(); });
     c.onTriggered(Cmd::CacheMode, [this] { thumbnails()->btnCacheMode_Click(); });
-    c.onTriggered(Cmd::Back, [this] { HistoryGoBack(1); });
-    c.onTriggered(Cmd::Next, [this] { HistoryGoNext(1); });
+    c.onTriggered(Cmd::Back, [this] { historyNav_->HistoryGoBack(1); });
+    c.onTriggered(Cmd::Next, [this] { historyNav_->HistoryGoNext(1); });
     links_->commands().wire(c);
     wireFileCommands();
     // Not built yet: the catalog update.
@@ -62,35 +82,6 @@ void frmMain::mnuRunClickMode_Click(int Index) {
         Index = DefaultSingleClickMode;
     IniData().SingleClickMode = static_cast<qint16>(Index);
     action(clickModeCommand(Index))->setChecked(true);
-}
-
-void frmMain::mnuViewToolbar_Click() {
-    IniData().TBDispMode = !IniData().TBDispMode;
-    action(Cmd::ViewToolbar)->setChecked(IniData().TBDispMode);
-    tlbCommon->setVisible(IniData().TBDispMode);
-    FormArrange();
-}
-
-void frmMain::mnuViewStatusbar_Click() {
-    IniData().SBDispMode = !IniData().SBDispMode;
-    action(Cmd::ViewStatusbar)->setChecked(IniData().SBDispMode);
-    stbMain->setVisible(IniData().SBDispMode);
-}
-
-void frmMain::mnuViewTitle_Click() {
-    IniData().TitleDispMode = !IniData().TitleDispMode;
-    action(Cmd::ViewTitle)->setChecked(IniData().TitleDispMode);
-    folderPane_->picPanelDirSelect_Resize();
-}
-
-void frmMain::btnCheckBox_Click() {
-    IniData().FlistCheckMode = action(Cmd::CheckBox)->isChecked();
-    Refresh();
-    mnuViewRefresh_Click();
-}
-
-void frmMain::btnCacheAutoMode_Click() {
-    IniData().CacheAutoMode = action(Cmd::CacheAutoMode)->isChecked();
 }
 
 } // namespace lmv

@@ -1,5 +1,6 @@
 // The thumbnail grid's commands, the catalog index at start-up and exit, the catalog folder,
 // and the folder walks with what they refuse while they run.
+#include "lmv/core/browsesession.h"
 #include "lmv/core/cachetable.h"
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/folderwalks.h"
@@ -36,32 +37,9 @@ void frmMain::wireGridAndWalks() {
     c.onTriggered(Cmd::ToolCatMake, [this] { walks_->mnuToolCatMake_Click(); });
     c.onTriggered(Cmd::ToolCatStop, [this] { walks_->mnuToolCatStop_Click(); });
     c.setGate([this](Cmd cmd) {
-        return !walkActive() || std::find(std::begin(kDuringWalk), std::end(kDuringWalk), cmd) !=
-                                    std::end(kDuringWalk);
+        return !Session().walkRunning() || std::find(std::begin(kDuringWalk), std::end(kDuringWalk),
+                                                     cmd) != std::end(kDuringWalk);
     });
-    thumbnails()->setBusyCheck([this] { return walkActive(); });
-}
-
-bool frmMain::walkActive() const {
-    return walks_ && walks_->Active();
-}
-
-void frmMain::cmdSearchStart_Click() {
-    walks_->cmdSearchStart_Click();
-}
-
-void frmMain::CacheTableLoad() {
-    if (const auto warning = lmv::CacheTableLoad())
-        ui::WarningBox(*warning);
-}
-
-void frmMain::CacheTableSave() {
-    lmv::CacheTableSave();
-}
-
-void frmMain::MakeCacheDir() {
-    if (const auto warning = lmv::MakeCacheDir())
-        ui::WarningBox(*warning);
 }
 
 } // namespace lmv

@@ -10,6 +10,7 @@
 #include "lmv/main/fileviewpane.h"
 #include "lmv/main/folderpane.h"
 #include "lmv/main/framelayout.h"
+#include "lmv/main/progressbar.h"
 #include "lmv/main/singleviewpage.h"
 #include "lmv/main/splitterdrag.h"
 #include "lmv/main/thumbnailpage.h"
@@ -57,7 +58,7 @@ void frmMain::buildCommonToolbar() {
                             Sep{},
                             CommandTable::Placeholder{"phPbGeneral", progressSize.width()}});
     // Over its placeholder's room (made after it, so that it stands in front).
-    pbGeneral = named(new QProgressBar(tlbCommon), QStringLiteral("pbGeneral"));
+    pbGeneral = named(new ProgressBar(tlbCommon), QStringLiteral("pbGeneral"));
     pbGeneral->setTextVisible(false);
     pbGeneral->resize(progressSize);
     pbGeneral->setVisible(false);
@@ -81,6 +82,10 @@ void frmMain::buildStatusBar() {
             label->setMinimumWidth(ui::twipsToPixelsX(p.width));
         stbMain->addPermanentWidget(label, p.width > 0 ? 0 : 1);
     }
+}
+
+ProgressDisplay& frmMain::progress() const {
+    return *pbGeneral;
 }
 
 QLabel* frmMain::stbPanel(const QString& key) const {
@@ -154,8 +159,8 @@ void frmMain::applyViewSettings() {
     action(Cmd::ViewStatusbar)->setChecked(s.SBDispMode);
     stbMain->setVisible(s.SBDispMode);
     // 5 and 6. fit or real size in the single view
-    singleView()->mdrSingleView_DataSize(s.MainGraphMode);
-    singleView()->showStretchMode();
+    fileView_->singleView->mdrSingleView_DataSize(s.MainGraphMode);
+    fileView_->singleView->showStretchMode();
     // 7 to 9. the thumbnail page's size mode, fields and catalog button
     thumbnails()->applySettings();
     action(Cmd::CacheAutoMode)->setChecked(s.CacheAutoMode);
@@ -184,37 +189,42 @@ void frmMain::showEvent(QShowEvent* event) {
     applyViewSettings();
 }
 
-void frmMain::KeepFrameOnScreen() {
+namespace {
+
+// Keeps the window, with the window manager's frame, within the screen's free room.
+void KeepFrameOnScreen(QMainWindow& w) {
     // The frame is known once the window manager has put it around the window.
-    const QRect client = geometry();
-    const QRect outer = frameGeometry();
-    if (outer == client || isMaximized() || isFullScreen())
+    const QRect client = w.geometry();
+    const QRect outer = w.frameGeometry();
+    if (outer == client || w.isMaximized() || w.isFullScreen())
         return;
-    const QScreen* s = screen();
+    const QScreen* s = w.screen();
     if (!s)
         return;
-    const QMargins frame = FrameOf(this);
+    const QMargins frame = FrameOf(&w);
     // The window may not have taken its minimum size yet (its toolbar's width on a scaled
     // screen). The panes lay out their trees and lists only when they are taller than
     // TallPane; a window too low for that (the default share of a small or scaled screen)
     // grows to it where the room allows.
-    QSize size = client.size().expandedTo(minimumSize());
-    const int paneShort = ui::twipsToPixelsY(frame::TallPane) + 1 - centralWidget()->height();
+    QSize size = client.size().expandedTo(w.minimumSize());
+    const int paneShort = ui::twipsToPixelsY(frame::TallPane) + 1 - w.centralWidget()->height();
     if (paneShort > 0)
         size.rheight() += paneShort;
     const QRect kept = ClientKeptInRoom(outer.topLeft(), size, frame, s->availableGeometry());
     if (kept.topLeft() != outer.topLeft())
-        move(kept.topLeft());
+        w.move(kept.topLeft());
     if (kept.size() != client.size())
-        resize(kept.size());
+        w.resize(kept.size());
 }
+
+} // namespace
 
 void frmMain::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     // The first time the window comes up framed, the frame is kept on the screen too.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !framePlaced_) {
         framePlaced_ = true;
-        KeepFrameOnScreen();
+        KeepFrameOnScreen(*this);
     }
     // The window comes back into view: after a modal dialog, or restored from an icon.
     if ((event->type() == QEvent::ActivationChange && isActiveWindow()) ||

@@ -8,8 +8,8 @@
 #include "lmv/main/historynavigator.h"
 #include "lmv/main/thumbnailpage.h"
 #include "lmv/main/viewrefresh.h"
-#include "lmv/main/windowlinks.h"
 #include "lmv/widgets/filelistview.h"
+#include "lmv/windows/fulldispwindow.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/steprunner.h"
 
@@ -19,14 +19,14 @@
 namespace lmv {
 
 void frmMain::EnterFolder(const QString& folder, FolderEntry how) {
-    if (walkActive())
+    if (Session().walkRunning())
         return;
     const bool jump = how == FolderEntry::QuickList;
     std::vector<ui::Step> steps;
     steps.push_back([&] {
         // A jump records the folder left even when it is the folder chosen.
         if (jump || folder != IniData().CurrentDirectory)
-            HistoryPush(IniData().CurrentDirectory);
+            historyNav_->HistoryPush(IniData().CurrentDirectory);
     });
     if (jump) {
         steps.push_back([&] { folderPane_->FoldraSetDirectory(folder); });
@@ -34,7 +34,7 @@ void frmMain::EnterFolder(const QString& folder, FolderEntry how) {
     }
     steps.push_back([&] { Session().EnterFolder(folder, how); });
     steps.push_back([&] { mnuViewRefresh_Click(); });
-    steps.push_back([&] { UnloadFullDisp(); });
+    steps.push_back([&] { FullDispUnload(); });
     if (jump) {
         ui::runSteps(steps, this);
         return;
@@ -47,102 +47,57 @@ void frmMain::EnterFolder(const QString& folder, FolderEntry how) {
     }
 }
 
-void frmMain::HistoryTableInit() {
-    historyNav_->HistoryTableInit();
-}
-
-void frmMain::HistoryPush(const QString& folder) {
-    historyNav_->HistoryPush(folder);
-}
-
-void frmMain::HistoryGoBack(int StepCount) {
-    historyNav_->HistoryGoBack(static_cast<qint16>(StepCount));
-}
-
-void frmMain::HistoryGoNext(int StepCount) {
-    historyNav_->HistoryGoNext(static_cast<qint16>(StepCount));
-}
-
 // --- the refresh ---
 
 namespace {
 
-// The refresh's view of the main window.
+// The refresh's view of the panes: the search's Start button, the file list and the grid.
 class MainRefresh : public ViewRefreshPorts, public EntryList {
 public:
-    explicit MainRefresh(frmMain& w) : w_(w) {}
+    MainRefresh(QWidget* window, FolderPane& folders, FileListPane& list, ThumbnailPage& grid)
+        : window_(window), folders_(folders), list_(list), grid_(grid) {}
 
-    QWidget* window() override { return &w_; }
-    // The search start button is disabled while a search or batch catalog walk runs.
-    bool walkRunning() const override { return !w_.folderPane()->cmdSearchStart->isEnabled(); }
-    void searchAgain() override { w_.folderPane()->cmdSearchStart->click(); }
-    void listCurrentFolder() override { w_.FileNameLoad(IniData().CurrentDirectory, true, 0); }
+    QWidget* window() override { return window_; }
+    bool walkRunning() const override { return Session().walkRunning(); }
+    void searchAgain() override { folders_.cmdSearchStart->click(); }
+    void listCurrentFolder() override { list_.FileNameLoad(IniData().CurrentDirectory, true, 0); }
     void dropVanishedEntries() override {
         for (int position : VanishedEntries(*this))
-            w_.fileList()->lvwFileName->ListItemRemove(position);
-        w_.FileListSummary();
-        w_.thumbnails()->scrollToTop(ListCount());
+            list_.lvwFileName->ListItemRemove(position);
+        list_.FileListSummary();
+        grid_.scrollToTop(ListCount());
     }
-    bool thumbnailPaneShown() const override { return w_.thumbnails()->isVisible(); }
-    void ThumbnailSizeCheck() override { w_.thumbnails()->ThumbnailSizeCheck(); }
-    void ThumbnailArrange() override { w_.thumbnails()->ThumbnailArrange(); }
-    void ThumbnailDisp(int StartIndex) override { w_.ThumbnailDisp(StartIndex); }
+    bool thumbnailPaneShown() const override { return grid_.isVisible(); }
+    void ThumbnailSizeCheck() override { grid_.ThumbnailSizeCheck(); }
+    void ThumbnailArrange() override { grid_.ThumbnailArrange(); }
+    void ThumbnailDisp(int StartIndex) override { grid_.ThumbnailDisp(StartIndex); }
 
-    int ListCount() const override { return w_.fileList()->lvwFileName->ListCount(); }
+    int ListCount() const override { return list_.lvwFileName->ListCount(); }
     QString ListItemText(int position) const override {
-        return w_.fileList()->lvwFileName->ListItemText(position);
+        return list_.lvwFileName->ListItemText(position);
     }
 
 private:
-    frmMain& w_;
+    QWidget* window_;
+    FolderPane& folders_;
+    FileListPane& list_;
+    ThumbnailPage& grid_;
 };
 
 } // namespace
 
 void frmMain::mnuViewRefresh_Click() {
-    if (walkActive())
+    if (Session().walkRunning())
         return;
-    MainRefresh ports(*this);
+    MainRefresh ports(this, *folderPane_, *fileList(), *thumbnails());
     ViewRefresh(ports, Session().FullPathListMode());
 }
 
 void frmMain::FileListRefresh() {
-    if (walkActive())
+    if (Session().walkRunning())
         return;
-    MainRefresh ports(*this);
+    MainRefresh ports(this, *folderPane_, *fileList(), *thumbnails());
     ListRefresh(ports, Session().FullPathListMode());
-}
-
-// --- the stack window ---
-
-void frmMain::StackAdd(const QString& path) {
-    links_->StackAdd(path);
-}
-
-// --- the file list, for the other windows ---
-
-void frmMain::FileNameLoad(const QString& DirName, bool InitFlg, int PathMode) {
-    fileList()->FileNameLoad(DirName, InitFlg, PathMode);
-}
-
-bool frmMain::ExistCheck() const {
-    return fileList()->ExistCheck();
-}
-
-void frmMain::CheckAll() {
-    fileList()->CheckAll();
-}
-
-void frmMain::FileListSummary() {
-    fileList()->FileListSummary();
-}
-
-const FileListModel& frmMain::FileEntries() const {
-    return fileList()->lvwFileName->entries();
-}
-
-void frmMain::ThumbnailDisp(int StartIndex) {
-    thumbnails()->ThumbnailDisp(StartIndex);
 }
 
 } // namespace lmv

@@ -2,11 +2,12 @@
 // Selection), the File menu's commands on the files and on the current folder, the files
 // dropped on the list, the single view and the grid's page, the thumbnail cells' clicks, and
 // the full-size view closed when the folder, the filter or the history changes.
+#include "lmv/core/browsesession.h"
 #include "lmv/main/commandhost.h"
 #include "lmv/main/filedroptarget.h"
 #include "lmv/main/filelistpane.h"
+#include "lmv/main/fileviewpane.h"
 #include "lmv/main/frmMain.h"
-#include "lmv/main/frmRightMenu.h"
 #include "lmv/main/selection.h"
 #include "lmv/main/singleviewpage.h"
 #include "lmv/main/thumbnailpage.h"
@@ -20,21 +21,22 @@
 namespace lmv {
 
 void frmMain::buildSelection() {
-    dialogs_ = std::make_unique<MainCommandDialogs>();
-    commandHost_ = std::make_unique<MainCommandHost>(*this);
-    fileCommands_ = std::make_unique<FileCommands>(*commandHost_, *dialogs_);
-    selection_ = new Selection(*this, *singleView(), *commands_, *fileCommands_);
-    fullDispHost_ = std::make_unique<MainFullDispHost>(*this);
+    fileCommands_ = std::make_unique<MainFileCommands>(*this);
+    selection_ = new Selection(*this, *fileView_->singleView, *commands_, fileCommands_->commands);
 
     // Files dropped from other programs on the list, on the single view and on the grid's
     // page; the preview panel takes its drops itself and reports them.
-    const FileDropTarget::Handler drop = [this](const QStringList& files) { FileDropCopy(files); };
+    // While a walk runs the folder and the list stay as they are: drops are refused.
+    const FileDropTarget::Handler drop = [this](const QStringList& files) {
+        if (!Session().walkRunning())
+            fileCommands_->commands.FileDropCopy(files);
+    };
     const FileListView* list = fileList()->lvwFileName;
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{list->reportView()->viewport(),
-                                         list->iconView()->viewport(), singleView(), thumbnails()})
+    for (QWidget* w : std::initializer_list<QWidget*>{list->reportView()->viewport(),
+                                                      list->iconView()->viewport(),
+                                                      fileView_->singleView, thumbnails()})
         new FileDropTarget(w, drop);
-    const MedioraProxy* panel = singleView()->mdrSingleView;
+    const MedioraProxy* panel = fileView_->singleView->mdrSingleView;
     connect(panel, &MedioraProxy::OLEDragOver, this,
             [](QObject*& Data, qint32& Effect, qint16&, qint16&, float&, float&, qint16&) {
                 PanelDragOver(Data, Effect);
@@ -47,7 +49,7 @@ void frmMain::buildSelection() {
 
 void frmMain::wireFileCommands() {
     CommandTable& c = *commands_;
-    FileCommands& f = *fileCommands_;
+    FileCommands& f = fileCommands_->commands;
     c.onTriggered(Cmd::FileCopy, [&f] { f.mnuFileCopy_Click(); });
     c.onTriggered(Cmd::FileMove, [&f] { f.mnuFileMove_Click(); });
     c.onTriggered(Cmd::FileDelete, [&f] { f.mnuFileDelete_Click(); });
@@ -61,56 +63,12 @@ void frmMain::wireFileCommands() {
     c.onTriggered(Cmd::RunCopy, [this] { selection_->ClipCopy(); });
 }
 
-FullDispHost& frmMain::fullDispHost() const {
-    return *fullDispHost_;
+FileCommands& frmMain::fileCommands() const {
+    return fileCommands_->commands;
 }
 
 void frmMain::useCommandDialogs(CommandDialogs* dialogs) {
-    dialogs_->replace(dialogs);
-}
-
-// --- the procedures of the selection ---
-
-void frmMain::FileCommandEnable() {
-    selection_->FileCommandEnable();
-}
-
-void frmMain::FileCommandDisable() {
-    selection_->FileCommandDisable();
-}
-
-void frmMain::FileSelect(const QString& text) {
-    selection_->FileSelect(text);
-}
-
-void frmMain::PlayStop() {
-    selection_->PlayStop();
-}
-
-void frmMain::PlayerStopClose() {
-    selection_->PlayerStopClose();
-}
-
-// --- the thumbnail cells and the drops ---
-
-void frmMain::mdrThumbnail_MouseUp(int Index, qint16 Button, const QString& Filename) {
-    if (Button == 1) {
-        fileCommands_->ThumbnailClickAction(Filename, Index);
-    } else if (Button == 2) {
-        fileCommands_->RightMenuClick(frmRightMenu::Choose(), Filename, 1, Index);
-    }
-}
-
-void frmMain::FileDropCopy(const QStringList& files) {
-    if (walkActive())
-        return; // the folder and the list stay as they are while a walk runs
-    fileCommands_->FileDropCopy(files);
-}
-
-// --- the full-size view ---
-
-void frmMain::UnloadFullDisp() {
-    FullDispUnload();
+    fileCommands_->dialogs.replace(dialogs);
 }
 
 } // namespace lmv

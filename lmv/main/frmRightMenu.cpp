@@ -1,7 +1,7 @@
 #include "lmv/main/frmRightMenu.h"
 
 #include "lmv/core/actiontable.h"
-#include "lmv/main/drawnicons.h"
+#include "lmv/widgets/drawnicons.h"
 
 namespace lmv {
 

@@ -3,7 +3,7 @@
 #include "common/filetype.h"
 #include "lmv/core/actiontable.h"
 #include "lmv/core/filelistformat.h"
-#include "lmv/main/drawnicons.h"
+#include "lmv/widgets/drawnicons.h"
 
 namespace lmv {
 

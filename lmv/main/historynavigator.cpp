@@ -6,6 +6,7 @@
 #include "lmv/main/folderpane.h"
 #include "lmv/main/mainwindowapi.h"
 #include "lmv/widgets/tabstrip.h"
+#include "lmv/windows/fulldispwindow.h"
 #include "platform/ui/steprunner.h"
 
 #include <QAction>
@@ -36,9 +37,9 @@ void clearMenu(QMenu* menu) {
 
 } // namespace
 
-HistoryNavigator::HistoryNavigator(BrowseHistory& table, QAction* back, QAction* next,
-                                   FolderPane& folders, MainWindowApi& main)
-    : table_(table), back_(back), next_(next), folders_(folders), main_(main),
+HistoryNavigator::HistoryNavigator(QAction* back, QAction* next, FolderPane& folders,
+                                   MainWindowApi& main)
+    : back_(back), next_(next), folders_(folders), main_(main),
       backMenu_(new QMenu(main.mainWindow())), nextMenu_(new QMenu(main.mainWindow())) {
     backMenu_->setObjectName(QStringLiteral("btnBackMenu"));
     nextMenu_->setObjectName(QStringLiteral("btnNextMenu"));
@@ -55,35 +56,35 @@ void HistoryNavigator::attach(QToolBar* toolbar) {
 // --- the tables ---
 
 void HistoryNavigator::HistoryTableInit() {
-    table_.clear();
+    Session().History.clear();
     rebuildMenu(true);
     rebuildMenu(false);
 }
 
 void HistoryNavigator::HistoryBackAdd(const QString& PathName) {
-    table_.backAdd(PathName);
+    Session().History.backAdd(PathName);
     rebuildMenu(true);
 }
 
 void HistoryNavigator::HistoryNextAdd(const QString& PathName) {
-    table_.nextAdd(PathName);
+    Session().History.nextAdd(PathName);
     rebuildMenu(false);
 }
 
 void HistoryNavigator::HistoryBackRemove(qint16 DelNum) {
-    table_.backRemove(DelNum);
+    Session().History.backRemove(DelNum);
     rebuildMenu(true);
 }
 
 void HistoryNavigator::HistoryNextRemove(qint16 DelNum) {
-    table_.nextRemove(DelNum);
+    Session().History.nextRemove(DelNum);
     rebuildMenu(false);
 }
 
 void HistoryNavigator::rebuildMenu(bool back) {
     QMenu* menu = back ? backMenu_ : nextMenu_;
-    const auto& entries = back ? table_.BackTable : table_.NextTable;
-    const qint16 count = back ? table_.BackCount : table_.NextCount;
+    const auto& entries = back ? Session().History.BackTable : Session().History.NextTable;
+    const qint16 count = back ? Session().History.BackCount : Session().History.NextCount;
     clearMenu(menu);
     for (qint16 k = 1; k <= count; ++k)
         connect(menu->addAction(menuText(entries[static_cast<size_t>(k)])), &QAction::triggered,
@@ -102,7 +103,7 @@ void HistoryNavigator::HistoryPush(const QString& folder) {
                          clearMenu(nextMenu_);
                          next_->setEnabled(false);
                      },
-                     [&] { table_.clearNext(); },
+                     [&] { Session().History.clearNext(); },
                  },
                  main_.mainWindow());
 }
@@ -116,11 +117,11 @@ void HistoryNavigator::HistoryGoNext(qint16 StepCount) {
 }
 
 void HistoryNavigator::step(bool back, qint16 StepCount) {
-    const qint16 count = back ? table_.BackCount : table_.NextCount;
+    const qint16 count = back ? Session().History.BackCount : Session().History.NextCount;
     if (stepping_ || StepCount < 1 || StepCount > count)
         return;
     // The entries stepped over, newest first; the last is the target.
-    const auto& entries = back ? table_.BackTable : table_.NextTable;
+    const auto& entries = back ? Session().History.BackTable : Session().History.NextTable;
     const std::vector<QString> passed(entries.begin() + 1, entries.begin() + 1 + StepCount);
     const QString target = passed.back();
     QAction* towards = back ? back_ : next_;
@@ -145,7 +146,7 @@ void HistoryNavigator::step(bool back, qint16 StepCount) {
                      [&] { away->setEnabled(true); },
                      [&] { folders_.noteJump(target); },
                      [&] { Session().EnterFolder(target, FolderEntry::HistoryStep); },
-                     [&] { main_.UnloadFullDisp(); },
+                     [&] { FullDispUnload(); },
                      [&] {
                          // The Folder tab's handling moves the tree and lists the folder, also when
                          // the tab is the selected one already.

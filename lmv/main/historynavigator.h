@@ -14,17 +14,15 @@ class QToolBar;
 
 namespace lmv {
 
-class BrowseHistory;
 class FolderPane;
 class MainWindowApi;
 
 class HistoryNavigator : public QObject {
     Q_OBJECT
 public:
-    // table: the histories; back, next: the commands of the two buttons; folders: the pane
-    // whose Folder tab moves the tree; main: the window whose folder is shown.
-    HistoryNavigator(BrowseHistory& table, QAction* back, QAction* next, FolderPane& folders,
-                     MainWindowApi& main);
+    // back, next: the commands of the two buttons; folders: the pane whose Folder tab moves
+    // the tree; main: the window whose folder is shown. The histories are the owner's.
+    HistoryNavigator(QAction* back, QAction* next, FolderPane& folders, MainWindowApi& main);
 
     // Gives the two buttons of toolbar their drop-down lists.
     void attach(QToolBar* toolbar);
@@ -57,7 +55,6 @@ private:
     void step(bool back, qint16 StepCount);
     void rebuildMenu(bool back);
 
-    BrowseHistory& table_;
     QAction* back_;
     QAction* next_;
     FolderPane& folders_;

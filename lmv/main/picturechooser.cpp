@@ -1,6 +1,6 @@
 #include "lmv/main/picturechooser.h"
 
-#include "lmv/main/drawnicons.h"
+#include "lmv/widgets/drawnicons.h"
 #include "platform/ui/enterpress.h"
 #include "platform/ui/twips.h"
 

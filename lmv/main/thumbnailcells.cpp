@@ -67,9 +67,8 @@ struct ThumbnailCellSet::Cell final : ThumbnailCell {
     void setToolTipText(const QString& text) override { site->setToolTip(text); }
 };
 
-ThumbnailCellSet::ThumbnailCellSet(QWidget* page, std::function<QProgressBar*()> progressBar,
-                                   Events events)
-    : page_(page), progressBar_(std::move(progressBar)), events_(std::move(events)) {
+ThumbnailCellSet::ThumbnailCellSet(QWidget* page, ProgressDisplay& progress, Events events)
+    : page_(page), progress_(progress), events_(std::move(events)) {
     try {
         add();
     } catch (const RtError& e) {
@@ -126,10 +125,7 @@ ThumbnailCell& ThumbnailCellSet::cell(int index) {
 }
 
 void ThumbnailCellSet::progressShow(int maximum) {
-    if (QProgressBar* bar = progressBar_()) {
-        bar->setMaximum(maximum);
-        bar->setVisible(true);
-    }
+    progress_.progressShow(maximum);
     painted_ = false;
 }
 
@@ -143,8 +139,7 @@ void ThumbnailCellSet::progressValue(int value) {
         return;
     painted_ = true;
     sincePaint_.start();
-    if (QProgressBar* bar = progressBar_())
-        bar->setValue(value);
+    progress_.progressValue(value);
     QWidget* window = page_->window();
     if (!window->isVisible())
         return;
@@ -162,8 +157,7 @@ void ThumbnailCellSet::releaseHeld() {
 }
 
 void ThumbnailCellSet::progressHide() {
-    if (QProgressBar* bar = progressBar_())
-        bar->setVisible(false);
+    progress_.progressHide();
     paintFilled();
 }
 

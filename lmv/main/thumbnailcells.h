@@ -15,7 +15,6 @@
 #include <vector>
 
 class QObject;
-class QProgressBar;
 class QWidget;
 
 namespace lmv {
@@ -37,7 +36,7 @@ public:
 
     // Creates cell 0 on the page. A cell that cannot be created is kept as an empty site
     // and its error is kept for the window's load to report.
-    ThumbnailCellSet(QWidget* page, std::function<QProgressBar*()> progressBar, Events events);
+    ThumbnailCellSet(QWidget* page, ProgressDisplay& progress, Events events);
     ~ThumbnailCellSet() override;
 
     // The cells created so far (index 0 to count() - 1).
@@ -64,7 +63,7 @@ private:
     struct Cell;
     void releaseHeld();
     QWidget* page_;
-    std::function<QProgressBar*()> progressBar_;
+    ProgressDisplay& progress_;
     Events events_;
     std::vector<std::unique_ptr<Cell>> cells_;
     std::optional<RtError> controlError_;

@@ -6,12 +6,14 @@
 #include "lmv/core/thumbnailfill.h"
 #include "lmv/core/thumbnaillayout.h"
 #include "lmv/main/commandtable.h"
-#include "lmv/main/drawnicons.h"
+#include "lmv/main/filecommands.h"
 #include "lmv/main/filedroptarget.h"
 #include "lmv/main/framelayout.h"
+#include "lmv/main/frmRightMenu.h"
 #include "lmv/main/mainwindowapi.h"
 #include "lmv/main/thumbnailcells.h"
 #include "lmv/services/medioraproxy.h"
+#include "lmv/widgets/drawnicons.h"
 #include "lmv/widgets/formparts.h"
 #include "lmv/widgets/twplace.h"
 #include "lmv/widgets/updown.h"
@@ -43,21 +45,17 @@ constexpr qint64 kArrangeFrameMs = 16;
 
 } // namespace
 
-// The file list's entries as the page fill reads them.
+// The owner's list of entries as the page fill reads them (1-based).
 class ThumbnailPage::ListEntries : public EntryList {
 public:
-    explicit ListEntries(const MainWindowApi& main) : main_(main) {}
-    int ListCount() const override { return main_.FileEntries().count(); }
+    int ListCount() const override { return Session().FileList().count(); }
     QString ListItemText(int position) const override {
-        return main_.FileEntries().text(position - 1);
+        return Session().FileList().text(position - 1);
     }
-
-private:
-    const MainWindowApi& main_;
 };
 
 ThumbnailPage::ThumbnailPage(MainWindowApi& main, const CommandTable& commands, QWidget* parent)
-    : QWidget(parent), main_(main), entries_(std::make_unique<ListEntries>(main)),
+    : QWidget(parent), main_(main), entries_(std::make_unique<ListEntries>()),
       decodeAhead_(std::make_unique<imaging::DecodeAheadPool>(imaging::decodeWorkerCount())),
       frameClock_([] {
           return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -99,7 +97,14 @@ ThumbnailPage::ThumbnailPage(MainWindowApi& main, const CommandTable& commands, 
     vsbMultiView = named(new QScrollBar(Qt::Vertical, this), QStringLiteral("vsbMultiView"));
     vsbMultiView->resize(vsbMultiView->sizeHint().width(), vsbMultiView->height());
     vsbMultiView->setMaximum(0);
-    connect(vsbMultiView, &QScrollBar::valueChanged, this, &ThumbnailPage::vsbMultiView_Change);
+    // The scroll bar shows the owner's page: a move of the bar moves the page, a new page
+    // moves the bar.
+    Session().setGridPage(vsbMultiView->value());
+    connect(vsbMultiView, &QScrollBar::valueChanged, this, [this](int first) {
+        Session().setGridPage(first);
+        vsbMultiView_Change();
+    });
+    connect(&Session(), &BrowseSession::gridPageChanged, vsbMultiView, &QScrollBar::setValue);
 
     ThumbnailCellSet::Events events;
     events.mouseUp = [this](int Index, int Button) { mdrThumbnail_MouseUp(Index, Button); };
@@ -109,12 +114,15 @@ ThumbnailPage::ThumbnailPage(MainWindowApi& main, const CommandTable& commands, 
     events.dragDrop = [this](QObject* Data, qint32& Effect) {
         mdrThumbnail_OLEDragDrop(Data, Effect);
     };
-    cells_ = std::make_unique<ThumbnailCellSet>(
-        this, [this] { return main_.progressBar(); }, std::move(events));
+    cells_ = std::make_unique<ThumbnailCellSet>(this, main_.progress(), std::move(events));
     mdrThumbnail.push_back(cells_->site(0));
 }
 
 ThumbnailPage::~ThumbnailPage() = default;
+
+bool ThumbnailPage::busy() {
+    return Session().walkRunning();
+}
 
 ThumbnailGrid& ThumbnailPage::grid() {
     return *cells_;
@@ -138,7 +146,7 @@ std::optional<RtError> ThumbnailPage::takeControlError() {
 
 void ThumbnailPage::scrollToTop(int entries) {
     ScrollLockFlg = true;
-    vsbMultiView->setValue(0);
+    Session().setGridPage(0);
     ScrollLockFlg = false;
     vsbMultiView->setMaximum(entries);
 }
@@ -178,7 +186,7 @@ void ThumbnailPage::btnCacheMode_Click() {
 }
 
 void ThumbnailPage::btnForceCache_Click() {
-    CachePageSave(vsbMultiView->value());
+    CachePageSave(Session().gridPage());
 }
 
 // --- the grid ---
@@ -250,6 +258,7 @@ void ThumbnailPage::ThumbnailArrange() {
 void ThumbnailPage::ThumbnailDisp(int StartIndex) {
     fillWithDecodeAhead(StartIndex, false,
                         [&] { lmv::ThumbnailDisp(*cells_, *entries_, StartIndex); });
+    emit pageFilled(StartIndex);
 }
 
 void ThumbnailPage::ThumbnailClear() {
@@ -287,7 +296,7 @@ void ThumbnailPage::forgetDecodeAhead() {
 void ThumbnailPage::vsbMultiView_Change() {
     if (ScrollLockFlg || !isVisible())
         return;
-    ThumbnailDisp(vsbMultiView->value());
+    ThumbnailDisp(Session().gridPage());
 }
 
 void ThumbnailPage::CellClipCopy(int Index) {
@@ -314,8 +323,16 @@ void ThumbnailPage::mdrThumbnail_MouseUp(int Index, int Button) {
     QTimer::singleShot(0, this, [this, Index, Button, path] {
         if (Button == 2 && busy())
             return;
-        main_.mdrThumbnail_MouseUp(Index, static_cast<qint16>(Button), path);
+        CellAction(Index, static_cast<qint16>(Button), path);
     });
+}
+
+void ThumbnailPage::CellAction(int Index, qint16 Button, const QString& Filename) {
+    if (Button == 1) {
+        main_.fileCommands().ThumbnailClickAction(Filename, Index);
+    } else if (Button == 2) {
+        main_.fileCommands().RightMenuClick(frmRightMenu::Choose(), Filename, 1, Index);
+    }
 }
 
 void ThumbnailPage::mdrThumbnail_OLEDragOver(QObject* Data, qint32& Effect) const {
@@ -334,7 +351,7 @@ void ThumbnailPage::mdrThumbnail_OLEDragDrop(QObject* Data, qint32& Effect) {
     // other program waiting; a walk started meanwhile refuses them.
     PanelDragDrop(this, Data, Effect, [this](const QStringList& files) {
         if (!busy())
-            main_.FileDropCopy(files);
+            main_.fileCommands().FileDropCopy(files);
     });
 }
 

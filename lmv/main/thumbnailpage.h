@@ -61,6 +61,9 @@ public:
     void ThumbnailDisp(int StartIndex);
     // The grid of an empty list: no cell shown.
     void ThumbnailClear();
+    // A mouse button released on cell Index showing Filename (Button 1 left, 2 right): the
+    // left click's action as SingleClickMode says, or the action menu.
+    void CellAction(int Index, qint16 Button, const QString& Filename);
     // Rewrites the catalog images of the page that starts at StartIndex.
     void CachePageSave(int StartIndex);
     // The image shown by cell Index to the clipboard (its result is not looked at).
@@ -70,10 +73,6 @@ public:
     // catalog images it will write are decoded ahead; forgetDecodeAhead() ends that.
     void expectCatalogPictures();
     void forgetDecodeAhead();
-
-    // While this answers true (a folder walk runs), the action menu and drops on cells are
-    // refused.
-    void setBusyCheck(std::function<bool()> busy) { busy_ = std::move(busy); }
 
     // The page's layout (picPanelView.Resize with Index 1): only while the page is shown.
     void picPanelView_Resize();
@@ -105,6 +104,10 @@ public:
     // A change of vsbMultiView made by the program fills no thumbnail page.
     bool ScrollLockFlg = false;
 
+signals:
+    // A page was filled, starting at list position StartIndex.
+    void pageFilled(int StartIndex);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
@@ -116,14 +119,14 @@ private:
     void mdrThumbnail_MouseUp(int Index, int Button);
     void mdrThumbnail_OLEDragOver(QObject* Data, qint32& Effect) const;
     void mdrThumbnail_OLEDragDrop(QObject* Data, qint32& Effect);
-    bool busy() const { return busy_ && busy_(); }
+    // A folder walk runs: the action menu and drops on cells are refused.
+    static bool busy();
 
     MainWindowApi& main_;
     std::array<QIcon, 2> modeIcons_;
     std::unique_ptr<ListEntries> entries_;
     std::unique_ptr<ThumbnailCellSet> cells_;
     std::unique_ptr<imaging::DecodeAheadPool> decodeAhead_;
-    std::function<bool()> busy_;
     bool arranging_ = false; // the layout yields between cells: no second one meanwhile
     std::function<qint64()> frameClock_;
 };

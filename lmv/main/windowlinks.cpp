@@ -6,7 +6,8 @@
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/folderpane.h"
 #include "lmv/main/frmDestDirSelect.h"
-#include "lmv/main/frmMain.h"
+#include "lmv/main/mainwindowapi.h"
+#include "lmv/main/selection.h"
 #include "lmv/services/foldraproxy.h"
 #include "lmv/widgets/filelistview.h"
 #include "lmv/windows/frmAbout.h"
@@ -24,22 +25,23 @@ std::optional<QString> ChooseDestDir(QWidget* owner) {
     return frmDestDirSelect::Choose(owner);
 }
 
-WindowLinks::WindowLinks(frmMain& main) : main_(main), stack_(*this), commands_(*this) {}
+WindowLinks::WindowLinks(MainWindowApi& main, FileListPane& list, FolderPane& folders)
+    : main_(main), list_(list), folders_(folders), stack_(*this), commands_(*this) {}
 
 WindowLinks::~WindowLinks() = default;
 
 // --- the file list ---
 
 QWidget* WindowLinks::window() {
-    return &main_;
+    return main_.mainWindow();
 }
 
 int WindowLinks::ListCount() const {
-    return main_.fileList()->lvwFileName->ListCount();
+    return list_.lvwFileName->ListCount();
 }
 
 QString WindowLinks::ListItemText(int position) const {
-    return main_.fileList()->lvwFileName->ListItemText(position);
+    return list_.lvwFileName->ListItemText(position);
 }
 
 bool WindowLinks::FileSelected() const {
@@ -51,15 +53,15 @@ bool WindowLinks::ImageSelected() const {
 }
 
 int WindowLinks::SelectedPosition() const {
-    return main_.fileList()->lvwFileName->SelectedPosition();
+    return list_.lvwFileName->SelectedPosition();
 }
 
 bool WindowLinks::ListItemChecked(int position) const {
-    return main_.fileList()->lvwFileName->ListItemChecked(position);
+    return list_.lvwFileName->ListItemChecked(position);
 }
 
 bool WindowLinks::ExistCheck() const {
-    return main_.ExistCheck();
+    return list_.ExistCheck();
 }
 
 // --- the windows ---
@@ -71,30 +73,31 @@ void WindowLinks::StackAdd(const QString& path) {
 void WindowLinks::StackArrange() {
     frmStack& stack = stack_.Load();
     // Right under the main window, as wide as it; its height stays.
-    const QRect outer = main_.frameGeometry();
+    const QWidget* main = main_.mainWindow();
+    const QRect outer = main->frameGeometry();
     stack.setTop(ui::pixelsToTwipsY(outer.top() + outer.height()));
     stack.setLeft(ui::pixelsToTwipsX(outer.left()));
-    stack.setWidth(ui::pixelsToTwipsX(main_.width()));
+    stack.setWidth(ui::pixelsToTwipsX(main->width()));
     stack.show();
 }
 
 void WindowLinks::ExecShow(const QString& entryText) {
-    frmExec launcher(entryText, &main_);
+    frmExec launcher(entryText, main_.mainWindow());
     launcher.exec();
 }
 
 void WindowLinks::GraphicFormatShow(GraphicTarget target) {
-    frmGraphicFormat tool(*this, target, ChooseDestDir, &main_);
+    frmGraphicFormat tool(*this, target, ChooseDestDir, main_.mainWindow());
     tool.exec();
 }
 
 void WindowLinks::OptionShow() {
-    frmOption options([this] { main_.mnuViewRefresh_Click(); }, &main_);
+    frmOption options([this] { main_.mnuViewRefresh_Click(); }, main_.mainWindow());
     options.exec();
 }
 
 void WindowLinks::AboutShow() {
-    frmAbout about(&main_);
+    frmAbout about(main_.mainWindow());
     about.exec();
 }
 
@@ -105,25 +108,23 @@ void WindowLinks::Repaint() {
 // --- what the stack window needs ---
 
 void WindowLinks::progressShow(int maximum) {
-    main_.pbGeneral->setRange(0, std::max(maximum, 0));
-    main_.pbGeneral->setValue(0);
-    main_.pbGeneral->show();
+    main_.progress().progressShow(maximum);
 }
 
 void WindowLinks::progressValue(int value) {
-    main_.pbGeneral->setValue(value);
+    main_.progress().progressValue(value);
 }
 
 void WindowLinks::progressHide() {
-    main_.pbGeneral->hide();
+    main_.progress().progressHide();
 }
 
 void WindowLinks::PlayStop() {
-    main_.PlayStop();
+    main_.selection().PlayStop();
 }
 
 void WindowLinks::FolderTreeApInit() {
-    main_.folderPane()->folderTree()->ApInit();
+    folders_.folderTree()->ApInit();
 }
 
 std::optional<QString> WindowLinks::DestDirSelect(QWidget* owner) {

@@ -12,7 +12,9 @@
 
 namespace lmv {
 
-class frmMain;
+class FileListPane;
+class FolderPane;
+class MainWindowApi;
 
 // The destination chooser shown modally over owner: the chosen folder (ending with "/")
 // when it ended with OK and a folder, else nothing.
@@ -20,7 +22,8 @@ std::optional<QString> ChooseDestDir(QWidget* owner);
 
 class WindowLinks : public MenuCommandHost, public StackHost, public GraphicTargetList {
 public:
-    explicit WindowLinks(frmMain& main);
+    // main: the window; list: the file list's entries; folders: the pane with the tree.
+    WindowLinks(MainWindowApi& main, FileListPane& list, FolderPane& folders);
     ~WindowLinks();
     WindowLinks(const WindowLinks&) = delete;
     WindowLinks& operator=(const WindowLinks&) = delete;
@@ -60,7 +63,9 @@ public:
     int selectedIndex() const override;
 
 private:
-    frmMain& main_;
+    MainWindowApi& main_;
+    FileListPane& list_;
+    FolderPane& folders_;
     StackWindow stack_;
     MenuCommands commands_;
 };

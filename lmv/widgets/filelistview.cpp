@@ -149,10 +149,9 @@ constexpr QAbstractItemView::EditTriggers kLabelEditTriggers =
 
 } // namespace
 
-FileListView::FileListView(QWidget* parent)
-    : QWidget(parent), model_(new FileListModel(this)),
-      selection_(new QItemSelectionModel(model_, model_)), stack_(new QStackedLayout(this)),
-      report_(new QTreeView(this)), icons_(new QListView(this)) {
+FileListView::FileListView(FileListModel& model, QWidget* parent)
+    : QWidget(parent), model_(&model), selection_(new QItemSelectionModel(model_, this)),
+      stack_(new QStackedLayout(this)), report_(new QTreeView(this)), icons_(new QListView(this)) {
     // Both views show the same entries with the same selection.
     report_->setModel(model_);
     report_->setSelectionModel(selection_);

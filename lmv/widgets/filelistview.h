@@ -23,7 +23,8 @@ public:
     // The views, numbered as ListViewMode numbers them.
     enum ViewMode { LargeIcon = 0, SmallIcon = 1, List = 2, Report = 3 };
 
-    explicit FileListView(QWidget* parent = nullptr);
+    // Shows model's entries; the model belongs to the caller and outlives the view.
+    explicit FileListView(FileListModel& model, QWidget* parent = nullptr);
 
     // --- the entries, for every window that works on listed files ---
     // The number of entries.

@@ -93,7 +93,7 @@ protected:
     }
     void load(const QString& dir, int filter) {
         IniData().CurrentMode = static_cast<qint16>(filter);
-        w->FileNameLoad(dir + u'/', true, 0);
+        w->fileList()->FileNameLoad(dir + u'/', true, 0);
     }
 
     std::unique_ptr<frmMain> w;
@@ -267,14 +267,14 @@ TEST_F(FileList, FoldersThatListNothing) {
     const QString empty = test::makeDir(QStringLiteral("empty"));
     for (const QString& folder : {dir + QStringLiteral("/missing/"), empty + u'/', QString(),
                                   QStringLiteral("types/"), dir + QStringLiteral("/a.bmp/")}) {
-        w->FileNameLoad(folder, true, 0);
+        w->fileList()->FileNameLoad(folder, true, 0);
         EXPECT_EQ(list->ListCount(), 0) << folder.toStdString();
         EXPECT_EQ(list->SelectedPosition(), 0);
         EXPECT_EQ(status(), QStringLiteral(" 0Files  Total 0bytes"));
     }
     EXPECT_EQ(test::boxes().shown().size(), 0u);
     // a folder without its separator gets one
-    w->FileNameLoad(dir, true, 0);
+    w->fileList()->FileNameLoad(dir, true, 0);
     EXPECT_EQ(list->ListCount(), 18);
 }
 
@@ -303,19 +303,19 @@ TEST_F(FileList, PathModeAppendsFullPaths) {
     test::writeFile(a + QStringLiteral("/one.jpg"), "12");
     test::writeFile(b + QStringLiteral("/two.jpg"), "345");
     IniData().CurrentMode = 0;
-    w->FileNameLoad(a + u'/', true, 1);
-    w->FileNameLoad(b + u'/', false, 1);
+    w->fileList()->FileNameLoad(a + u'/', true, 1);
+    w->fileList()->FileNameLoad(b + u'/', false, 1);
     EXPECT_EQ(texts(),
               QStringList({a + QStringLiteral("/one.jpg"), b + QStringLiteral("/two.jpg")}));
     // the status shows the count of all and the total of the last folder until the summary
     EXPECT_EQ(status(), QStringLiteral(" 2Files  Total 3bytes"));
-    w->FileListSummary();
+    w->fileList()->FileListSummary();
     EXPECT_EQ(status(), QStringLiteral(" 2Files  Total 5bytes"));
 
     // The full path of such an entry is its text; of a plain listing's entry, the listed
     // folder followed by its text.
     EXPECT_EQ(list->entries().fullPath(1), b + QStringLiteral("/two.jpg"));
-    w->FileNameLoad(a + u'/', true, 0);
+    w->fileList()->FileNameLoad(a + u'/', true, 0);
     EXPECT_EQ(list->ListItemText(1), QStringLiteral("one.jpg"));
     EXPECT_EQ(list->entries().fullPath(0), a + QStringLiteral("/one.jpg"));
 }
@@ -330,20 +330,20 @@ TEST_F(FileList, CheckBoxesExistCheckAndCheckAll) {
     IniData().FlistCheckMode = false;
     w->applyViewSettings();
     list->setListItemChecked(1, true);
-    EXPECT_FALSE(w->ExistCheck());
-    w->CheckAll();
+    EXPECT_FALSE(w->fileList()->ExistCheck());
+    w->fileList()->CheckAll();
     EXPECT_FALSE(list->ListItemChecked(2));
 
     IniData().FlistCheckMode = true;
     w->applyViewSettings();
     EXPECT_TRUE(list->CheckBoxes());
-    EXPECT_TRUE(w->ExistCheck());
+    EXPECT_TRUE(w->fileList()->ExistCheck());
     list->setListItemChecked(2, true);
-    w->CheckAll(); // two of three checked: all checked
+    w->fileList()->CheckAll(); // two of three checked: all checked
     EXPECT_TRUE(list->ListItemChecked(1) && list->ListItemChecked(2) && list->ListItemChecked(3));
-    w->CheckAll(); // all checked: all cleared
+    w->fileList()->CheckAll(); // all checked: all cleared
     EXPECT_FALSE(list->ListItemChecked(1) || list->ListItemChecked(2) || list->ListItemChecked(3));
-    EXPECT_FALSE(w->ExistCheck());
+    EXPECT_FALSE(w->fileList()->ExistCheck());
 
     // the user's check goes through the model like a click on the box
     auto& m = list->entries();
@@ -351,11 +351,11 @@ TEST_F(FileList, CheckBoxesExistCheckAndCheckAll) {
     QObject::connect(list, &FileListView::ItemCheck, [&](int n) { reported = n; });
     EXPECT_TRUE(m.setData(m.index(2, 0), Qt::Checked, Qt::CheckStateRole));
     EXPECT_EQ(reported, 3);
-    EXPECT_TRUE(w->ExistCheck());
+    EXPECT_TRUE(w->fileList()->ExistCheck());
 
     load(test::makeDir(QStringLiteral("checks-empty")), 9);
-    w->CheckAll(); // an empty list stays as it is
-    EXPECT_FALSE(w->ExistCheck());
+    w->fileList()->CheckAll(); // an empty list stays as it is
+    EXPECT_FALSE(w->fileList()->ExistCheck());
 }
 
 TEST_F(FileList, PositionsOutsideTheListAreRefused) {

@@ -111,7 +111,8 @@ TEST_F(FolderPane, StartUpOpensTheTreeAtTheSavedFolderAndListsIt) {
     EXPECT_EQ(IniData().CurrentDirectory, dir("A"));
     EXPECT_EQ(listed(), QStringList({QStringLiteral("a1.jpg"), QStringLiteral("a2.txt")}));
     EXPECT_EQ(tree()->currentIndex(), node(dir("A")));
-    EXPECT_EQ(w->history().BackCount, 0); // the histories are emptied at the end of the start-up
+    EXPECT_EQ(Session().History.BackCount,
+              0); // the histories are emptied at the end of the start-up
     EXPECT_TRUE(test::boxes().shown().empty());
 }
 
@@ -137,15 +138,15 @@ TEST_F(FolderPane, ClickingAFolderListsItAndRecordsTheFolderLeft) {
     click(node(dir("A")).siblingAtRow(1)); // B, a sibling of A
     EXPECT_EQ(IniData().CurrentDirectory, dir("B"));
     EXPECT_EQ(listed(), QStringList{QStringLiteral("b1.png")});
-    EXPECT_EQ(w->history().BackCount, 1);
-    EXPECT_EQ(w->history().BackTable[1], dir("A"));
+    EXPECT_EQ(Session().History.BackCount, 1);
+    EXPECT_EQ(Session().History.BackTable[1], dir("A"));
 
     // The folder already shown is listed again but not recorded.
     jumpTo(dir("B"));
-    EXPECT_EQ(w->history().BackCount, 1);
+    EXPECT_EQ(Session().History.BackCount, 1);
     jumpTo(dir("C"));
-    EXPECT_EQ(w->history().BackCount, 2);
-    EXPECT_EQ(w->history().BackTable[1], dir("B"));
+    EXPECT_EQ(Session().History.BackCount, 2);
+    EXPECT_EQ(Session().History.BackTable[1], dir("B"));
     EXPECT_TRUE(listed().isEmpty());
 }
 
@@ -238,14 +239,14 @@ TEST_F(FolderPane, QuickListAddRemoveAndJump) {
     QListView* list = w->folderPane()->lstQuickList;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualRect(list->model()->index(1, 0)).center());
-    EXPECT_EQ(w->history().BackCount, 1);
-    EXPECT_EQ(w->history().BackTable[1], dir("A"));
+    EXPECT_EQ(Session().History.BackCount, 1);
+    EXPECT_EQ(Session().History.BackTable[1], dir("A"));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualRect(list->model()->index(0, 0)).center());
     EXPECT_EQ(IniData().CurrentDirectory, dir("B"));
     EXPECT_TRUE(w->folderPane()->DirJumpFlg);
     EXPECT_EQ(listed(), QStringList{QStringLiteral("b1.png")});
-    EXPECT_EQ(w->history().BackCount, 2);
+    EXPECT_EQ(Session().History.BackCount, 2);
     // The tree is only told the folder; it moves when the folder tab is chosen again.
     EXPECT_EQ(w->folderPane()->folderTree()->CurrentDirectory(), dir("B"));
 
@@ -308,7 +309,7 @@ TEST_F(FolderPane, RenamingTheShownFolderByItsLabel) {
     EXPECT_TRUE(QFileInfo(dir("B2")).isDir());
     EXPECT_FALSE(QFileInfo::exists(dir("B")));
     EXPECT_EQ(IniData().CurrentDirectory, dir("B2"));
-    EXPECT_EQ(w->history().BackTable[1], dir("B"));
+    EXPECT_EQ(Session().History.BackTable[1], dir("B"));
     EXPECT_EQ(listed(), QStringList{QStringLiteral("b1.png")});
 }
 
@@ -432,7 +433,7 @@ TEST_F(FolderPane, TheKeyboardChoosesAFolderAndARenameRenamesTheEditedNode) {
     EXPECT_EQ(tree()->currentIndex(), node(dir("A") + QStringLiteral("Sub/")));
     EXPECT_EQ(IniData().CurrentDirectory, dir("A") + QStringLiteral("Sub/"));
     EXPECT_TRUE(listed().isEmpty());
-    EXPECT_EQ(w->history().BackTable[1], dir("A"));
+    EXPECT_EQ(Session().History.BackTable[1], dir("A"));
     editLabel(tree(), tree()->currentIndex(), QStringLiteral("Zed"));
     EXPECT_TRUE(QFileInfo(dir("A") + QStringLiteral("Zed")).isDir());
     EXPECT_TRUE(QFileInfo(dir("A") + QStringLiteral("a1.jpg")).isFile());

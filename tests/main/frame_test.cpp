@@ -5,6 +5,7 @@
 #include "lmv/main/fileviewpane.h"
 #include "lmv/main/folderpane.h"
 #include "lmv/main/frmMain.h"
+#include "lmv/main/progressbar.h"
 #include "lmv/main/singleviewpage.h"
 #include "lmv/main/splitterdrag.h"
 #include "lmv/main/startup.h"
@@ -127,21 +128,22 @@ TEST_F(Frame, SingleViewSplitterAndListPane) {
     QWidget* page = w->fileView()->picPanelView[0];
     EXPECT_EQ(w->fileList()->width(), px(2100));
     EXPECT_EQ(w->fileList()->lvwFileName->size(), w->fileList()->size());
-    EXPECT_EQ(w->fileList()->y(), w->singleView()->tlbSingleView->height());
+    EXPECT_EQ(w->fileList()->y(), w->fileView()->singleView->tlbSingleView->height());
 
-    drag(w->singleView()->splitter->grab, -500);
-    EXPECT_EQ(w->singleView()->splitter->position(), 1500);
+    drag(w->fileView()->singleView->splitter->grab, -500);
+    EXPECT_EQ(w->fileView()->singleView->splitter->position(), 1500);
     EXPECT_EQ(w->fileList()->width(), px(1500));
-    drag(w->singleView()->splitter->grab, 3000);
-    EXPECT_EQ(w->singleView()->splitter->position(), tw(page->width()) - 150 - 1500);
+    drag(w->fileView()->singleView->splitter->grab, 3000);
+    EXPECT_EQ(w->fileView()->singleView->splitter->position(), tw(page->width()) - 150 - 1500);
 
     // a narrower window leaves the preview exactly 1500 wide
     w->resize(700, 600);
     settle();
-    EXPECT_EQ(w->singleView()->splitter->position(),
-              tw(page->width()) - 1500 - tw(w->singleView()->splitter->bar->width()));
+    EXPECT_EQ(w->fileView()->singleView->splitter->position(),
+              tw(page->width()) - 1500 - tw(w->fileView()->singleView->splitter->bar->width()));
     w->iniDataWrite();
-    EXPECT_EQ(IniData().SplitterSingle, static_cast<qint32>(w->singleView()->splitter->position()));
+    EXPECT_EQ(IniData().SplitterSingle,
+              static_cast<qint32>(w->fileView()->singleView->splitter->position()));
 }
 
 TEST_F(Frame, LowPanesKeepTheirHeights) {
@@ -189,7 +191,8 @@ TEST_F(Frame, ViewSettingsReachTheWindowAtEachPaint) {
     EXPECT_FALSE(w->stbMain->isVisible());
     EXPECT_FALSE(w->action(Cmd::ViewStatusbar)->isChecked());
     EXPECT_TRUE(
-        ui::buttonByKey(w->singleView()->tlbSingleView, QStringLiteral("btnStretch"))->isChecked());
+        ui::buttonByKey(w->fileView()->singleView->tlbSingleView, QStringLiteral("btnStretch"))
+            ->isChecked());
     EXPECT_FALSE(ui::buttonByKey(w->thumbnails()->tlbMultiView, QStringLiteral("btnThumbnailMode"))
                      ->isChecked());
     EXPECT_TRUE(w->thumbnails()->txtTate->isEnabled());
@@ -202,8 +205,9 @@ TEST_F(Frame, ViewSettingsReachTheWindowAtEachPaint) {
                      ->isChecked());
     EXPECT_TRUE(ui::buttonByKey(w->tlbCommon, QStringLiteral("btnCacheAutoMode"))->isChecked());
     EXPECT_FALSE(ui::buttonByKey(w->tlbCommon, QStringLiteral("btnCheckBox"))->isChecked());
-    EXPECT_FALSE(ui::buttonByKey(w->singleView()->tlbSingleView, QStringLiteral("btnCheckAll"))
-                     ->isEnabled());
+    EXPECT_FALSE(
+        ui::buttonByKey(w->fileView()->singleView->tlbSingleView, QStringLiteral("btnCheckAll"))
+            ->isEnabled());
     EXPECT_FALSE(w->fileList()->lvwFileName->CheckBoxes());
     EXPECT_EQ(w->stbPanel(QStringLiteral("fontname"))->text(), QStringLiteral("IPAGothic"));
     EXPECT_EQ(w->stbPanel(QStringLiteral("fontsize"))->text(), QStringLiteral(" 9pts."));
@@ -219,12 +223,14 @@ TEST_F(Frame, ViewSettingsReachTheWindowAtEachPaint) {
     EXPECT_TRUE(w->tlbCommon->isVisible());
     EXPECT_TRUE(w->stbMain->isVisible());
     EXPECT_FALSE(
-        ui::buttonByKey(w->singleView()->tlbSingleView, QStringLiteral("btnStretch"))->isChecked());
+        ui::buttonByKey(w->fileView()->singleView->tlbSingleView, QStringLiteral("btnStretch"))
+            ->isChecked());
     EXPECT_FALSE(w->thumbnails()->txtTate->isEnabled());
     EXPECT_TRUE(w->thumbnails()->txtSizeYoko->isEnabled());
     EXPECT_TRUE(w->fileList()->lvwFileName->CheckBoxes());
-    EXPECT_TRUE(ui::buttonByKey(w->singleView()->tlbSingleView, QStringLiteral("btnCheckAll"))
-                    ->isEnabled());
+    EXPECT_TRUE(
+        ui::buttonByKey(w->fileView()->singleView->tlbSingleView, QStringLiteral("btnCheckAll"))
+            ->isEnabled());
 }
 
 TEST_F(Frame, TabStripsToolbarsAndPanelsByKey) {
@@ -235,7 +241,7 @@ TEST_F(Frame, TabStripsToolbarsAndPanelsByKey) {
     EXPECT_TRUE(w->folderPane()->Foldra->isVisible());
     EXPECT_FALSE(w->fileView()->picPanelView[1]->isVisible());
     // the list view modes stand at positions 9 to 12, the click modes at 15 to 17
-    const QList<QAction*> single = w->singleView()->tlbSingleView->actions();
+    const QList<QAction*> single = w->fileView()->singleView->tlbSingleView->actions();
     EXPECT_EQ(single[8]->objectName(), QStringLiteral("btnLargeIcon"));
     EXPECT_EQ(single[11]->objectName(), QStringLiteral("btnDetail"));
     const QList<QAction*> multi = w->thumbnails()->tlbMultiView->actions();
@@ -285,9 +291,9 @@ TEST_F(Frame, TheSavedListViewAndClickModesAreApplied) {
         started->show();
         settle();
         EXPECT_EQ(started->fileList()->lvwFileName->View(), c.view) << c.ini;
-        EXPECT_TRUE(
-            ui::buttonByKey(started->singleView()->tlbSingleView, QLatin1String(c.viewButton))
-                ->isChecked())
+        EXPECT_TRUE(ui::buttonByKey(started->fileView()->singleView->tlbSingleView,
+                                    QLatin1String(c.viewButton))
+                        ->isChecked())
             << c.ini;
         EXPECT_TRUE(started->action(listViewModeCommand(c.view))->isChecked()) << c.ini;
         EXPECT_TRUE(
@@ -307,7 +313,7 @@ TEST_F(Frame, ToggleButtonsAndMenuItemsChangeWhatTheyShow) {
         return ui::buttonByKey(t, QLatin1String(key));
     };
     for (int i : {1, 2, 0, 3}) {
-        click(button(w->singleView()->tlbSingleView,
+        click(button(w->fileView()->singleView->tlbSingleView,
                      std::array{"btnLargeIcon", "btnSmallIcon", "btnList",
                                 "btnDetail"}[static_cast<size_t>(i)]));
         EXPECT_EQ(w->fileList()->lvwFileName->View(), i);
@@ -315,7 +321,8 @@ TEST_F(Frame, ToggleButtonsAndMenuItemsChangeWhatTheyShow) {
         EXPECT_TRUE(w->action(listViewModeCommand(i))->isChecked());
         click(w->action(listViewModeCommand((i + 1) % 4)));
         EXPECT_EQ(w->fileList()->lvwFileName->View(), (i + 1) % 4);
-        EXPECT_TRUE(w->singleView()->tlbSingleView->actions()[8 + (i + 1) % 4]->isChecked());
+        EXPECT_TRUE(
+            w->fileView()->singleView->tlbSingleView->actions()[8 + (i + 1) % 4]->isChecked());
     }
     for (int i : {2, 1, 0}) {
         click(w->thumbnails()->tlbMultiView->actions()[14 + i]);
@@ -353,9 +360,9 @@ TEST_F(Frame, ToggleButtonsAndMenuItemsChangeWhatTheyShow) {
     EXPECT_FALSE(IniData().CacheAutoMode);
     click(button(w->thumbnails()->tlbMultiView, "btnCacheMode"));
     EXPECT_FALSE(IniData().CacheMode);
-    click(button(w->singleView()->tlbSingleView, "btnStretch"));
+    click(button(w->fileView()->singleView->tlbSingleView, "btnStretch"));
     EXPECT_EQ(IniData().MainGraphMode, 1);
-    EXPECT_TRUE(button(w->singleView()->tlbSingleView, "btnStretch")->isChecked());
+    EXPECT_TRUE(button(w->fileView()->singleView->tlbSingleView, "btnStretch")->isChecked());
     click(button(w->thumbnails()->tlbMultiView, "btnThumbnailMode"));
     EXPECT_EQ(IniData().ThumbnailMode, 0);
     EXPECT_FALSE(button(w->thumbnails()->tlbMultiView, "btnThumbnailMode")->isChecked());
@@ -374,15 +381,15 @@ TEST_F(Frame, EachCommandIsOneActionSharedByItsMenuItemAndItsButton) {
         const char* key;
     } cases[] = {
         {Cmd::FileExit, "mnuFile", w->tlbCommon, "btnExit"},
-        {Cmd::FileCopy, "mnuFile", w->singleView()->tlbSingleView, "btnCopy"},
+        {Cmd::FileCopy, "mnuFile", w->fileView()->singleView->tlbSingleView, "btnCopy"},
         {Cmd::FileFolderDelete, "mnuFile", w->tlbCommon, "btnFolderDelete"},
         {Cmd::RunCopy, "mnuRun", w->tlbCommon, "btnClipCopy"},
-        {Cmd::RunFulldisp, "mnuRun", w->singleView()->tlbSingleView, "btnFulldisp"},
+        {Cmd::RunFulldisp, "mnuRun", w->fileView()->singleView->tlbSingleView, "btnFulldisp"},
         {Cmd::RunClickFulldisp, "mnuRunClick", w->thumbnails()->tlbMultiView, "btnFulldisp"},
         {Cmd::RunWallPaperChange, "mnuRun", w->tlbCommon, "btnWallpaperChange"},
         {Cmd::ToolFiler, "mnuTool", w->tlbCommon, "btnFile"},
         {Cmd::ViewArrange, "mnuView", w->tlbCommon, "btnArrange"},
-        {Cmd::ViewDetail, "mnuView", w->singleView()->tlbSingleView, "btnDetail"},
+        {Cmd::ViewDetail, "mnuView", w->fileView()->singleView->tlbSingleView, "btnDetail"},
         {Cmd::ViewRefresh, "mnuView", w->tlbCommon, "btnRefresh"},
     };
     for (const auto& c : cases) {

@@ -9,6 +9,7 @@
 #include "lmv/main/folderwalks.h"
 #include "lmv/main/frmMain.h"
 #include "lmv/main/program.h"
+#include "lmv/main/progressbar.h"
 #include "lmv/main/thumbnailpage.h"
 #include "lmv/services/medioraproxy.h"
 #include "lmv/widgets/filelistview.h"
@@ -121,7 +122,7 @@ protected:
         EXPECT_TRUE(w->folderPane()->Foldra->isEnabled());
         EXPECT_TRUE(w->fileList()->cboFileType->isEnabled());
         EXPECT_TRUE(w->stbPanel(QStringLiteral("pbgeneral"))->text().isEmpty());
-        EXPECT_FALSE(w->walks().Active());
+        EXPECT_FALSE(Session().walkRunning());
         EXPECT_FALSE(w->walks().SearchRunFlg());
         EXPECT_TRUE(w->updatesEnabled()); // the window paints again at once
         EXPECT_TRUE(w->fileList()->lvwFileName->updatesEnabled());
@@ -151,7 +152,7 @@ TEST_F(GridAndWalks, PagesShowTheFilesFirstThenTheirCatalogImages) {
     for (const char* f : {"a.jpg", "b.jpg", "c.jpg", "d.jpg"})
         written << prefix + QLatin1String(f) + QStringLiteral(".cch");
     EXPECT_EQ(catalogImages(), written);
-    EXPECT_FALSE(w->progressBar()->isVisible());
+    EXPECT_FALSE(w->pbGeneral->isVisible());
 
     // The last page: the cells past the list are hidden with empty tool tips.
     page().vsbMultiView->setValue(4);

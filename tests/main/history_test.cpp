@@ -56,7 +56,7 @@ protected:
     }
 
     QStringList table(bool back) const {
-        const auto& h = w->history();
+        const auto& h = lmv::Session().History;
         QStringList out;
         for (int i = 1; i <= (back ? h.BackCount : h.NextCount); ++i)
             out << (back ? h.BackTable : h.NextTable)[static_cast<size_t>(i)];
@@ -107,7 +107,7 @@ TEST_F(History, BackTwoAndForwardTwoAsTheExampleGoes) {
     EXPECT_EQ(menu(true), table(true));
     expectButtons(true, false);
 
-    w->HistoryGoBack(2);
+    w->historyNavigator().HistoryGoBack(2);
     expectShown(dir(2));
     EXPECT_EQ(table(false), dirs({3, 4}));
     EXPECT_EQ(table(true), dirs({1}));
@@ -115,7 +115,7 @@ TEST_F(History, BackTwoAndForwardTwoAsTheExampleGoes) {
     EXPECT_EQ(menu(false), table(false));
     expectButtons(true, true);
 
-    w->HistoryGoNext(2);
+    w->historyNavigator().HistoryGoNext(2);
     expectShown(dir(4));
     EXPECT_EQ(table(true), dirs({3, 2, 1}));
     EXPECT_TRUE(table(false).isEmpty());
@@ -169,7 +169,7 @@ TEST_F(History, GoingBackThreeWithNineNextEntriesKeepsTheNewestTen) {
     // Nine Next entries beside three Back entries (the table operations themselves).
     for (int i = 5; i <= 13; ++i)
         w->historyNavigator().HistoryNextAdd(dir(i));
-    w->HistoryGoBack(3);
+    w->historyNavigator().HistoryGoBack(3);
     expectShown(dir(1));
     EXPECT_EQ(table(false), dirs({2, 3, 4, 13, 12, 11, 10, 9, 8, 7}));
     EXPECT_EQ(menu(false).size(), 10);
@@ -179,7 +179,7 @@ TEST_F(History, GoingBackThreeWithNineNextEntriesKeepsTheNewestTen) {
 TEST_F(History, AChangeOfFolderAfterABackStepEmptiesNext) {
     for (int i : {2, 3})
         visit(dir(i));
-    w->HistoryGoBack(1);
+    w->historyNavigator().HistoryGoBack(1);
     expectShown(dir(2));
     EXPECT_EQ(table(false), dirs({3}));
     visit(dir(5));
@@ -198,12 +198,12 @@ TEST_F(History, AStepToAFolderThatIsGoneDoesNotRecordItAgain) {
     QDir(gone).removeRecursively();
 
     // The tree gets as far as the folder above it, which is shown.
-    w->HistoryGoBack(1);
+    w->historyNavigator().HistoryGoBack(1);
     expectShown(root + u'/');
     EXPECT_EQ(table(true), dirs({1}));
     EXPECT_EQ(table(false), dirs({2}));
     // Back leads on to the folder before it, not round to the gone one.
-    w->HistoryGoBack(1);
+    w->historyNavigator().HistoryGoBack(1);
     expectShown(dir(1));
     EXPECT_TRUE(table(true).isEmpty());
     EXPECT_EQ(table(false), QStringList({root + u'/', dir(2)}));

@@ -9,6 +9,7 @@
 #include "lmv/main/frmMain.h"
 #include "lmv/main/historynavigator.h"
 #include "lmv/main/program.h"
+#include "lmv/main/windowlinks.h"
 #include "lmv/services/controlsetup.h"
 #include "lmv/services/foldraproxy.h"
 #include "platform/olex/server.h"
@@ -100,7 +101,7 @@ int main(int argc, char** argv) {
         w.folderPane()->FoldraSetDirectory(folders[i]);
         w.folderPane()->folderTree()->ApInit();
     }
-    w.HistoryGoBack(1);
+    w.historyNavigator().HistoryGoBack(1);
     shootScreen(QStringLiteral("step"));
 
     for (const char* name : {"mnuRun", "mnuTool", "mnuView", "mnuHelp"}) {
@@ -131,7 +132,7 @@ int main(int argc, char** argv) {
     // The stack window with files of two folders, arranged under the main window.
     for (int i : {0, 2})
         for (int n = 1; n <= 2; ++n)
-            w.StackAdd(folders[i] + QStringLiteral("IMG_%1.png").arg(n));
+            w.links().StackAdd(folders[i] + QStringLiteral("IMG_%1.png").arg(n));
     w.action(Cmd::ViewArrange)->trigger();
     shootScreen(QStringLiteral("stack"));
     return 0;

@@ -9,6 +9,7 @@
 #include "lmv/main/frmMain.h"
 #include "lmv/main/menucommands.h"
 #include "lmv/main/program.h"
+#include "lmv/main/selection.h"
 #include "lmv/main/windowlinks.h"
 #include "lmv/services/regeditlib.h"
 #include "lmv/widgets/filelistview.h"
@@ -80,11 +81,11 @@ protected:
     // Chooses the entry as a click does: selected and previewed.
     void select(const QString& text) {
         list()->setSelectedPosition(position(text));
-        w->FileSelect(text);
+        w->selection().FileSelect(text);
     }
     void deselect() {
         list()->setSelectedPosition(0);
-        w->FileCommandDisable();
+        w->selection().FileCommandDisable();
     }
     void check(const QString& text) { list()->setListItemChecked(position(text), true); }
     QString at(const QString& name) const { return root + u'/' + name; }
@@ -239,7 +240,7 @@ TEST_F(Menus, AddToStackTakesTheCheckedEntriesOrElseTheSelectedOne) {
     EXPECT_EQ(stack->filecount->text(), QStringLiteral(" 4 Files"));
 
     // The main window's own entry point adds the same way.
-    w->StackAdd(root + QStringLiteral("/elsewhere.jpg"));
+    w->links().StackAdd(root + QStringLiteral("/elsewhere.jpg"));
     EXPECT_EQ(stack->Entries().size(), 5);
 
     // The exit stores the stack window's place and size with the settings.

@@ -125,8 +125,8 @@ protected:
 
     // Search results as the search lists them: full paths, in search-result mode.
     void listSearchResults() {
-        w->FileNameLoad(root + QStringLiteral("/sub/"), true, 1);
-        w->FileNameLoad(root + u'/', false, 1);
+        w->fileList()->FileNameLoad(root + QStringLiteral("/sub/"), true, 1);
+        w->fileList()->FileNameLoad(root + u'/', false, 1);
         Session().setFullPathListMode(true);
     }
     QStringList listed() const {
@@ -165,8 +165,8 @@ TEST_F(RefreshWindow, F5OnSearchResultsAsksAndCancelLeavesThem) {
     EXPECT_EQ(test::boxes().shown().back().prompt, QStringLiteral("検索完了!"));
     EXPECT_EQ(listed(), found);
 
-    // While a walk runs its Start button is disabled: nothing is asked, nothing started.
-    w->folderPane()->cmdSearchStart->setEnabled(false);
+    // While a walk runs nothing is asked, nothing started.
+    Session().setWalkRunning(true);
     test::boxes().answer(ui::vbOK);
     w->mnuViewRefresh_Click();
     EXPECT_EQ(test::boxes().shown().size(), 3u);

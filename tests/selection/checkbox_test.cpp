@@ -51,7 +51,7 @@ protected:
 
     // The entry the preview panel shows (its file name), the selected entry and the entry
     // the keyboard stands on.
-    QString previewed() const { return w->singleView()->mdrSingleView->Filename(); }
+    QString previewed() const { return w->fileView()->singleView->mdrSingleView->Filename(); }
     QString selected() const {
         const int n = list().SelectedPosition();
         return n < 1 ? QString() : list().ListItemText(n);

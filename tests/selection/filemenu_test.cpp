@@ -4,6 +4,7 @@
 #include "lmv/core/browsesession.h"
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/folderpane.h"
+#include "lmv/main/progressbar.h"
 #include "lmv/main/singleviewpage.h"
 #include "lmv/main/thumbnailpage.h"
 #include "lmv/widgets/filelistview.h"
@@ -195,7 +196,7 @@ TEST_F(MainFileMenu, FilesDroppedOnTheListTheSingleViewAndThePageAreCopiedAfterT
     load();
     // The panel takes its drops itself: any part of it that takes them will do.
     QWidget* panelPart = nullptr;
-    for (QWidget* child : w->singleView()->mdrSite->findChildren<QWidget*>())
+    for (QWidget* child : w->fileView()->singleView->mdrSite->findChildren<QWidget*>())
         if (child->acceptDrops())
             panelPart = child;
     ASSERT_NE(panelPart, nullptr);
@@ -204,7 +205,7 @@ TEST_F(MainFileMenu, FilesDroppedOnTheListTheSingleViewAndThePageAreCopiedAfterT
         const char* file;
     } cases[] = {
         {listView()->viewport(), "in1.jpg"},
-        {w->singleView(), "in2.jpg"},
+        {w->fileView()->singleView, "in2.jpg"},
         {panelPart, "in3.jpg"},
         {w->thumbnails(), "in4.jpg"},
     };

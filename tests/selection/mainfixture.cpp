@@ -1,5 +1,7 @@
 #include "tests/selection/mainfixture.h"
 
+#include "lmv/main/thumbnailpage.h"
+
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/program.h"
 #include "lmv/main/singleviewpage.h"
@@ -43,6 +45,11 @@ bool MainWindowTest::exists(const QString& name) const {
     return QFileInfo::exists(path(name));
 }
 
+CountingMain::CountingMain(const QString& commandLine) : frmMain(commandLine) {
+    connect(thumbnails(), &ThumbnailPage::pageFilled, this,
+            [this](int StartIndex) { fills.push_back(StartIndex); });
+}
+
 CountingMain& MainWindowTest::load(const QByteArray& iniLines, const QString& commandLine) {
     QByteArray ini = "CurrentDirectory=" + folder.toUtf8() + "\r\n";
     if (!iniLines.contains("CurrentMode"))
@@ -56,7 +63,7 @@ CountingMain& MainWindowTest::load(const QByteArray& iniLines, const QString& co
     EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
 
     // The assignments that make the single view show something, with the value assigned.
-    SingleViewPage& page = *w->singleView();
+    SingleViewPage& page = *w->fileView()->singleView;
     QObject::connect(page.mdrSite, &olex::ControlContainer::propertyChanged, w.get(),
                      [this, &page](const QString& name) {
                          const MedioraProxy& p = *page.mdrSingleView;
@@ -149,12 +156,14 @@ QStringList MainWindowTest::takeControlCalls() {
 }
 
 bool MainWindowTest::paneShown(int index) const {
-    return !w->singleView()->picPanelSingleViewData[static_cast<size_t>(index)]->isHidden();
+    return !w->fileView()
+                ->singleView->picPanelSingleViewData[static_cast<size_t>(index)]
+                ->isHidden();
 }
 
 bool MainWindowTest::playerOpen() const {
-    return !w->singleView()
-                ->sntSite->findChild<QLabel*>(QStringLiteral("lblTotalTime"))
+    return !w->fileView()
+                ->singleView->sntSite->findChild<QLabel*>(QStringLiteral("lblTotalTime"))
                 ->text()
                 .isEmpty();
 }

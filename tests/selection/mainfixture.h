@@ -5,6 +5,7 @@
 // the controls' property assignments recorded in their order, the thumbnail pages filled
 // counted, and the command dialogs scripted.
 
+#include "lmv/main/fileviewpane.h"
 #include "lmv/main/frmMain.h"
 #include "tests/commands/commandfixture.h"
 
@@ -19,14 +20,10 @@ class QLineEdit;
 
 namespace lmv::test {
 
-// The main window with its thumbnail page fills counted (the grid's own fill runs too).
+// The main window with its thumbnail page fills counted.
 class CountingMain : public frmMain {
 public:
-    using frmMain::frmMain;
-    void ThumbnailDisp(int StartIndex) override {
-        fills.push_back(StartIndex);
-        frmMain::ThumbnailDisp(StartIndex);
-    }
+    explicit CountingMain(const QString& commandLine);
     std::vector<int> fills;
 };
 

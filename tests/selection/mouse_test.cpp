@@ -7,6 +7,7 @@
 #include "lmv/main/fileviewpane.h"
 #include "lmv/main/selection.h"
 #include "lmv/main/singleviewpage.h"
+#include "lmv/main/thumbnailpage.h"
 #include "lmv/services/medioraproxy.h"
 #include "lmv/services/regeditlib.h"
 #include "lmv/widgets/filelistview.h"
@@ -45,13 +46,14 @@ class Mouse : public MainWindowTest {
 protected:
     // The panel's picture of a previewed image, and the player's own surface.
     QWidget* panelImage() const {
-        return w->singleView()->mdrSite->findChild<QWidget*>(QStringLiteral("leadData"));
+        return w->fileView()->singleView->mdrSite->findChild<QWidget*>(QStringLiteral("leadData"));
     }
     QWidget* panelCanvas() const {
-        return w->singleView()->mdrSite->findChild<QWidget*>(QStringLiteral("picCur"));
+        return w->fileView()->singleView->mdrSite->findChild<QWidget*>(QStringLiteral("picCur"));
     }
     QWidget* playerSurface() const {
-        return w->singleView()->sntSite->findChild<QWidget*>(QStringLiteral("SonitraBase"));
+        return w->fileView()->singleView->sntSite->findChild<QWidget*>(
+            QStringLiteral("SonitraBase"));
     }
     // A point of the widget that none of its children covers.
     static QPoint bare(QWidget* widget) {
@@ -116,13 +118,13 @@ TEST_F(Mouse, ALeftClickOnAPreviewedImageOpensItFullSizeAndLeavesTheSingleView) 
     ASSERT_NE(FullDispLoaded(), nullptr);
     EXPECT_EQ(FullDispIndex, position(QStringLiteral("b.png")));
     EXPECT_TRUE(FullDispLoaded()->windowTitle().contains(QStringLiteral("b.png")));
-    EXPECT_EQ(w->singleView()->mdrSingleView->Filename(), path(QStringLiteral("b.png")))
+    EXPECT_EQ(w->fileView()->singleView->mdrSingleView->Filename(), path(QStringLiteral("b.png")))
         << "the view stops the single view's player alone";
     EXPECT_TRUE(paneShown(0));
 
     // The same from a release over the panel's pane itself.
     FullDispUnload();
-    QWidget* pane = w->singleView()->picPanelSingleViewData[0];
+    QWidget* pane = w->fileView()->singleView->picPanelSingleViewData[0];
     QTest::mouseClick(pane, Qt::LeftButton, {}, QPoint(1, 1));
     EXPECT_NE(FullDispLoaded(), nullptr);
 
@@ -146,7 +148,7 @@ TEST_F(Mouse, RunFullSizeAndTheListsButtonOpenEveryTypeFullSize) {
     // The item of the Run menu, and the button of the list's toolbar.
     QAction* menuItem = w->action(Cmd::RunFulldisp);
     ASSERT_TRUE(w->commands().menu(QStringLiteral("mnuRun"))->actions().contains(menuItem));
-    QToolBar* bar = w->singleView()->tlbSingleView;
+    QToolBar* bar = w->fileView()->singleView->tlbSingleView;
     QWidget* button = bar->widgetForAction(ui::buttonByKey(bar, QStringLiteral("btnFulldisp")));
     ASSERT_NE(button, nullptr);
     const std::function<void()> ways[] = {
@@ -283,16 +285,16 @@ TEST_F(Mouse, AThumbnailCellsClickGoesToTheClickModeOrTheActionMenu) {
     writeQt(path(QStringLiteral("a.png")), photo(64, 48), "png");
     writeQt(path(QStringLiteral("b.png")), photo(64, 48), "png");
     load();
-    w->mdrThumbnail_MouseUp(1, 1, path(QStringLiteral("b.png")));
+    w->thumbnails()->CellAction(1, 1, path(QStringLiteral("b.png")));
     ASSERT_NE(FullDispLoaded(), nullptr);
     EXPECT_EQ(FullDispIndex, 2);
     // A cell that shows another file than the list holds at its place does nothing.
     FullDispUnload();
-    w->mdrThumbnail_MouseUp(0, 1, path(QStringLiteral("b.png")));
+    w->thumbnails()->CellAction(0, 1, path(QStringLiteral("b.png")));
     EXPECT_EQ(FullDispLoaded(), nullptr);
 
     answerChooser(QStringLiteral("frmRightMenu"), 10);
-    w->mdrThumbnail_MouseUp(0, 2, path(QStringLiteral("a.png")));
+    w->thumbnails()->CellAction(0, 2, path(QStringLiteral("a.png")));
     EXPECT_TRUE(w->fileList()->lvwFileName->ListItemChecked(1));
     EXPECT_EQ(choosersAnswered, QStringList{QStringLiteral("frmRightMenu")});
 }

@@ -58,7 +58,7 @@ protected:
 
     // What the panel's shown text box says.
     QString panelText() const {
-        for (const QTextEdit* box : w->singleView()->mdrSite->findChildren<QTextEdit*>())
+        for (const QTextEdit* box : w->fileView()->singleView->mdrSite->findChildren<QTextEdit*>())
             if (!box->isHidden())
                 return box->toPlainText();
         return QStringLiteral("(no text box shown)");
@@ -182,7 +182,7 @@ TEST_F(Preview, TheCommandLineFileIsSelectedAndPreviewedAtStartUp) {
     // Shown before the window was, at the size its pane had then (not at the few pixels of
     // a pane not laid out yet).
     const QWidget* picture =
-        w->singleView()->mdrSite->findChild<QWidget*>(QStringLiteral("leadData"));
+        w->fileView()->singleView->mdrSite->findChild<QWidget*>(QStringLiteral("leadData"));
     EXPECT_GT(picture->width(), 150);
     EXPECT_TRUE(Session().ImageSelected());
     EXPECT_EQ(commandStates(), QStringLiteral("1111 111"));

@@ -82,8 +82,8 @@ TEST_F(LabelEdit, ASearchResultIsRenamedInItsOwnFolderAndKeepsItsFullPath) {
     load();
     // The list as the search leaves it: full paths.
     Session().setFullPathListMode(true);
-    w->FileNameLoad(folder, true, 1);
-    w->FileNameLoad(folder + QStringLiteral("sub/"), false, 1);
+    w->fileList()->FileNameLoad(folder, true, 1);
+    w->fileList()->FileNameLoad(folder + QStringLiteral("sub/"), false, 1);
     const QString entry = path(QStringLiteral("sub/c.txt"));
     ASSERT_GT(position(entry), 0);
 

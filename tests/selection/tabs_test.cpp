@@ -119,7 +119,7 @@ TEST_F(Tabs, MultiViewStartsItsPageAtTheSelectedEntryAndFillsItOnce) {
     EXPECT_EQ(w->fills, std::vector<int>{24});
     EXPECT_FALSE(w->thumbnails()->ScrollLockFlg);
     EXPECT_TRUE(w->thumbnails()->isVisible());
-    EXPECT_FALSE(w->singleView()->isVisible());
+    EXPECT_FALSE(w->fileView()->singleView->isVisible());
     EXPECT_FALSE(Session().FileSelected()) << "the single view is cleared";
     EXPECT_FALSE(enabled(Cmd::FileCopy));
     EXPECT_TRUE(runClickMenu());
@@ -132,7 +132,7 @@ TEST_F(Tabs, MultiViewStartsItsPageAtTheSelectedEntryAndFillsItOnce) {
     w->fills.clear();
     clickTab(tabs, 1);
     EXPECT_TRUE(w->fills.empty());
-    EXPECT_TRUE(w->singleView()->isVisible());
+    EXPECT_TRUE(w->fileView()->singleView->isVisible());
     EXPECT_FALSE(paneShown(0)) << "empty until the next click on an entry";
     EXPECT_FALSE(runClickMenu());
     EXPECT_EQ(runItems(), QStringLiteral("111"));
@@ -192,7 +192,7 @@ TEST_F(Tabs, EveryToolbarKeyRunsItsCommand) {
     put(QStringLiteral("b.jpg"), "b");
     load();
     const auto common = [this] { return w->tlbCommon; };
-    const auto single = [this] { return w->singleView()->tlbSingleView; };
+    const auto single = [this] { return w->fileView()->singleView->tlbSingleView; };
     const auto multi = [this] { return w->thumbnails()->tlbMultiView; };
     const struct {
         std::function<QToolBar*()> toolbar;
@@ -215,7 +215,8 @@ TEST_F(Tabs, EveryToolbarKeyRunsItsCommand) {
         {common, "btnRefresh", [this] { return listed().contains(QStringLiteral("new.jpg")); }},
         {single, "btnStretch",
          [this] {
-             return IniData().MainGraphMode == 1 && w->singleView()->mdrSingleView->DataSize() == 1;
+             return IniData().MainGraphMode == 1 &&
+                    w->fileView()->singleView->mdrSingleView->DataSize() == 1;
          }},
         {single, "btnCopy", [this] { return dialogs.shown.contains("frmDestDirSelect"); }},
         {single, "btnMove", [this] { return dialogs.shown.contains("frmDestDirSelect"); }},
@@ -260,7 +261,8 @@ TEST_F(Tabs, EveryToolbarKeyRunsItsCommand) {
 TEST_F(Tabs, TheSameKeyOnTheTwoViewToolbarsIsTwoCommands) {
     load();
     IniData().SingleClickMode = 2;
-    ui::buttonByKey(w->singleView()->tlbSingleView, QStringLiteral("btnFulldisp"))->trigger();
+    ui::buttonByKey(w->fileView()->singleView->tlbSingleView, QStringLiteral("btnFulldisp"))
+        ->trigger();
     EXPECT_EQ(IniData().SingleClickMode, 2);
     ui::buttonByKey(w->thumbnails()->tlbMultiView, QStringLiteral("btnFulldisp"))->trigger();
     EXPECT_EQ(IniData().SingleClickMode, 0);
