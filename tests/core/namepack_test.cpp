@@ -30,9 +30,11 @@ TEST(PackTexts, PackedTextsEqualTheirOriginalsAndEndInNul) {
         std::vector<QString*> ptrs = pointersTo(texts);
         PackTexts(ptrs);
         ASSERT_EQ(texts, given);
-        for (const QString& t : texts)
-            if (!t.isEmpty())
+        for (const QString& t : texts) {
+            if (!t.isEmpty()) {
                 EXPECT_EQ(t.utf16()[t.size()], u'\0') << t.toStdString();
+            }
+        }
     }
 }
 

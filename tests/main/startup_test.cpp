@@ -446,7 +446,8 @@ TEST_F(StartUp, ACatalogThatCannotBeReadOrMadeIsToldWithAWarning) {
         EXPECT_EQ(test::boxes().shown()[0].title, ui::AppTitle());
         EXPECT_EQ(IniData().CacheMode, c.cacheMode);
         EXPECT_FALSE(StartUpFlg);
-        if (!c.ctb.isEmpty()) // the lines before the bad one are taken
+        if (!c.ctb.isEmpty()) { // the lines before the bad one are taken
             EXPECT_EQ(IniData().CacheMaxIndex, 0);
+        }
     }
 }

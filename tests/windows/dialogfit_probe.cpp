@@ -41,6 +41,7 @@
 #include <QTest>
 #include <QTextStream>
 #include <QTimer>
+#include <cstdio>
 
 using namespace lmv;
 
@@ -60,7 +61,8 @@ bool scrolled(const QWidget* w, const QWidget* window) {
 
 void report(QWidget& window, const QString& name) {
     window.show();
-    QTest::qWaitForWindowExposed(&window);
+    if (!QTest::qWaitForWindowExposed(&window))
+        std::fprintf(stderr, "%s: not shown on the screen\n", qPrintable(name));
     QTest::qWait(50);
     QString line = name + u' ' + rectText(window.frameGeometry()) + u' ' +
                    rectText(window.screen()->availableGeometry());
@@ -107,7 +109,8 @@ int main(int argc, char** argv) {
     owner.setGeometry(
         QGuiApplication::primaryScreen()->availableGeometry().adjusted(40, 40, -40, -40));
     owner.show();
-    QTest::qWaitForWindowExposed(&owner);
+    if (!QTest::qWaitForWindowExposed(&owner))
+        std::fprintf(stderr, "owner: not shown on the screen\n");
 
     {
         frmOption options({}, &owner);
@@ -178,7 +181,8 @@ int main(int argc, char** argv) {
         FullDispIndex = 1;
         FullDispShow(list);
         if (frmFullDisp* view = FullDispLoaded()) {
-            QTest::qWaitForWindowActive(view);
+            if (!QTest::qWaitForWindowActive(view))
+                std::fprintf(stderr, "fullview: not active\n");
             report(*view, QStringLiteral("fullview"));
             FullDispUnload();
         }
@@ -189,7 +193,8 @@ int main(int argc, char** argv) {
         frmMain main(QDir::homePath());
         main.Form_Load();
         main.show();
-        QTest::qWaitForWindowActive(&main);
+        if (!QTest::qWaitForWindowActive(&main))
+            std::fprintf(stderr, "main: not active\n");
         report(main, QStringLiteral("main"));
     }
     return 0;
