@@ -16,7 +16,7 @@ class ProgramStart : public test::CommandTest {
 protected:
     void SetUp() override {
         CommandTest::SetUp();
-        recorder_ = shell::setProgramStarter({}); // the real starter
+        test::installTestSeams([](Seams& seams) { seams.programStarter = {}; }); // the real one
         argvFile_ = test::makeDir(QStringLiteral("argv")) + QStringLiteral("/argv");
         qputenv("LMV_ARGV_FILE", QFile::encodeName(argvFile_));
         IniData().ExtViewerAp =
@@ -24,7 +24,6 @@ protected:
         IniData().ExtViewerMode = 1;
     }
     void TearDown() override {
-        shell::setProgramStarter(std::move(recorder_));
         qunsetenv("LMV_ARGV_FILE");
         CommandTest::TearDown();
     }
@@ -45,7 +44,6 @@ protected:
         return args;
     }
 
-    shell::ProgramStarter recorder_;
     QString argvFile_;
 };
 

@@ -28,7 +28,6 @@ protected:
         test::boxes().clear();
         test::shellUi().clear();
     }
-    void TearDown() override { shell::setEngineHooks({}); }
 
     static QStringList namesIn(const QString& folder) {
         return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
@@ -196,7 +195,7 @@ TEST_F(Catalog, AnImageThatStaysKeepsTheIndex) {
         }
         return QFile::moveToTrash(path);
     };
-    shell::setEngineHooks(hooks);
+    test::installTestSeams([&](Seams& seams) { seams.engineHooks = hooks; });
     test::shellUi().answerDeleteForGood(false);
     EXPECT_FALSE(CacheDirClear(nullptr));
     EXPECT_TRUE(QFileInfo::exists(catalog + QStringLiteral("10000x.jpg.cch")));
