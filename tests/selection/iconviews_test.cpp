@@ -73,8 +73,9 @@ TEST_F(IconViews, EachNameIsShownAsFarAsItsCellAllows) {
                 EXPECT_TRUE(lines.last().endsWith(QStringLiteral(".jpg")));
             }
         }
-        if (view->viewMode() == QListView::IconMode)
+        if (view->viewMode() == QListView::IconMode) {
             EXPECT_GT(style.drawn[1].first.count(QChar::LineSeparator), 0) << "wrapped, not cut";
+        }
         view->setStyle(nullptr);
         w.reset();
     }
