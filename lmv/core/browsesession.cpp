@@ -8,6 +8,14 @@ namespace {
 
 BrowseSession* g_current = nullptr;
 
+// Gives value its new state; true when that differs from the one before.
+template <typename T> bool changeTo(T& value, T to) {
+    if (value == to)
+        return false;
+    value = to;
+    return true;
+}
+
 } // namespace
 
 BrowseSession::BrowseSession() : CacheTable(CacheTableRows), previous_(g_current) {
@@ -25,38 +33,28 @@ void BrowseSession::EnterFolder(const QString& folder, FolderEntry how) {
 }
 
 void BrowseSession::setFullPathListMode(bool on) {
-    if (fullPathListMode_ == on)
-        return;
-    fullPathListMode_ = on;
-    emit listChanged();
+    if (changeTo(fullPathListMode_, on))
+        emit listChanged();
 }
 
 void BrowseSession::setFileSelected(bool on) {
-    if (fileSelected_ == on)
-        return;
-    fileSelected_ = on;
-    emit selectionChanged();
+    if (changeTo(fileSelected_, on))
+        emit selectionChanged();
 }
 
 void BrowseSession::setImageSelected(bool on) {
-    if (imageSelected_ == on)
-        return;
-    imageSelected_ = on;
-    emit selectionChanged();
+    if (changeTo(imageSelected_, on))
+        emit selectionChanged();
 }
 
 void BrowseSession::setGridPage(int first) {
-    if (gridPage_ == first)
-        return;
-    gridPage_ = first;
-    emit gridPageChanged(first);
+    if (changeTo(gridPage_, first))
+        emit gridPageChanged(first);
 }
 
 void BrowseSession::setWalkRunning(bool on) {
-    if (walkRunning_ == on)
-        return;
-    walkRunning_ = on;
-    emit walkChanged(on);
+    if (changeTo(walkRunning_, on))
+        emit walkChanged(on);
 }
 
 BrowseSession& Session() {
