@@ -20,8 +20,9 @@ packages=(
     libmagick++-6.q16-dev libtiff-dev
     # the desktop's settings tool and its background settings (wallpaper)
     libglib2.0-bin gsettings-desktop-schemas
-    # Japanese interface fonts
-    fonts-noto-cjk fontconfig
+    # Japanese interface fonts; the font configuration read ahead at start-up, the splash
+    # logo decoded without the toolkit's image plug-ins
+    fonts-noto-cjk fontconfig libfontconfig-dev libpng-dev
     # tests and benchmarks (locales: the data files are tested under a locale that writes
     # numbers with a decimal comma)
     googletest libgtest-dev libgmock-dev libbenchmark-dev locales

@@ -207,6 +207,7 @@ TEST_F(StartUp, SplashIsShownUnlessTheMarkerExists) {
 
 TEST(Splash, VersionText) {
     EXPECT_EQ(VersionText(2, 1, 3), QStringLiteral("Version 2.13"));
+    EXPECT_EQ(VersionText(10, 0, 12), QStringLiteral("Version 10.012"));
     frmSplash* s = frmSplash::instance();
     EXPECT_EQ(s->lblCompany->text(), QStringLiteral("Pellworth Project"));
     EXPECT_EQ(s->lblVersion->text(), ProgramVersionText());
@@ -214,6 +215,16 @@ TEST(Splash, VersionText) {
     frmSplash::unload();
     frmSplash::unload(); // harmless when not loaded
     EXPECT_FALSE(frmSplash::loaded());
+}
+
+TEST(Splash, LogoIsThePictureOfTheResourcesPixelForPixel) {
+    const QImage logo = SplashLogo().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage expected = QImage(QStringLiteral(":/splash/logo.png"))
+                                .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                                .convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(expected.isNull());
+    EXPECT_EQ(logo.size(), expected.size());
+    EXPECT_TRUE(logo == expected);
 }
 
 TEST_F(StartUp, UnwritableProgramFolderLosesNothingAndStillEnds) {
