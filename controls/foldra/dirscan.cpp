@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QFile>
 #include <algorithm>
+#include <array>
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/magic.h>
@@ -72,6 +73,27 @@ quint64 headOf(std::string_view folded, size_t shared) {
     return head;
 }
 
+// Puts the spans in the order of their heads, a byte of the heads at a time from the last
+// (a pass over a byte that every head shares is left out): a few passes over the spans
+// instead of a comparison sort of thousands of names.
+void sortByHead(std::vector<Span>& spans) {
+    if (spans.size() < 2)
+        return;
+    std::vector<Span> sorted(spans.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        std::array<size_t, 257> at{};
+        for (const Span& sp : spans)
+            ++at[((sp.head >> shift) & 0xFF) + 1];
+        if (at[((spans.front().head >> shift) & 0xFF) + 1] == spans.size())
+            continue;
+        for (size_t b = 1; b < at.size(); ++b)
+            at[b] += at[b - 1];
+        for (const Span& sp : spans)
+            sorted[at[(sp.head >> shift) & 0xFF]++] = sp;
+        spans.swap(sorted);
+    }
+}
+
 } // namespace
 
 std::vector<QString> subfolderNames(const QString& folder) {
@@ -105,13 +127,20 @@ std::vector<QString> subfolderNames(const QString& folder) {
     for (Span& sp : spans)
         sp.head = headOf(text(folded, sp), shared);
     // By the folded bytes; names that differ only in the case of their letters in their
-    // exact order.
-    std::sort(spans.begin(), spans.end(), [&](const Span& a, const Span& b) {
-        if (a.head != b.head)
-            return a.head < b.head;
+    // exact order. The heads are put in order first; only names with the same head are
+    // compared further.
+    sortByHead(spans);
+    const auto after = [&](const Span& a, const Span& b) {
         const int c = text(folded, a).compare(text(folded, b));
         return c != 0 ? c < 0 : text(names, a) < text(names, b);
-    });
+    };
+    for (auto run = spans.begin(); run != spans.end();) {
+        const auto end =
+            std::find_if(run, spans.end(), [&](const Span& sp) { return sp.head != run->head; });
+        if (end - run > 1)
+            std::sort(run, end, after);
+        run = end;
+    }
     std::vector<QString> result;
     result.reserve(spans.size());
     for (const Span& span : spans)

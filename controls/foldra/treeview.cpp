@@ -4,59 +4,21 @@
 #include "controls/common/vbinput.h"
 #include "controls/foldra/foldermodel.h"
 #include "controls/foldra/foldraids.h"
+#include "controls/foldra/labeldelegate.h"
 #include "platform/olex/variant.h"
 #include "platform/ui/twips.h"
 
 #include <QDragEnterEvent>
-#include <QHash>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QResizeEvent>
-#include <QStyledItemDelegate>
 
 namespace lmv::foldra {
 
 using olex::Args;
 
 namespace {
-
-// Keeps the edited text for the view instead of writing it into the node: the node takes
-// it only after the host has seen it in AfterLabelEdit and left Cancel at 0.
-//
-// The size of a node's label is measured once per text: the view asks for the sizes of the
-// shown rows after every change of the tree (the column follows its content), and every
-// node shows the same font and picture size.
-class LabelDelegate : public QStyledItemDelegate {
-public:
-    explicit LabelDelegate(FolderTreeView* view) : QStyledItemDelegate(view), view_(view) {}
-    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex&) const override {
-        if (auto* line = qobject_cast<QLineEdit*>(editor))
-            view_->setPendingLabel(line->text());
-    }
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        if (option.font != font_ || option.decorationSize != decorationSize_ ||
-            sizes_.size() > kMaxSizes) {
-            sizes_.clear();
-            font_ = option.font;
-            decorationSize_ = option.decorationSize;
-        }
-        const QString text = index.data(Qt::DisplayRole).toString();
-        const auto it = sizes_.constFind(text);
-        if (it != sizes_.constEnd())
-            return *it;
-        const QSize size = QStyledItemDelegate::sizeHint(option, index);
-        sizes_.insert(text, size);
-        return size;
-    }
-
-private:
-    static constexpr qsizetype kMaxSizes = 20000;
-    FolderTreeView* view_;
-    mutable QHash<QString, QSize> sizes_;
-    mutable QFont font_;
-    mutable QSize decorationSize_;
-};
 
 constexpr qint32 kDropNone = 0, kDropCopy = 1, kDropMove = 2;
 
@@ -82,7 +44,8 @@ FolderTreeView::FolderTreeView(FolderModel* model, QWidget* parent)
     setUniformRowHeights(true);
     setRootIsDecorated(true);
     setIconSize(QSize(16, 13));
-    setItemDelegate(new LabelDelegate(this));
+    setItemDelegate(
+        new LabelDelegate(this, [this](const QString& text) { setPendingLabel(text); }));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     header()->setStretchLastSection(false);

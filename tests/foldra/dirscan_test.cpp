@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <linux/magic.h>
 #include <set>
@@ -144,4 +145,44 @@ TEST(FoldraProbe, SubfoldersInTheTreesOrderWhenTheyShareALongBeginning) {
                            QStringLiteral("img_0001"), QStringLiteral("IMG_00010"),
                            QStringLiteral("Img_0001x"), QStringLiteral("IMG_0001é"),
                            QStringLiteral("IMG_0002")}));
+}
+
+TEST(FoldraProbe, ManySubfoldersInTheTreesOrder) {
+    // Hundreds of names in the directory's own order, differing early, late, only in case,
+    // and far past a long shared beginning: the same order as one comparison of them all,
+    // by their bytes with the Latin capitals made small, then by their exact bytes.
+    const QString base = makeDir(QStringLiteral("many"));
+    const QString letters = QStringLiteral("aAbBzZ09_-.é漢");
+    QStringList names;
+    quint32 seed = 12345;
+    const auto next = [&seed](quint32 n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    for (int i = 0; i < 400; ++i) {
+        QString name = i % 3 == 0 ? QStringLiteral("a_long_shared_beginning_") : QString();
+        const quint32 length = 1 + next(14);
+        for (quint32 k = 0; k < length; ++k)
+            name += letters.at(static_cast<qsizetype>(next(static_cast<quint32>(letters.size()))));
+        if (name != QLatin1String(".") && name != QLatin1String("..") && !names.contains(name))
+            names << name;
+    }
+    // Names alike up to a byte at every place, in both cases.
+    for (int at = 0; at < 12; ++at)
+        for (const QChar c : QStringLiteral("bAa_B"))
+            names << QString(at, u'q') + c + u'z';
+    makeFolders(base, names);
+    const auto folded = [](const QString& name) {
+        QByteArray bytes = name.toUtf8();
+        for (char& c : bytes)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c + ('a' - 'A'));
+        return bytes;
+    };
+    std::sort(names.begin(), names.end(), [&](const QString& a, const QString& b) {
+        const QByteArray fa = folded(a), fb = folded(b);
+        return fa != fb ? fa < fb : a.toUtf8() < b.toUtf8();
+    });
+    const std::vector<QString> got = foldra::subfolderNames(base + u'/');
+    EXPECT_EQ(QStringList(got.begin(), got.end()), names);
 }
