@@ -45,6 +45,7 @@ public:
     // folder, and a view lays out all its rows for every announcement. showAppended()
     // announces them; every other change, and the end of the hold, announces them first.
     void holdAppended(bool hold);
+    bool holdsAppended() const { return holdAppended_; }
     void showAppended();
     // Removes the entry at row.
     void removeAt(int row);

@@ -90,7 +90,12 @@ void FileListPane::FileNameLoad(const QString& DirName, bool InitFlg, int PathMo
             if (entries.count() > 0)
                 lvwFileName->setSelectedPosition(1);
         },
-        [&] { ColumnWidthAdjust(); },
+        [&] {
+            // Rows held from the views (a search's) change no column: the one who shows them
+            // fits the columns then.
+            if (!entries.holdsAppended())
+                ColumnWidthAdjust();
+        },
         [&] { main_.selection().FileCommandDisable(); },
         [&] {
             if (thumbnails_)

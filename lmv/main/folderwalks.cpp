@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -129,12 +130,18 @@ void FolderWalks::DirSearchStart(int SearchMode) {
         for (QWidget* w : changing)
             w->setUpdatesEnabled(!hold);
     };
-    const auto paintNow = [&changing, &statusLayout] {
+    const auto paintNow = [this, &changing, &statusLayout] {
         statusLayout.hold(false);
+        // The rows shown since the last frame are laid out before the list is painted: else
+        // its painting would lay them out and have it painted once more.
+        parts_.list.lvwFileName->layOutNow();
         for (QWidget* w : changing) {
             w->setUpdatesEnabled(true);
-            w->repaint(); // to the screen now
+            w->update();
         }
+        // To the screen now, in one pass over what is marked: each widget once.
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(changing[0]->window(), &request);
     };
     const auto restore = qScopeGuard([&] {
         if (SearchMode == 1) {

@@ -143,6 +143,13 @@ protected:
     }
 };
 
+// The views of the list, with their layout that waits for the event loop to be done on call.
+template <typename View> class PromptView : public View {
+public:
+    using View::View;
+    void layOutNow() { this->executeDelayedItemsLayout(); }
+};
+
 // A click on the selected entry or F2 edits its name.
 constexpr QAbstractItemView::EditTriggers kLabelEditTriggers =
     QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed;
@@ -151,7 +158,8 @@ constexpr QAbstractItemView::EditTriggers kLabelEditTriggers =
 
 FileListView::FileListView(FileListModel& model, QWidget* parent)
     : QWidget(parent), model_(&model), selection_(new QItemSelectionModel(model_, this)),
-      stack_(new QStackedLayout(this)), report_(new QTreeView(this)), icons_(new QListView(this)) {
+      stack_(new QStackedLayout(this)), report_(new PromptView<QTreeView>(this)),
+      icons_(new PromptView<QListView>(this)) {
     // Both views show the same entries with the same selection.
     report_->setModel(model_);
     report_->setSelectionModel(selection_);
@@ -347,6 +355,13 @@ void FileListView::ListClear() {
     model_->clear();
     for (int c = 0; c < FileListModel::ColumnCount; ++c)
         report_->header()->resizeSection(c, width());
+}
+
+void FileListView::layOutNow() {
+    if (view_ == Report)
+        static_cast<PromptView<QTreeView>*>(report_)->layOutNow();
+    else
+        static_cast<PromptView<QListView>*>(icons_)->layOutNow();
 }
 
 void FileListView::setColumnWidth(int column, int width) {

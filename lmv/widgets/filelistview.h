@@ -55,6 +55,11 @@ public:
     bool CheckBoxes() const;
     void setCheckBoxes(bool shown);
 
+    // Lays out the shown view's rows now when a change of the entries left it to do (the
+    // views lay out at their next paint or pass of the event loop): the list then painted
+    // shows the change at once, and only that painting is needed.
+    void layOutNow();
+
     // Report columns: one column given a width, or sized to its widest entry.
     void setColumnWidth(int column, int width);
     void fitColumn(int column);

@@ -18,6 +18,11 @@ HeldLayout::~HeldLayout() {
 }
 
 void HeldLayout::hold(bool held) {
+    // Letting go, a request still in the event queue (posted by a change just before) is
+    // taken into the hold first: the one layout below answers it, where it would otherwise
+    // lay the widget out, and have it painted, once more.
+    if (held_ && !held && widget_)
+        QCoreApplication::sendPostedEvents(widget_, QEvent::LayoutRequest);
     held_ = held;
     // A disabled layout is not laid out, and one whose request waits asks no more: the
     // changes while held cost one request. The request itself is kept from the widget,

@@ -16,7 +16,8 @@ public:
     HeldLayout(const HeldLayout&) = delete;
     HeldLayout& operator=(const HeldLayout&) = delete;
 
-    // Holding again is harmless; letting go lays the widget out now when a request waited.
+    // Holding again is harmless; letting go lays the widget out now when a request waited,
+    // also one still in the event queue.
     void hold(bool held);
 
 protected:

@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QListView>
@@ -290,8 +291,8 @@ public:
     }
 };
 
-TEST_F(GridAndWalks, ASearchPaintsOnlyTheListAndTheStatusBarAtEachFrame) {
-    for (int i = 0; i < 12; ++i)
+TEST_F(GridAndWalks, ASearchPaintsOnlyTheListAndTheStatusBarOnceAtEachFrame) {
+    for (int i = 0; i < 24; ++i)
         test::writeFile(root + QStringLiteral("/d%1/f.jpg").arg(i), "x");
     load();
     // Every folder of the walk falls on a frame of its own.
@@ -306,12 +307,17 @@ TEST_F(GridAndWalks, ASearchPaintsOnlyTheListAndTheStatusBarAtEachFrame) {
         widget->installEventFilter(&paints);
     w->folderPane()->cmdSearchStart->click(); // returns when the search has ended
     ASSERT_EQ(prompts(), QStringList{QStringLiteral("検索完了!")});
-    EXPECT_EQ(listed().size(), 12);
-    // The list and the folder in the status bar at every frame; the tree, which the search
-    // does not change, not at the frames: when it is disabled at the start and enabled at the
-    // end, and once when the window placed on the screen lays out its panes again.
-    EXPECT_GE(paints.count[listArea], 12);
-    EXPECT_GE(paints.count[status], 12);
+    EXPECT_EQ(listed().size(), 24);
+    // The list and the folder in the status bar at every frame (the 25 folders' and the
+    // end's), once each but for the two times the window lays out its panes again (when it
+    // is placed on the screen, when the status bar takes the height of its Japanese text),
+    // which may paint them up to three times; the tree, which the search does not change,
+    // not at the frames: when it is disabled at the start and enabled at the end, and at
+    // such a new layout.
+    EXPECT_GE(paints.count[listArea], 26);
+    EXPECT_LE(paints.count[listArea], 26 + 6);
+    EXPECT_GE(paints.count[status], 26);
+    EXPECT_LE(paints.count[status], 26 + 6);
     EXPECT_LE(paints.count[tree], 3);
 }
 
@@ -353,6 +359,49 @@ TEST_F(GridAndWalks, ASearchLaysOutTheStatusBarAtTheFramesOnly) {
     files->setText(wide);
     QCoreApplication::processEvents();
     EXPECT_GE(files->width(), files->fontMetrics().horizontalAdvance(wide));
+}
+
+// The name column after a search is as wide as its widest entry, wherever the walk met it:
+// in the first folder it listed or the last, with frames within the walk or none.
+TEST_F(GridAndWalks, AfterASearchTheNameColumnFitsTheWidestEntry) {
+    const QString wide = QStringLiteral("a_name_much_wider_than_every_other_one.jpg");
+    for (int i = 0; i < 6; ++i)
+        test::writeFile(root + QStringLiteral("/d%1/f.jpg").arg(i), "x");
+    test::writeFile(root + QStringLiteral("/top.jpg"), "x");
+    struct Case {
+        const char* where;
+        QString folder; // below root
+        qint64 msPerReading;
+    };
+    // The walk lists the last subfolder first and the top folder last.
+    const Case cases[] = {{"first folder, no frame", QStringLiteral("d5"), 0},
+                          {"first folder, a frame at each", QStringLiteral("d5"), 1000},
+                          {"last folder, no frame", QString(), 0},
+                          {"last folder, a frame at each", QString(), 1000}};
+    load();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        const QString path =
+            root + u'/' + (c.folder.isEmpty() ? QString() : c.folder + u'/') + wide;
+        test::writeFile(path, "x");
+        qint64 now = 0;
+        w->walks().setFrameClock([&now, &c] { return now += c.msPerReading; });
+        test::boxes().clear();
+        w->folderPane()->cmdSearchStart->click(); // returns when the search has ended
+        ASSERT_EQ(prompts(), QStringList{QStringLiteral("検索完了!")});
+        lmv::FileListView* list = w->fileList()->lvwFileName;
+        ASSERT_EQ(list->ListCount(), 8);
+        int row = list->ListCount() - 1;
+        while (row >= 0 && list->ListItemText(row + 1) != path)
+            --row;
+        ASSERT_GE(row, 0);
+        QTreeView* view = list->reportView();
+        const int fitted =
+            std::max(view->header()->sectionSizeHint(lmv::FileListModel::ColFileName),
+                     view->sizeHintForIndex(list->entries().index(row, 0)).width());
+        EXPECT_EQ(list->columnWidth(lmv::FileListModel::ColFileName), fitted);
+        QFile::remove(path);
+    }
 }
 
 TEST_F(GridAndWalks, TheHourglassStaysThroughAWholeSearch) {
