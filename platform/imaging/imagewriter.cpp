@@ -6,6 +6,7 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QSaveFile>
+#include <cstring>
 
 namespace lmv::imaging {
 
@@ -28,6 +29,11 @@ QImage eightBit(const QImage& image) {
     QImage out = opaque(image).convertToFormat(QImage::Format_Indexed8);
     if (out.colorCount() < 256)
         out.setColorCount(256);
+    // The bitmap writer writes whole rows, the bytes that pad them to four included: they are
+    // zeros, not what the memory held before.
+    const qsizetype used = out.width();
+    for (int y = 0; y < out.height(); ++y)
+        std::memset(out.scanLine(y) + used, 0, size_t(out.bytesPerLine() - used));
     return out;
 }
 

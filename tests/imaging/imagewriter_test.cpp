@@ -25,6 +25,29 @@ quint16 bitmapBitsPerPixel(const QByteArray& bmp) {
 
 } // namespace
 
+// A bitmap's rows are padded to four bytes; what the padding holds is written too.
+TEST(ImageWriter, BitmapRowPaddingIsWrittenAsZeros) {
+    const QString dir = makeDir(QStringLiteral("padding"));
+    for (const int bits : {8, 24}) {
+        SCOPED_TRACE(bits);
+        // Memory just freed full of other bytes, as the picture's rows are likely to get.
+        for (int i = 0; i < 8; ++i) {
+            QImage dirty(98, 10, QImage::Format_Indexed8);
+            dirty.fill(0xA5);
+        }
+        const QString path = dir + QStringLiteral("/p%1.bmp").arg(bits);
+        imaging::saveImage(halves(98, 10), path, format::Bitmap, bits, 2);
+        const QByteArray bytes = readFile(path);
+        const auto pixelsAt = qFromLittleEndian<quint32>(bytes.constData() + 10);
+        const int used = 98 * bits / 8;
+        const int row = (used + 3) / 4 * 4;
+        ASSERT_EQ(bytes.size(), qsizetype(pixelsAt) + 10 * row);
+        for (int y = 0; y < 10; ++y)
+            for (int x = used; x < row; ++x)
+                EXPECT_EQ(bytes.at(pixelsAt + y * row + x), 0) << "row " << y << " byte " << x;
+    }
+}
+
 TEST(Quality, FactorsMapOntoQtsScaleLowFactorBestQuality) {
     const struct {
         int factor, quality;
