@@ -161,14 +161,6 @@ bool LabelDelegate::paintPlain(QPainter* painter, const QStyleOptionViewItem& op
 
 bool LabelDelegate::styleAgrees(const QStyleOptionViewItem& opt, QStyle* style,
                                 const QRect& textRect) const {
-    // Only the widget styles known to draw a row's parts as above, under any proxy.
-    const QStyle* base = style;
-    while (const auto* proxy = qobject_cast<const QProxyStyle*>(base))
-        base = proxy->baseStyle();
-    const QString name = base->name();
-    if (name.compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0 &&
-        name.compare(QLatin1String("windows"), Qt::CaseInsensitive) != 0)
-        return false;
     const RowKind kind{style,
                        opt.font,
                        opt.decorationSize,
@@ -176,10 +168,18 @@ bool LabelDelegate::styleAgrees(const QStyleOptionViewItem& opt, QStyle* style,
                        static_cast<int>(opt.features),
                        static_cast<int>(opt.displayAlignment),
                        opt.showDecorationSelected};
-    if (!(kind == checked_)) {
-        checked_ = kind;
-        agrees_ = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget) == textRect;
-    }
+    if (kind == checked_)
+        return agrees_;
+    checked_ = kind;
+    // Only the widget styles known to draw a row's parts as above, under any proxy.
+    const QStyle* base = style;
+    while (const auto* proxy = qobject_cast<const QProxyStyle*>(base))
+        base = proxy->baseStyle();
+    const QString name = base->name();
+    const bool known = name.compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0 ||
+                       name.compare(QLatin1String("windows"), Qt::CaseInsensitive) == 0;
+    agrees_ =
+        known && style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget) == textRect;
     return agrees_;
 }
 
