@@ -130,7 +130,10 @@ __attribute__((visibility("default"))) int lmvMagickRead(const char* bytes, std:
     const int w = int(image.columns()), h = int(image.rows());
     if (w <= 0 || h <= 0)
         return code(MagickResult::Damaged);
-    QImage picture(w, h, QImage::Format_ARGB32);
+    // A picture without an alpha channel leaves the cache's opacity unset, whatever the memory
+    // held: only its colours are taken.
+    const bool alpha = image.matte();
+    QImage picture(w, h, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB888);
     if (picture.isNull())
         return code(MagickResult::TooLarge);
     r = guarded([&] {
@@ -140,8 +143,9 @@ __attribute__((visibility("default"))) int lmvMagickRead(const char* bytes, std:
             image.colorSpace() != Magick::GRAYColorspace &&
             image.colorSpace() != Magick::RGBColorspace)
             image.colorSpace(Magick::sRGBColorspace);
+        const char* const map = alpha ? "BGRA" : "RGB";
         for (int y = 0; y < h; ++y) // one row at a time: Qt's rows may be padded
-            image.write(0, y, size_t(w), 1, "BGRA", Magick::CharPixel, picture.scanLine(y));
+            image.write(0, y, size_t(w), 1, map, Magick::CharPixel, picture.scanLine(y));
     });
     if (r != MagickResult::Read)
         return code(r);

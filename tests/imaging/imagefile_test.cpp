@@ -8,8 +8,11 @@
 #include "tests/support/testenv.h"
 
 #include <QtEndian>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 using namespace lmv;
 using namespace lmv::test;
@@ -109,6 +112,36 @@ TEST(ImageFile, TheFormatComesFromTheContentWhateverTheName) {
             ASSERT_EQ(d.pixels.size(), QSize(96, 64));
             EXPECT_TRUE(near(d.pixels.pixelColor(20, 32), Qt::red));
             EXPECT_TRUE(near(d.pixels.pixelColor(76, 32), Qt::blue));
+        }
+    }
+}
+
+// The formats that ImageMagick reads for us, in pictures without an alpha channel, read
+// whole and opaque even when the memory the reader's pixels land in was full of other bytes.
+TEST(ImageFile, PicturesWithoutAlphaReadOpaqueWhateverTheMemoryHeld) {
+    const QString dir = makeDir(QStringLiteral("opaque"));
+    const QImage picture = halves(96, 64);
+    for (const char* coder : {"SUN", "XWD", "TGA", "PCX", "SGI", "PSD"}) {
+        SCOPED_TRACE(coder);
+        const QString path = writeMagick(dir + u'/' + QLatin1String(coder), picture, coder);
+        for (int round = 0; round < 4; ++round) {
+            // Blocks the size of the reader's pixel cache, full of 0xFF and freed (kept from
+            // the heap's top by a block after them), so that the read reuses them.
+            std::vector<std::unique_ptr<char[]>> dirty;
+            for (int i = 0; i < 6; ++i) {
+                dirty.push_back(std::make_unique<char[]>(96 * 64 * 8));
+                std::memset(dirty.back().get(), 0xFF, 96 * 64 * 8);
+            }
+            const auto guard = std::make_unique<char[]>(64);
+            dirty.clear();
+            const QImage read = decodeImageFile(path).pixels;
+            ASSERT_EQ(read.size(), picture.size());
+            int wrong = 0;
+            for (int y = 0; y < read.height(); ++y)
+                for (int x = 0; x < read.width(); ++x)
+                    wrong += qAlpha(read.pixel(x, y)) != 255 ||
+                             !near(read.pixelColor(x, y), picture.pixelColor(x, y));
+            EXPECT_EQ(wrong, 0) << "round " << round;
         }
     }
 }
