@@ -7,6 +7,7 @@
 #include <QFile>
 #include <optional>
 #include <sys/stat.h>
+#include <utility>
 
 namespace lmv {
 
@@ -23,11 +24,17 @@ QString fullPathOf(const QString& entryText) {
     return Session().FullPathListMode() ? entryText : IniData().CurrentDirectory + entryText;
 }
 
-// The cells of the page that starts at StartIndex and have an entry to show.
-template <class Fn> void forPageCells(const EntryList& list, int StartIndex, Fn&& fn) {
+// The cells of the page that starts at StartIndex (cells 0 to lastCell) and whether each
+// has an entry to show.
+template <class Fn>
+void forPageCells(const EntryList& list, int StartIndex, int lastCell, Fn&& fn) {
     const int count = list.ListCount();
-    for (int i = 0; i <= Session().ThumbnailLoadMaxIndex; ++i)
+    for (int i = 0; i <= lastCell; ++i)
         fn(i, i <= Session().ThumbnailPageMaxIndex && StartIndex + i <= count - 1);
+}
+
+template <class Fn> void forPageCells(const EntryList& list, int StartIndex, Fn&& fn) {
+    forPageCells(list, StartIndex, Session().ThumbnailLoadMaxIndex, std::forward<Fn>(fn));
 }
 
 // A cell without an entry: hidden, with no tool tip.
@@ -138,11 +145,16 @@ void ThumbnailClear(ThumbnailGrid& grid) {
 }
 
 QStringList ThumbnailPageLoads(const EntryList& list, int StartIndex, bool allFromFiles) {
+    return ThumbnailPageLoads(list, StartIndex, allFromFiles, Session().ThumbnailLoadMaxIndex);
+}
+
+QStringList ThumbnailPageLoads(const EntryList& list, int StartIndex, bool allFromFiles,
+                               int lastCell) {
     QStringList loads;
     const QString& folder = IniData().CurrentDirectory;
     const bool catalog = !allFromFiles && IniData().CacheMode && !Session().FullPathListMode();
     const int found = catalog ? CacheTableFind(folder) : -1;
-    forPageCells(list, StartIndex, [&](int i, bool hasEntry) {
+    forPageCells(list, StartIndex, lastCell, [&](int i, bool hasEntry) {
         if (!hasEntry)
             return;
         const QString text = list.ListItemText(StartIndex + i + 1);

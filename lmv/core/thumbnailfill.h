@@ -59,6 +59,10 @@ void ThumbnailClear(ThumbnailGrid& grid);
 // (always the picture for the forced rewrite, allFromFiles). Changes nothing: no entry is
 // made.
 QStringList ThumbnailPageLoads(const EntryList& list, int StartIndex, bool allFromFiles);
+// The same for a page of cells 0 to lastCell, before the cells past the ones made so far
+// are made (ThumbnailPageMaxIndex already set for the page).
+QStringList ThumbnailPageLoads(const EntryList& list, int StartIndex, bool allFromFiles,
+                               int lastCell);
 
 // Rewrites the catalog image of every entry of the page, current or not. Refused while the
 // list shows search results: nothing is written and the text of the box that says so is

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QScrollBar>
+#include <optional>
 
 namespace lmv {
 
@@ -59,18 +60,24 @@ void FileViewPane::tabViewType_Click() {
     });
     steps.push_back([] { ui::yieldOnce(); });
     if (multi) {
-        steps.push_back([this] { main_.selection().FileCommandDisable(); });
-        steps.push_back([this] { thumbnails->ThumbnailArrange(); });
-        steps.push_back([runMenu] { runMenu(true); });
-        steps.push_back([this] {
-            // The page starts with the selected entry; an empty list shows an empty grid.
+        // The page starts with the selected entry; an empty list shows an empty grid.
+        const auto firstEntry = [this]() -> std::optional<int> {
             const FileListView& list = *singleView->fileList->lvwFileName;
-            if (list.ListCount() < 1) {
+            if (list.ListCount() < 1)
+                return std::nullopt;
+            return std::max(list.SelectedPosition() - 1, 0);
+        };
+        steps.push_back([this] { main_.selection().FileCommandDisable(); });
+        steps.push_back([this, firstEntry] { thumbnails->ThumbnailArrange(firstEntry()); });
+        steps.push_back([runMenu] { runMenu(true); });
+        steps.push_back([this, firstEntry] {
+            const std::optional<int> first = firstEntry();
+            if (!first) {
                 thumbnails->ThumbnailClear();
                 return;
             }
             thumbnails->ScrollLockFlg = true;
-            Session().setGridPage(std::max(list.SelectedPosition() - 1, 0));
+            Session().setGridPage(*first);
             thumbnails->ScrollLockFlg = false;
             thumbnails->ThumbnailDisp(Session().gridPage());
         });

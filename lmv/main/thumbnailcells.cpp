@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QProgressBar>
+#include <QWidget>
 
 namespace lmv {
 
@@ -118,6 +119,12 @@ olex::ControlContainer* ThumbnailCellSet::site(int index) const {
 
 MedioraProxy* ThumbnailCellSet::panel(int index) const {
     return cells_.at(static_cast<size_t>(index))->panel;
+}
+
+QSize ThumbnailCellSet::pictureBox(int index) const {
+    // The panel's display area is where its text box lies: the panel fits a picture in it.
+    const auto* area = site(index)->findChild<const QWidget*>(QStringLiteral("rtfData(1)"));
+    return area ? area->size() : QSize();
 }
 
 ThumbnailCell& ThumbnailCellSet::cell(int index) {

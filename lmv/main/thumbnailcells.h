@@ -8,6 +8,7 @@
 #include "lmv/core/thumbnailports.h"
 
 #include <QElapsedTimer>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -45,6 +46,9 @@ public:
     void add();
     olex::ControlContainer* site(int index) const;
     MedioraProxy* panel(int index) const;
+    // The box in pixels that the panel of a cell laid out at its place fits its pictures
+    // in (its display area), or an empty size when it has none.
+    QSize pictureBox(int index) const;
 
     // ThumbnailGrid: a panel call that fails is passed over without a message.
     ThumbnailCell& cell(int index) override;

@@ -201,7 +201,7 @@ void ThumbnailPage::ThumbnailSizeCheck() {
     txtSizeYoko->setText(boxes.SizeYoko);
 }
 
-void ThumbnailPage::ThumbnailArrange() {
+void ThumbnailPage::ThumbnailArrange(std::optional<int> nextPage) {
     if (arranging_)
         return;
     arranging_ = true;
@@ -242,6 +242,8 @@ void ThumbnailPage::ThumbnailArrange() {
             // Placed before it is shown: a cell is laid out once, at its place in the grid.
             site->Move(p.left, p.top, p.width, p.height);
             site->setVisible(true);
+            if (n == 0 && nextPage)
+                decodePageAhead(*nextPage, plan);
             if (frameClock_() - lastYield >= kArrangeFrameMs) {
                 ui::yieldOnce();
                 lastYield = frameClock_();
@@ -253,6 +255,16 @@ void ThumbnailPage::ThumbnailArrange() {
         ui::setBusyPointer(false);
         return ui::ErrorAction::Ask;
     });
+}
+
+void ThumbnailPage::decodePageAhead(int StartIndex, const ThumbnailLayout& plan) {
+    // Every cell of the page is as large as the first one, laid out now: the pictures that the
+    // page will show are decoded within its box while the other cells are made. The fill
+    // expects the same files and finds them started.
+    const int lastCell =
+        std::max<int>(Session().ThumbnailLoadMaxIndex, static_cast<int>(plan.cells.size()) - 1);
+    decodeAhead_->expect(ThumbnailPageLoads(*entries_, StartIndex, false, lastCell));
+    decodeAhead_->startWithin(cells_->pictureBox(0));
 }
 
 void ThumbnailPage::ThumbnailDisp(int StartIndex) {

@@ -26,6 +26,7 @@ class MainWindowApi;
 class MedioraProxy;
 class ThumbnailCellSet;
 class ThumbnailGrid;
+struct ThumbnailLayout;
 class UpDown;
 namespace imaging {
 class DecodeAheadPool;
@@ -57,7 +58,9 @@ public:
     // the four fields checked and stored, the cells laid out (made as needed), the page
     // that starts at list position StartIndex (0-based) filled.
     void ThumbnailSizeCheck();
-    void ThumbnailArrange();
+    // nextPage: the page that the fill will start at next, whose pictures are decoded while
+    // the cells are made.
+    void ThumbnailArrange(std::optional<int> nextPage = std::nullopt);
     void ThumbnailDisp(int StartIndex);
     // The grid of an empty list: no cell shown.
     void ThumbnailClear();
@@ -114,6 +117,9 @@ protected:
 private:
     class ListEntries;
     void vsbMultiView_Change();
+    // The pictures of the page at StartIndex started on the decoding threads, within the box
+    // of the first cell laid out by the plan.
+    void decodePageAhead(int StartIndex, const ThumbnailLayout& plan);
     // The page fill with the pictures it shows from their files decoded ahead.
     void fillWithDecodeAhead(int StartIndex, bool allFromFiles, const std::function<void()>& fill);
     void mdrThumbnail_MouseUp(int Index, int Button);

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QRunnable>
+#include <QSet>
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
@@ -151,10 +152,21 @@ qint64 DecodeAheadPool::peakHeldBytes() const {
 }
 
 void DecodeAheadPool::expect(const QStringList& paths) {
-    clear();
+    QStringList files;
+    QSet<QString> seen;
     for (const QString& path : paths) {
-        if (state_->jobs.contains(path))
+        if (seen.contains(path))
             continue; // one decode per file; a second load of it decodes itself
+        seen.insert(path);
+        files << path;
+    }
+    const bool untouched = state_->jobs.size() == qsizetype(state_->order.size());
+    if (untouched && files.size() == qsizetype(state_->order.size()) &&
+        std::equal(files.begin(), files.end(), state_->order.begin(),
+                   [](const QString& path, const auto& job) { return job->path == path; }))
+        return;
+    clear();
+    for (const QString& path : files) {
         auto job = std::make_shared<Job>();
         job->path = path;
         job->budget = state_->budget;
@@ -171,6 +183,11 @@ void DecodeAheadPool::clear() {
     state_->jobs.clear();
     state_->started = false;
     state_->box = QSize();
+}
+
+void DecodeAheadPool::startWithin(const QSize& fitBox) {
+    if (!state_->started && fitBox.isValid() && !fitBox.isEmpty() && !state_->order.empty())
+        start(fitBox, QString());
 }
 
 void DecodeAheadPool::start(const QSize& fitBox, const QString& first) {

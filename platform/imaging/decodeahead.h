@@ -62,8 +62,15 @@ public:
     DecodeAheadPool& operator=(const DecodeAheadPool&) = delete;
 
     // The files the next loads will ask for, in the order they will ask; replaces what was
-    // expected before. Nothing is decoded until the first of them is loaded.
+    // expected before. Nothing is decoded until the first of them is loaded, or until
+    // startWithin(). The same files expected again before any of them was loaded keep what
+    // was started for them.
     void expect(const QStringList& paths);
+    // Starts the decodes of the expected files within fitBox now, before the first load
+    // (the host knows the box its loads will use): a load within that box takes its picture,
+    // a load within another box decodes its own. Nothing when they were started already or
+    // the box is empty.
+    void startWithin(const QSize& fitBox);
     // Forgets the expected files: queued decodes are dropped, running ones end unseen.
     void clear();
     int threads() const;

@@ -194,3 +194,33 @@ TEST_F(PageFill, ForcedRewriteIsRefusedForSearchResults) {
     EXPECT_TRUE(grid.cells[0].calls.isEmpty());
     EXPECT_EQ(IniData().CacheMaxIndex, 0); // no entry made either
 }
+
+TEST_F(PageFill, PageLoadsOfCellsStillToBeMadeFollowTheNewPage) {
+    IniData().CacheMode = true;
+    giveEntry();
+    TextList list;
+    list.texts = {QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.txt"),
+                  QStringLiteral("d.jpg"), QStringLiteral("e.jpg")};
+    for (const QString& t : list.texts)
+        writeAt(folder + t, kPictureTime);
+    const QString catalogA = catalogName(QStringLiteral("0007"), QStringLiteral("a.jpg"));
+    writeAt(catalogA, kPictureTime);     // current: the page shows it
+    Session().ThumbnailLoadMaxIndex = 0; // one cell made so far
+    Session().ThumbnailPageMaxIndex = 3; // the new page has four positions
+    const struct {
+        int start, lastCell;
+        QStringList loads;
+    } cases[] = {
+        {0, 3, {catalogA, folder + "b.jpg", folder + "d.jpg"}},
+        {2, 3, {folder + "d.jpg", folder + "e.jpg"}},
+        {0, 6, {catalogA, folder + "b.jpg", folder + "d.jpg"}}, // no cell past the page
+        {0, 0, {catalogA}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.start << " to cell " << c.lastCell);
+        EXPECT_EQ(ThumbnailPageLoads(list, c.start, false, c.lastCell), c.loads);
+    }
+    // The cells made, the fill asks for the same files.
+    Session().ThumbnailLoadMaxIndex = 3;
+    EXPECT_EQ(ThumbnailPageLoads(list, 0, false), cases[0].loads);
+}

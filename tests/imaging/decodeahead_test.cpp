@@ -70,3 +70,34 @@ TEST(DecodeAhead, APngWithAChunkLongerThanTheFileFailsAheadAsDamaged) {
         EXPECT_EQ(error, path.contains(QStringLiteral("huge")) ? 481 : 0);
     }
 }
+
+TEST(DecodeAhead, DecodesStartedBeforeTheFirstLoadGiveEachLoadItsOwnPicture) {
+    const QStringList paths = pictures(makeDir(QStringLiteral("ahead-started")), 6, {640, 480});
+    const QStringList others = pictures(makeDir(QStringLiteral("ahead-others")), 2, {320, 240});
+    const struct {
+        const char* what;
+        QSize startBox, loadBox;
+        QStringList expectedAgain; // expected once more before the loads
+    } cases[] = {
+        {"the same box", kBox, kBox, {}},
+        {"another box", QSize(80, 60), kBox, {}},
+        {"the same files again", kBox, kBox, paths},
+        {"other files", kBox, kBox, others},
+        {"no box", QSize(), kBox, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        imaging::DecodeAheadPool pool(4);
+        pool.expect(paths);
+        pool.startWithin(c.startBox);
+        if (!c.expectedAgain.isEmpty())
+            pool.expect(c.expectedAgain);
+        imaging::ImageBuffer buffer;
+        for (const QString& path : paths + others) {
+            buffer.load(path, c.loadBox);
+            ASSERT_EQ(buffer.pixels().size(), c.loadBox);
+            EXPECT_TRUE(near(buffer.pixels().pixelColor(40, 60), Qt::red));
+            EXPECT_TRUE(near(buffer.pixels().pixelColor(120, 60), Qt::blue));
+        }
+    }
+}
