@@ -26,6 +26,13 @@ std::unique_ptr<FolderNode> FolderModel::makeNode(const QString& name, const QSt
     return n;
 }
 
+NodeBlock FolderModel::makeNodes(size_t count) {
+    NodeBlock nodes(count);
+    for (FolderNode& n : nodes)
+        n.serial = nextSerial_++;
+    return nodes;
+}
+
 void FolderModel::setRoot(std::unique_ptr<FolderNode> root) {
     beginResetModel();
     root_ = std::move(root);
@@ -41,21 +48,24 @@ void FolderModel::removeChildren(FolderNode* node) {
         return;
     beginRemoveRows(indexOf(node), 0, static_cast<int>(node->children.size()) - 1);
     node->children.clear();
+    node->blocks.clear();
     endRemoveRows();
 }
 
-void FolderModel::addChildren(FolderNode* node, std::vector<std::unique_ptr<FolderNode>> children) {
+void FolderModel::addChildren(FolderNode* node, NodeBlock children) {
     if (children.empty())
         return;
     const int first = static_cast<int>(node->children.size());
     beginInsertRows(indexOf(node), first, first + static_cast<int>(children.size()) - 1);
     node->children.reserve(node->children.size() + children.size());
     int row = first;
-    for (auto& c : children) {
-        c->parent = node;
-        c->row = row++;
-        node->children.push_back(std::move(c));
+    for (FolderNode& c : children) {
+        c.parent = node;
+        c.row = row++;
+        node->children.push_back(&c);
     }
+    // The block's memory moves with it: the nodes stay where they are.
+    node->blocks.push_back(std::move(children));
     endInsertRows();
 }
 
@@ -96,9 +106,9 @@ FolderNode* FolderModel::find(const QString& key) const {
     FolderNode* n = root_.get();
     for (const QStringView part : QStringView(key).mid(rootPath.size()).split(u'/')) {
         FolderNode* next = nullptr;
-        for (const auto& c : n->children)
+        for (FolderNode* c : n->children)
             if (c->name == part) {
-                next = c.get();
+                next = c;
                 break;
             }
         if (!next)
@@ -127,7 +137,7 @@ QModelIndex FolderModel::index(int row, int column, const QModelIndex& parent) c
     const FolderNode* p = nodeOf(parent);
     if (row >= static_cast<int>(p->children.size()))
         return {};
-    return createIndex(row, 0, p->children[static_cast<size_t>(row)].get());
+    return createIndex(row, 0, p->children[static_cast<size_t>(row)]);
 }
 
 QModelIndex FolderModel::parent(const QModelIndex& index) const {

@@ -13,6 +13,12 @@
 
 namespace lmv::foldra {
 
+struct FolderNode;
+// Nodes made together and added to one node at once: they stay in one block of memory
+// until their parent's children are removed (a folder's children are read and replaced as
+// a whole), so that thousands of subfolders cost one allocation, not one each.
+using NodeBlock = std::vector<FolderNode>;
+
 struct FolderNode {
     FolderNode* parent = nullptr;
     int row = 0;
@@ -24,7 +30,8 @@ struct FolderNode {
     ImageKey selectedImage = ImageKey::None;
     bool coloured = false;
     QRgb back = 0, fore = 0;
-    std::vector<std::unique_ptr<FolderNode>> children;
+    std::vector<FolderNode*> children; // in their order, held by blocks
+    std::vector<NodeBlock> blocks;
 };
 
 class FolderModel : public QAbstractItemModel {
@@ -39,10 +46,13 @@ public:
 
     // A new node with the next serial number.
     std::unique_ptr<FolderNode> makeNode(const QString& name, const QString& text);
+    // count new nodes, without names, with the next serial numbers in their order.
+    NodeBlock makeNodes(size_t count);
     // Replaces the whole tree by one root node (or none).
     void setRoot(std::unique_ptr<FolderNode> root);
     void removeChildren(FolderNode* node);
-    void addChildren(FolderNode* node, std::vector<std::unique_ptr<FolderNode>> children);
+    // Adds the block's nodes after the node's children, in their order.
+    void addChildren(FolderNode* node, NodeBlock children);
     void setText(FolderNode* node, const QString& text);
 
     // The node's full path: the drive root and the texts down to it, each with "/".

@@ -110,15 +110,15 @@ FolderNode* FoldraTree::childByName(FolderNode* parent, const QString& name) con
     // The exact name first; else a child whose name differs only in letter case, when it is
     // the only one.
     FolderNode* found = nullptr;
-    for (const auto& c : parent->children) {
+    for (FolderNode* c : parent->children) {
         if (c->name == name)
-            return c.get();
+            return c;
         if (c->name.compare(name, Qt::CaseInsensitive) != 0)
             continue;
         if (found)
             found = parent; // more than one: no match unless an exact one follows
         else
-            found = c.get();
+            found = c;
     }
     return found == parent ? nullptr : found;
 }
@@ -131,11 +131,12 @@ void FoldraTree::SubDirExistCheck(FolderNode* node) {
         const std::optional<QString> name = firstSubfolder(FolderModel::keyOf(node) + u'/');
         if (!name)
             return;
-        auto child = model->makeNode(*name, *name);
-        child->image = ImageKey::Closed;
-        child->selectedImage = ImageKey::Open;
-        std::vector<std::unique_ptr<FolderNode>> one;
-        one.push_back(std::move(child));
+        NodeBlock one = model->makeNodes(1);
+        FolderNode& child = one.front();
+        child.name = *name;
+        child.text = *name;
+        child.image = ImageKey::Closed;
+        child.selectedImage = ImageKey::Open;
         model->addChildren(node, std::move(one));
     } catch (...) {
         // the probe ends quietly
@@ -143,25 +144,27 @@ void FoldraTree::SubDirExistCheck(FolderNode* node) {
 }
 
 void FoldraTree::SubDirLoad(FolderNode* n) {
-    std::vector<std::unique_ptr<FolderNode>> children;
+    NodeBlock children;
     try {
         model->removeChildren(n);
         lstDirBuf.clear();
         std::vector<QString> names = subfolderNames(FolderModel::fullPath(n)); // sorted
-        children.reserve(names.size());
         const QRgb back = color(ObjectBackColor).rgb(), fore = color(ObjectForeColor).rgb();
-        for (QString& name : names) {
-            auto c = model->makeNode(name, name);
-            c->image = ImageKey::Closed;
-            c->selectedImage = ImageKey::Open;
-            c->coloured = true;
-            c->back = back;
-            c->fore = fore;
-            lstDirBuf.push_back(c.get());
-            children.push_back(std::move(c));
+        lstDirBuf.reserve(names.size());
+        children = model->makeNodes(names.size()); // nothing below fails
+        for (size_t i = 0; i < names.size(); ++i) {
+            FolderNode& c = children[i];
+            c.name = std::move(names[i]);
+            c.text = c.name;
+            c.image = ImageKey::Closed;
+            c.selectedImage = ImageKey::Open;
+            c.coloured = true;
+            c.back = back;
+            c.fore = fore;
+            lstDirBuf.push_back(&c);
         }
     } catch (...) {
-        // ends quietly with the children made so far
+        // ends quietly, without children
     }
     model->addChildren(n, std::move(children));
     if (!QuickMode)
@@ -307,7 +310,7 @@ void FoldraTree::TreeView1_Expand(FolderNode* n) {
         if (!again)
             return;
         if (!again->children.empty())
-            TreeView1->scrollTo(model->indexOf(again->children.back().get()));
+            TreeView1->scrollTo(model->indexOf(again->children.back()));
         TreeView1->scrollTo(model->indexOf(again));
     } catch (...) {
         // ends quietly

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
 #include <QResizeEvent>
 
 namespace lmv::foldra {
@@ -182,6 +183,17 @@ bool FolderTreeView::viewportEvent(QEvent* e) {
             scrollTo(currentIndex());
     }
     return done;
+}
+
+void FolderTreeView::drawBranches(QPainter* painter, const QRect& rect,
+                                  const QModelIndex& index) const {
+    if (blankBranches_.skip(*this, painter, rect, index, [this] {
+            QStyleOptionViewItem option;
+            initViewItemOption(&option);
+            return option;
+        }))
+        return;
+    QTreeView::drawBranches(painter, rect, index);
 }
 
 void FolderTreeView::mouseReleaseEvent(QMouseEvent* e) {

@@ -3,6 +3,7 @@
 // OLE drag and drop modes, and reports node clicks, label edits, clicks and drag-and-drop
 // to the engine through its hooks.
 
+#include "controls/foldra/blankbranches.h"
 #include "platform/olex/dispatch.h"
 
 #include <QPointer>
@@ -60,6 +61,10 @@ protected:
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dragLeaveEvent(QDragLeaveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
+    // A row without children is drawn without its branch area when the style draws nothing
+    // there.
+    void drawBranches(QPainter* painter, const QRect& rect,
+                      const QModelIndex& index) const override;
 
 private:
     void layOutNow();
@@ -76,6 +81,7 @@ private:
     qint32 dropMode_ = 0;
     std::optional<QString> pendingLabel_;
     QPointer<QMimeData> dragData_;
+    mutable BlankBranches blankBranches_;
 };
 
 } // namespace lmv::foldra
