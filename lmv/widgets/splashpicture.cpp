@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QImage>
 #include <QSysInfo>
+#include <future>
 #include <png.h>
 
 // The resources are built into the static library, which registers them only when asked.
@@ -34,15 +35,29 @@ QImage decodePng(const QByteArray& data) {
     return image;
 }
 
-} // namespace
-
-QPixmap SplashLogo() {
+QImage decodeLogo() {
     static const bool registered = (initSplashResources(), true);
     (void)registered;
     QFile file(QStringLiteral(":/splash/logo.png"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return QPixmap::fromImage(decodePng(file.readAll()));
+    return decodePng(file.readAll());
+}
+
+std::future<QImage>& logoAhead() {
+    static std::future<QImage> ahead;
+    return ahead;
+}
+
+} // namespace
+
+QPixmap SplashLogo() {
+    std::future<QImage>& ahead = logoAhead();
+    return QPixmap::fromImage(ahead.valid() ? ahead.get() : decodeLogo());
+}
+
+void DecodeSplashLogoAhead() {
+    logoAhead() = std::async(std::launch::async, decodeLogo);
 }
 
 QString VersionText(int major, int minor, int revision) {
