@@ -10,6 +10,10 @@ namespace lmv {
 // resources (drawn once and kept as an image, so that showing it loads no bold face of the
 // interface font).
 QPixmap SplashLogo();
+// Starts decoding the logo on a thread of its own for the next SplashLogo, which then takes
+// the picture from there. Called before the application object exists, the decoding runs
+// while the toolkit connects to the display.
+void DecodeSplashLogoAhead();
 
 // "Version " + major + "." + minor + revision ("Version 2.13").
 QString VersionText(int major, int minor, int revision);

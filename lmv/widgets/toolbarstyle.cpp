@@ -1,10 +1,9 @@
 #include "lmv/widgets/toolbarstyle.h"
 
+#include "lmv/widgets/pngdecode.h"
+
 #include <QApplication>
-#include <QBuffer>
-#include <QFile>
 #include <QIcon>
-#include <QImageReader>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleOption>
@@ -13,18 +12,14 @@ namespace lmv {
 
 namespace {
 
-// The sizes of one picture among Qt's own, each read as PNG without looking for another
-// reader; an empty icon when one of them cannot be read.
+// The sizes of one picture among Qt's own, each decoded as PNG without the toolkit's image
+// reader (the first toolbar is made at every start); an empty icon when one of them cannot be
+// read.
 QIcon pictures(const QString& pattern, std::initializer_list<int> sizes) {
     QIcon icon;
     for (int size : sizes) {
-        QFile file(QStringLiteral(":/qt-project.org/styles/commonstyle/images/") +
-                   pattern.arg(size));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QImageReader reader(&file, "png");
-        reader.setAutoDetectImageFormat(false);
-        const QImage image = reader.read();
+        const QImage image = readPng(QStringLiteral(":/qt-project.org/styles/commonstyle/images/") +
+                                     pattern.arg(size));
         if (image.isNull())
             return {};
         icon.addPixmap(QPixmap::fromImage(image));

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 #include <algorithm>
+#include <mutex>
 #include <unistd.h>
 
 namespace lmv::drives {
@@ -61,7 +62,7 @@ DriveType driveTypeOf(const QString& fsType, const QString& device) {
     return DriveType::Fixed;
 }
 
-std::vector<Drive> mountedDrives() {
+std::vector<Drive> readMountedDrives() {
     std::vector<Drive> drives;
     bool haveRoot = false;
     for (const QStorageInfo& s : QStorageInfo::mountedVolumes()) {
@@ -83,6 +84,48 @@ std::vector<Drive> mountedDrives() {
         return a.root < b.root;
     });
     return drives;
+}
+
+namespace {
+
+QByteArray readMountTable() {
+    QFile f(QStringLiteral("/proc/self/mountinfo"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct MountCache {
+    std::mutex lock;
+    MountTableSource table;
+    DriveListSource read;
+    QByteArray readFrom; // the mount table the drives were read from; empty: none kept
+    std::vector<Drive> drives;
+};
+
+MountCache& mountCache() {
+    static MountCache cache;
+    return cache;
+}
+
+} // namespace
+
+void setMountSources(MountTableSource table, DriveListSource read) {
+    MountCache& c = mountCache();
+    const std::lock_guard<std::mutex> hold(c.lock);
+    c.table = std::move(table);
+    c.read = std::move(read);
+    c.readFrom.clear();
+    c.drives.clear();
+}
+
+std::vector<Drive> mountedDrives() {
+    MountCache& c = mountCache();
+    const std::lock_guard<std::mutex> hold(c.lock);
+    const QByteArray table = c.table ? c.table() : readMountTable();
+    if (table.isEmpty() || table != c.readFrom) {
+        c.drives = c.read ? c.read() : readMountedDrives();
+        c.readFrom = table;
+    }
+    return c.drives;
 }
 
 DriveType driveType(const QString& root) {

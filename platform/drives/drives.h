@@ -3,7 +3,9 @@
 // there. The drive type comes from the file-system type and the block device's removable
 // flag. The process's current drive is the drive of its current folder.
 
+#include <QByteArray>
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace lmv::drives {
@@ -28,7 +30,17 @@ struct Drive {
 
 // The mounted file systems a user can browse, "/" first, then by root. Kernel and system
 // mounts (/proc, /sys, /dev, /run but /run/media) and mounts of single files are left out.
+// The list is read from the system again only when the kernel's mount table has changed
+// since the last read (reading it asks every mount for its volume and device).
 std::vector<Drive> mountedDrives();
+// The list as the system gives it now, read in full.
+std::vector<Drive> readMountedDrives();
+
+// Where mountedDrives takes the mount table (compared with the one of its last read) and the
+// list from; tests replace them, and empty functions restore the system's.
+using MountTableSource = std::function<QByteArray()>;
+using DriveListSource = std::function<std::vector<Drive>()>;
+void setMountSources(MountTableSource table, DriveListSource read);
 
 // The drive type of a file system given its type name, its device and its root.
 DriveType driveTypeOf(const QString& fsType, const QString& device);

@@ -218,13 +218,20 @@ TEST(Splash, VersionText) {
 }
 
 TEST(Splash, LogoIsThePictureOfTheResourcesPixelForPixel) {
-    const QImage logo = SplashLogo().toImage().convertToFormat(QImage::Format_ARGB32);
     const QImage expected = QImage(QStringLiteral(":/splash/logo.png"))
                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied)
                                 .convertToFormat(QImage::Format_ARGB32);
     ASSERT_FALSE(expected.isNull());
-    EXPECT_EQ(logo.size(), expected.size());
-    EXPECT_TRUE(logo == expected);
+    // Decoded when asked, decoded ahead on a thread, and asked again after that (decoded
+    // anew: the picture from ahead is taken once).
+    for (const bool ahead : {false, true, false}) {
+        SCOPED_TRACE(ahead ? "decoded ahead" : "decoded when asked");
+        if (ahead)
+            DecodeSplashLogoAhead();
+        const QImage logo = SplashLogo().toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(logo.size(), expected.size());
+        EXPECT_TRUE(logo == expected);
+    }
 }
 
 TEST_F(StartUp, UnwritableProgramFolderLosesNothingAndStillEnds) {
