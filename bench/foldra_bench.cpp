@@ -9,12 +9,15 @@
 // processing that follows it (the view's layout and the repaint of the window), until the
 // display server has drawn the new picture (a one-pixel read of the window answers only
 // after every drawing request sent before it).
+// The application's style is the one the program puts in place for its scroll bars (drawn in
+// bands of rows; the rest of the program's style plays no part in a tree).
 // Runs on the X display when there is one (bench/make-bench gives it one), else offscreen.
 #include "bench/rounds.h"
 #include "bench/settle.h"
 #include "controls/foldra/foldraids.h"
 #include "platform/olex/container.h"
 #include "platform/olex/server.h"
+#include "platform/ui/bandedscrollbars.h"
 
 #include <QApplication>
 #include <QDir>
@@ -163,6 +166,7 @@ int main(int argc, char** argv) {
     QTemporaryDir work;
     qputenv("LMV_REGISTRY", QFile::encodeName(work.path() + QStringLiteral("/registry")));
     QApplication app(argc, argv);
+    QApplication::setStyle(new lmv::ui::BandedScrollBarStyle(QApplication::style()));
     g_parent = work.path() + QStringLiteral("/tree");
     g_big = g_parent + QStringLiteral("/big");
     for (int i = 0; i < kFolders; ++i)

@@ -6,7 +6,7 @@
 #include "lmv/main/frmMain.h"
 #include "lmv/main/frmSplash.h"
 #include "lmv/services/controlsetup.h"
-#include "lmv/widgets/toolbarstyle.h"
+#include "lmv/widgets/appstyle.h"
 #include "platform/ui/ending.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/steprunner.h"
@@ -107,7 +107,7 @@ QString CommandLineText(const QStringList& arguments) {
 bool Main(const QString& commandLine) {
     g_ended = false;
     g_endPending = false;
-    installToolbarIconStyle();
+    installApplicationStyle();
     ui::installToolkitLanguage();
     ControlLibrariesRepair();
     const ui::StepsOutcome outcome = ui::runSteps({

@@ -1,7 +1,8 @@
 // The application style that reads the toolbar's extension pictures itself: the same
 // pictures at every size the plain style gives, in both directions, and everything else
 // left to the plain style.
-#include "lmv/widgets/toolbarstyle.h"
+#include "lmv/widgets/appstyle.h"
+#include "platform/ui/bandedscrollbars.h"
 
 #include <QApplication>
 #include <QProxyStyle>
@@ -14,12 +15,14 @@
 
 using namespace lmv;
 
-TEST(ToolbarIconStyle, TheSameExtensionPicturesAsThePlainStyle) {
-    installToolbarIconStyle();
-    installToolbarIconStyle(); // once is enough: a second call changes nothing
+TEST(ApplicationStyle, TheSameExtensionPicturesAsThePlainStyle) {
+    installApplicationStyle();
+    installApplicationStyle(); // once is enough: a second call changes nothing
     QStyle* style = QApplication::style();
     const auto* proxy = qobject_cast<QProxyStyle*>(style);
     ASSERT_NE(proxy, nullptr);
+    // It draws tall scroll bars in bands too.
+    EXPECT_NE(dynamic_cast<const ui::BandedScrollBarStyle*>(proxy), nullptr);
     // around the style the application had, a new one of which answers as the plain style
     const std::unique_ptr<QStyle> plain(QStyleFactory::create(proxy->baseStyle()->name()));
     ASSERT_TRUE(plain);

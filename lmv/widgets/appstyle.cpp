@@ -1,11 +1,11 @@
-#include "lmv/widgets/toolbarstyle.h"
+#include "lmv/widgets/appstyle.h"
 
 #include "lmv/widgets/pngdecode.h"
+#include "platform/ui/bandedscrollbars.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
-#include <QProxyStyle>
 #include <QStyleOption>
 
 namespace lmv {
@@ -27,9 +27,9 @@ QIcon pictures(const QString& pattern, std::initializer_list<int> sizes) {
     return icon;
 }
 
-class ToolbarIconStyle : public QProxyStyle {
+class ApplicationStyle : public ui::BandedScrollBarStyle {
 public:
-    using QProxyStyle::QProxyStyle;
+    using BandedScrollBarStyle::BandedScrollBarStyle;
 
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
                        const QWidget* widget) const override {
@@ -43,7 +43,7 @@ public:
             if (!icon.isNull())
                 return icon;
         }
-        return QProxyStyle::standardIcon(which, option, widget);
+        return BandedScrollBarStyle::standardIcon(which, option, widget);
     }
 };
 
@@ -57,12 +57,12 @@ QIcon toolbarExtensionIcon(Qt::Orientation orientation, Qt::LayoutDirection dire
                     {8, 16, 32});
 }
 
-void installToolbarIconStyle() {
+void installApplicationStyle() {
     QStyle* current = QApplication::style();
-    if (!current || dynamic_cast<ToolbarIconStyle*>(current))
+    if (!current || dynamic_cast<ApplicationStyle*>(current))
         return;
     // The proxy takes the application's style as its base and answers everything else with it.
-    QApplication::setStyle(new ToolbarIconStyle(current));
+    QApplication::setStyle(new ApplicationStyle(current));
 }
 
 } // namespace lmv
