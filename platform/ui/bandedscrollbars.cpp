@@ -51,7 +51,7 @@ void BandedScrollBarStyle::drawComplexControl(ComplexControl control,
                                                                     Qt::CaseInsensitive) == 0;
     const int rows = control == CC_ScrollBar && option && checked ? bandRows(painter) : 0;
     const QRect& r = option ? option->rect : QRect();
-    if (rows <= 0 || r.height() <= rows) {
+    if (rows <= 0 || r.height() <= rows || r.width() <= 0) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
