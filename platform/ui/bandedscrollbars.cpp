@@ -39,7 +39,10 @@ int BandedScrollBarStyle::bandRows(const QPainter* painter) {
     if ((ratio != 1 && ratio != 2) || t.type() > QTransform::TxScale || t.m11() != ratio ||
         t.m22() != ratio || !whole(t.dx()) || !whole(t.dy()))
         return 0;
-    return ratio == 1 ? kBandSpans : kBandSpans / 2 / 2;
+    // One span a device row at ratio 1; at ratio 2 two spans a device row, two device rows a
+    // logical one.
+    const int spansPerRow = ratio == 1 ? 1 : 2;
+    return kBandSpans / spansPerRow / static_cast<int>(ratio);
 }
 
 void BandedScrollBarStyle::drawComplexControl(ComplexControl control,
