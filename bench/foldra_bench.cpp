@@ -23,7 +23,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <chrono>
@@ -100,13 +99,6 @@ void click(QTreeView* tree, QPoint pos) {
     }
 }
 
-// Waits until the display server has carried out every drawing request sent so far: a read
-// of one pixel of the window is answered after them.
-void onScreen(QWidget* window) {
-    if (QScreen* screen = window->screen())
-        screen->grabWindow(window->winId(), 0, 0, 1, 1);
-}
-
 // A shown folder tree, created by its class.
 std::unique_ptr<lmv::olex::ControlContainer> makeTree(bool quickMode) {
     auto host = std::make_unique<lmv::olex::ControlContainer>(nullptr, QStringLiteral("Foldra"));
@@ -135,7 +127,7 @@ double expandMs(bool quickMode, bool again) {
         tree->collapse(big);
     }
     lmv::bench::settle();
-    onScreen(host.get());
+    lmv::bench::onScreen(host.get());
     // A folder with children (a probe child, or children read before) shows its expand
     // button, left of its picture in the indentation, and is expanded by a click on it; in
     // QuickMode a folder never read shows none, and is expanded as the walk to a folder does.
@@ -149,7 +141,7 @@ double expandMs(bool quickMode, bool again) {
     else
         tree->expand(big);
     lmv::bench::settle(); // the view lays them out and repaints
-    onScreen(host.get());
+    lmv::bench::onScreen(host.get());
     const double ms = lmv::bench::elapsedMs(t0);
     if (!tree->isExpanded(big) || tree->model()->rowCount(big) != kFolders)
         qFatal("the click did not expand the folder with every child");

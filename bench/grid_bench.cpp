@@ -1,8 +1,8 @@
 // The thumbnail grid (Multi View) as the user waits for it, on a folder of 80 photos of
 // 4000 x 3000 pixels, in the main window (shown, 1280 x 1024) with a page of 80 cells (8 rows
 // of 10). Each round is a session of its own, a new process started by this one, and the
-// clock runs from the click on the Multi View tab until every cell has painted its picture,
-// the cells being built on the way:
+// clock runs from the click on the Multi View tab (the window drawn on the screen before it)
+// until every cell's picture is on the screen, the cells being built on the way:
 //  - the first visit, the catalog being written (emptied before), beside the floor: the same
 //    80 files decoded at the size the cells show them by QImageReader::setScaledSize on as
 //    many threads as the grid decodes on, measured here between the sessions (goal 1.2x);
@@ -67,8 +67,11 @@ bool pageShown(bool fromCatalog) {
     return true;
 }
 
-// The Multi View tab chosen, until every cell shows its picture and has painted it.
+// The Multi View tab chosen, until every cell shows its picture and its picture is on the
+// screen. The window the user clicks in is on the screen before the click.
 double showMultiView(bool fromCatalog) {
+    lmv::bench::settle();
+    lmv::bench::onScreen(g_window);
     const auto t0 = Clock::now();
     g_window->fileView()->tabViewType->setSelectedIndex(2);
     while (!pageShown(fromCatalog) || (!fromCatalog && catalogFiles() < kPhotos)) {
@@ -77,6 +80,7 @@ double showMultiView(bool fromCatalog) {
             qFatal("the page was not shown");
     }
     lmv::bench::settle();
+    lmv::bench::onScreen(g_window);
     return lmv::bench::elapsedMs(t0);
 }
 
