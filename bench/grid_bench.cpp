@@ -109,7 +109,6 @@ int session(const QString& work, const QString& round) {
     window->resize(1280, 1024);
     window->show();
     window->fileList()->FileNameLoad(g_folder, true, 0); // the folder listed in the list view
-    lmv::bench::settle();
     const double ms = showMultiView(!first);
     if (first) {
         lmv::CacheTableSave();
@@ -119,7 +118,6 @@ int session(const QString& work, const QString& round) {
         std::printf("%.2f %d %d %d\n", ms, page().decodeThreads(), size.width(), size.height());
     } else {
         g_window->fileView()->tabViewType->setSelectedIndex(1);
-        lmv::bench::settle();
         std::printf("%.2f %.2f\n", ms, showMultiView(true));
     }
     window.reset();
