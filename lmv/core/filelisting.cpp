@@ -41,7 +41,7 @@ FolderListing ListFolder(const QString& folder, bool pathMode, int filter) {
         return out;
     TypeMemo types;
     size_t scanned = 0;
-    ScanFolder(folder, [&](ScannedFile&& f) {
+    const auto visit = [&](ScannedFile&& f) {
         ++scanned;
         if (f.name == QLatin1String("pagefile.sys"))
             return;
@@ -55,7 +55,9 @@ FolderListing ListFolder(const QString& folder, bool pathMode, int filter) {
         e.icon = static_cast<quint8>(flist::ListIconIndex(code));
         out.total += f.size;
         out.entries.push_back(std::move(e));
-    });
+    };
+    // Room for every file at once: a large folder's table is not copied over as it grows.
+    ScanFolder(folder, visit, [&](size_t count) { out.entries.reserve(count); });
     sortByName(out.entries); // in one folder, as by full path
     if (pathMode)
         out.folder = folder;

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <cstddef>
 #include <functional>
 
 namespace lmv {
@@ -17,7 +18,9 @@ struct ScannedFile {
 // Calls visit for every regular file of the folder (and every link to one), in the order the
 // folder gives them, their names sharing one block of memory. Folders, FIFOs, sockets, devices and
 // dangling links are passed over, and so are names that are not valid UTF-8 (the program could not
-// name them again). Returns false, visiting nothing, when the folder cannot be read.
-bool ScanFolder(const QString& folder, const std::function<void(ScannedFile&&)>& visit);
+// name them again). Before the first visit, expect (when given) learns how many visits follow.
+// Returns false, visiting nothing, when the folder cannot be read.
+bool ScanFolder(const QString& folder, const std::function<void(ScannedFile&&)>& visit,
+                const std::function<void(size_t count)>& expect = {});
 
 } // namespace lmv

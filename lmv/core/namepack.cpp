@@ -44,6 +44,7 @@ std::vector<QString> UnpackTexts(QString block) {
     QString::DataPointer& data = block.data_ptr();
     char16_t* const begin = data.data();
     char16_t* const end = begin + data.size;
+    out.reserve(static_cast<size_t>(std::count(begin, end, u'\0')) + (end[-1] != u'\0'));
     for (char16_t* at = begin; at < end;) {
         char16_t* const stop = std::find(at, end, u'\0');
         out.push_back(shared(data, at, stop - at));

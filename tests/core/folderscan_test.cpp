@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -68,13 +69,21 @@ TEST(FolderScan, EveryFileInFolderOrderSmallAndLargeFolders) {
         const qint64 now = static_cast<qint64>(::time(nullptr));
         QStringList order;
         std::map<QString, quint64> sizes;
-        ASSERT_TRUE(ScanFolder(dir + u'/', [&](ScannedFile&& f) {
-            EXPECT_LE(std::abs(f.mtime - now), 600) << f.name.toStdString();
-            order << f.name;
-            sizes[f.name] = f.size;
-        }));
+        std::optional<size_t> announced;
+        ASSERT_TRUE(ScanFolder(
+            dir + u'/',
+            [&](ScannedFile&& f) {
+                EXPECT_LE(std::abs(f.mtime - now), 600) << f.name.toStdString();
+                order << f.name;
+                sizes[f.name] = f.size;
+            },
+            [&](size_t n) {
+                EXPECT_TRUE(order.isEmpty()) << "announced after a visit";
+                announced = n;
+            }));
         EXPECT_EQ(sizes, expected) << count;
         EXPECT_EQ(order, folderOrder(dir, expected)) << count;
+        EXPECT_EQ(announced, expected.size()) << count;
     }
 }
 
