@@ -27,8 +27,10 @@ void destroyAtExit() {
 
 } // namespace
 
-frmSplash::frmSplash()
-    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+// An ordinary window, not one kept above the others: a message box that the start-up shows
+// while the splash is up (a damaged data file, a failed step) opens over it, where the user
+// sees it and can answer it.
+frmSplash::frmSplash() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmSplash"));
     setModal(false);
     auto* outer = new QVBoxLayout(this);
