@@ -10,6 +10,8 @@
 #include "bench/benchwindow.h"
 #include "bench/procstatus.h"
 #include "bench/rounds.h"
+#include "bench/settle.h"
+#include "bench/startup/mapped.h"
 #include "common/filetype.h"
 #include "lmv/core/browsesession.h"
 #include "lmv/core/filelistmodel.h"
@@ -178,8 +180,11 @@ int main(int argc, char** argv) {
     g_window = window.get();
     window->resize(1280, 1024);
     window->show();
-    for (int i = 0; i < 20; ++i)
-        QCoreApplication::processEvents();
+    // The empty program as the user has it: its window mapped and painted, so that the memory
+    // it paints into counts as the program's own, not as the listed entries'.
+    lmv::bench::waitMappedAndPainted(*window);
+    lmv::bench::settle();
+    lmv::bench::onScreen(window.get());
     runFind({"-type", "f"}); // the tree in the cache
 
     const long before = residentKb();
