@@ -10,8 +10,13 @@ namespace lmv {
 
 QString AppPath() {
     const QString env = qEnvironmentVariable("LMV_HOME");
-    if (!env.isEmpty())
-        return QDir::cleanPath(QFileInfo(env).absoluteFilePath());
+    if (!env.isEmpty()) {
+        // A folder named here that is not there yet is made, as the default one is: the data
+        // files are then missing, not unreachable, and the start takes their defaults.
+        const QString home = QDir::cleanPath(QFileInfo(env).absoluteFilePath());
+        QDir().mkpath(home);
+        return home;
+    }
     const QString exeDir = QCoreApplication::applicationDirPath();
     if (!exeDir.isEmpty() && ::access(QFile::encodeName(exeDir).constData(), W_OK) == 0)
         return exeDir;

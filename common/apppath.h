@@ -6,7 +6,8 @@
 namespace lmv {
 
 // LMV_HOME when set; else the executable's folder when it is writable; else
-// $XDG_DATA_HOME/lumivue, created when missing. Without a trailing "/".
+// $XDG_DATA_HOME/lumivue. LMV_HOME and the last are created when missing. Without a
+// trailing "/".
 QString AppPath();
 
 } // namespace lmv

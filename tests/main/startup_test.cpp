@@ -1,3 +1,4 @@
+#include "common/filetype.h"
 #include "common/rterror.h"
 #include "common/textfile.h"
 #include "common/vbnum.h"
@@ -66,6 +67,20 @@ TEST_F(StartUp, FreshStartSavesSettingsAndFileTypesAtExit) {
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(readTextLines(ini()).lines.size(), 61);
     EXPECT_EQ(readTextLines(DataFilePath(QStringLiteral("LMV.EXT"))).lines.size(), 74);
+}
+
+TEST_F(StartUp, AProgramFolderNotThereYetIsMadeAndTheStartTakesTheDefaults) {
+    const QByteArray home = qgetenv("LMV_HOME");
+    const auto restore = qScopeGuard([&] { qputenv("LMV_HOME", home); });
+    const QString fresh = QString::fromLocal8Bit(home) + QStringLiteral("/not/there/yet");
+    QDir(QString::fromLocal8Bit(home) + QStringLiteral("/not")).removeRecursively();
+    qputenv("LMV_HOME", QFile::encodeName(fresh));
+    auto w = load();
+    EXPECT_EQ(test::boxes().shown().size(), 0u);
+    EXPECT_EQ(FileTypeGet(QStringLiteral("a.jpg")), ft::Image);
+    w->mnuFileExit_Click();
+    // The built-in file types are written, not an empty table that would list nothing.
+    EXPECT_EQ(readTextLines(fresh + QStringLiteral("/LMV.EXT")).lines.size(), 74);
 }
 
 TEST_F(StartUp, ExitPathRunsOnceHoweverOftenItIsEntered) {
