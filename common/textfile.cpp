@@ -1,33 +1,11 @@
 #include "common/textfile.h"
 
 #include "common/filereplace.h"
+#include "common/regularfile.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace lmv {
-
-namespace {
-
-RtError openError(const QString& path, const QFileDevice& file) {
-    const QFileInfo info(path);
-    if (info.isDir())
-        return RtError(err::PathFileAccess);
-    if (!info.exists() && !info.isSymLink()) {
-        return QFileInfo(info.absolutePath()).isDir() ? RtError(err::FileNotFound)
-                                                      : RtError(err::PathNotFound);
-    }
-    switch (file.error()) {
-    case QFileDevice::PermissionsError:
-        return RtError(err::PermissionDenied);
-    case QFileDevice::ResourceError:
-        return RtError(err::DiskFull);
-    default:
-        return RtError(err::PathFileAccess);
-    }
-}
-
-} // namespace
 
 namespace {
 
@@ -59,21 +37,9 @@ template <typename Lines, typename Text> Lines splitLines(const Text& text) {
     return lines;
 }
 
-// The whole content of a file, or the error of reading it.
+// The whole content of a file, or the error of reading it: only a regular file is read.
 std::optional<RtError> readAll(const QString& path, qint64 maxBytes, QByteArray* data) {
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
-        return openError(path, file);
-    if (!file.isSequential() && file.size() > maxBytes)
-        return RtError(err::OutOfMemory);
-    // A file of known size is read as it is (asking for the largest size allowed would take
-    // that much memory for every small file); a pipe or device up to one byte past the limit.
-    *data = file.isSequential() ? file.read(maxBytes + 1) : file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return RtError(err::DeviceIo);
-    if (data->size() > maxBytes)
-        return RtError(err::OutOfMemory);
-    return std::nullopt;
+    return readRegularFile(path, maxBytes, data);
 }
 
 QByteArray joinLines(const QByteArrayList& lines) {

@@ -2,6 +2,7 @@
 
 #include "common/filereplace.h"
 #include "common/quoted.h"
+#include "common/regularfile.h"
 #include "common/textfile.h"
 #include "common/warning.h"
 
@@ -282,16 +283,11 @@ void refresh(Cache& c) {
         c.hive.clear();
         return;
     }
-    QFile file(path);
     struct stat st {};
     QByteArray bytes;
-    bool read = false;
-    if (file.open(QIODevice::ReadOnly) && ::fstat(file.handle(), &st) == 0 && S_ISREG(st.st_mode) &&
-        st.st_size <= MaxTextFileBytes) {
-        bytes = file.readAll();
-        read = file.error() == QFileDevice::NoError;
+    const bool read = !readRegularFile(path, MaxTextFileBytes, &bytes, &st);
+    if (read)
         ++g_fileReads;
-    }
     if (!read) {
         c.unreadable = true;
         c.stamp = now;

@@ -1,3 +1,4 @@
+#include "common/regularfile.h"
 #include "common/textfile.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/ramdisk.h"
@@ -5,7 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace lmv;
 
@@ -49,6 +52,50 @@ TEST(TextFile, MissingFileIsError53AndFolderIsNotReadable) {
     ASSERT_TRUE(r.error);
     EXPECT_NE(r.error->number, 53);
     EXPECT_TRUE(writeTextLines(dir, {QStringLiteral("x")}).has_value());
+}
+
+// What can stand at a data file's path besides a regular file: each is named for what it is,
+// and none of them blocks the reading (a FIFO nobody writes would hold an open forever) or
+// is read through (a link to a device that never ends).
+TEST(TextFile, OnlyARegularFileIsReadAndNothingElseBlocksTheReading) {
+    const QString dir = test::makeDir(QStringLiteral("kinds"));
+    const QString fifo = dir + QStringLiteral("/fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString fifoLink = dir + QStringLiteral("/fifo-link");
+    ASSERT_TRUE(QFile::link(fifo, fifoLink));
+    const QString zeroLink = dir + QStringLiteral("/zero-link");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zeroLink));
+    const QString folder = test::makeDir(QStringLiteral("kinds/folder"));
+    const QString file = dir + QStringLiteral("/file.txt");
+    test::writeFile(file, "a\r\n");
+    const QString fileLink = dir + QStringLiteral("/file-link");
+    ASSERT_TRUE(QFile::link(file, fileLink));
+    const struct {
+        QString path;
+        int number;
+        QString text;
+    } cases[] = {
+        {fifo, err::PathFileAccess, NotRegularFileText()},
+        {fifoLink, err::PathFileAccess, NotRegularFileText()},
+        {zeroLink, err::PathFileAccess, NotRegularFileText()},
+        {folder, err::PathFileAccess, FolderInPlaceText()},
+        {dir + QStringLiteral("/none"), err::FileNotFound, errorText(err::FileNotFound)},
+        {dir + QStringLiteral("/no/none"), err::PathNotFound, errorText(err::PathNotFound)},
+        {fileLink, 0, QString()},
+    };
+    for (const auto& c : cases) {
+        const TextReadResult r = readTextLines(c.path);
+        if (c.number == 0) {
+            EXPECT_FALSE(r.error) << c.path.toStdString();
+            EXPECT_EQ(r.lines, QStringList{QStringLiteral("a")});
+            continue;
+        }
+        ASSERT_TRUE(r.error) << c.path.toStdString();
+        EXPECT_EQ(r.error->number, c.number) << c.path.toStdString();
+        EXPECT_EQ(r.error->description, c.text) << c.path.toStdString();
+        EXPECT_TRUE(existsButUnreadable(r.error) == (c.number == err::PathFileAccess));
+    }
+    EXPECT_TRUE(QFileInfo(fifo).exists());
 }
 
 TEST(TextFile, FailedWriteKeepsTheOldContent) {
