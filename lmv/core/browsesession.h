@@ -30,7 +30,8 @@ enum class FolderEntry {
 class BrowseSession : public QObject {
     Q_OBJECT
 public:
-    // Becomes the process's owner until it ends (the one before it is the owner again then).
+    // Becomes the process's owner until it ends or a newer one is made. When it ends, the
+    // newest owner still alive is the process's owner again, whatever order the owners end in.
     BrowseSession();
     ~BrowseSession() override;
     BrowseSession(const BrowseSession&) = delete;
@@ -90,7 +91,6 @@ signals:
     void gridPageChanged(int first);
 
 private:
-    BrowseSession* previous_ = nullptr;
     FileListModel fileList_;
     int gridPage_ = 0;
     bool fullPathListMode_ = false;

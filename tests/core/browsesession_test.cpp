@@ -4,6 +4,7 @@
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace lmv;
 
@@ -67,4 +68,27 @@ TEST(BrowseSession, AFreshOwnerStartsEmptyAndHandsBackWhenItEnds) {
     EXPECT_EQ(&Session(), before);
     EXPECT_EQ(IniData().CacheMaxIndex, 7);
     EXPECT_EQ(CacheTable()[3].SourceDir, QStringLiteral("/kept/"));
+}
+
+// Owners that end out of the order they were made in: the process's owner is always one that
+// is still alive, never one that has ended.
+TEST(BrowseSession, OwnersThatEndOutOfOrderLeaveALiveOwner) {
+    BrowseSession* program = &Session();
+    auto first = std::make_unique<BrowseSession>();
+    auto second = std::make_unique<BrowseSession>();
+    EXPECT_EQ(&Session(), second.get());
+    first.reset();
+    EXPECT_EQ(&Session(), second.get());
+    second.reset();
+    EXPECT_EQ(&Session(), program);
+
+    auto a = std::make_unique<BrowseSession>();
+    auto b = std::make_unique<BrowseSession>();
+    auto c = std::make_unique<BrowseSession>();
+    b.reset();
+    EXPECT_EQ(&Session(), c.get());
+    c.reset();
+    EXPECT_EQ(&Session(), a.get());
+    a.reset();
+    EXPECT_EQ(&Session(), program);
 }
