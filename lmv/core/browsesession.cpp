@@ -40,18 +40,15 @@ void BrowseSession::EnterFolder(const QString& folder, FolderEntry how) {
 }
 
 void BrowseSession::setFullPathListMode(bool on) {
-    if (changeTo(fullPathListMode_, on))
-        emit listChanged();
+    fullPathListMode_ = on;
 }
 
 void BrowseSession::setFileSelected(bool on) {
-    if (changeTo(fileSelected_, on))
-        emit selectionChanged();
+    fileSelected_ = on;
 }
 
 void BrowseSession::setImageSelected(bool on) {
-    if (changeTo(imageSelected_, on))
-        emit selectionChanged();
+    imageSelected_ = on;
 }
 
 void BrowseSession::setGridPage(int first) {

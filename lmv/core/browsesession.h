@@ -1,8 +1,13 @@
 #pragma once
 // The owner of the browsing state: the settings record IniData with the shown folder, the
 // catalog index, the browse history, whether the list shows search results, the selection,
-// the running walk and the thumbnail grid's cells. It has the one writer of the shown folder
-// and announces each change; panes subscribe instead of reading the state when they run.
+// the running walk and the thumbnail grid's page. It has the one writer of the shown folder.
+//
+// It announces what a pane shows without being asked: the shown folder (the folder tree keeps
+// it as its own folder), the running walk (the search page's Start and Stop buttons) and the
+// grid's page (the grid's scroll bar). The list and the selection are not announced: the
+// sequences that change them refresh the views themselves, at the step where the user is to
+// see it (between a step's question and the next), and read the owner when they run.
 //
 // The program has one owner; each test starts with a fresh one.
 
@@ -85,8 +90,6 @@ public:
 
 signals:
     void folderChanged(const QString& folder, lmv::FolderEntry how);
-    void listChanged();
-    void selectionChanged();
     void walkChanged(bool running);
     void gridPageChanged(int first);
 

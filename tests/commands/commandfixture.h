@@ -126,9 +126,6 @@ public:
     }
     void ExecShow(const QString& text) override { record(QStringLiteral("ExecShow ") + text); }
     void StackAdd(const QString& path) override { record(QStringLiteral("StackAdd ") + path); }
-    void FolderTreeSetDirectory(const QString& folder) override {
-        record(QStringLiteral("FolderTreeSetDirectory ") + folder);
-    }
     void FolderTreeApInit() override { record(QStringLiteral("FolderTreeApInit")); }
     void progressShow(int maximum) override {
         record(QStringLiteral("progressShow %1").arg(maximum));

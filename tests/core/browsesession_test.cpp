@@ -32,22 +32,23 @@ TEST(BrowseSession, EnteringAFolderSetsTheShownFolderAndAnnouncesTheWay) {
 
 TEST(BrowseSession, ChangesAreAnnouncedOnceAndOnlyWhenSomethingChanged) {
     BrowseSession session;
-    QSignalSpy list(&session, &BrowseSession::listChanged);
-    QSignalSpy selection(&session, &BrowseSession::selectionChanged);
     QSignalSpy walk(&session, &BrowseSession::walkChanged);
-    session.setFullPathListMode(true);
-    session.setFullPathListMode(true);
-    session.setFileSelected(true);
-    session.setImageSelected(true);
-    session.setImageSelected(true);
+    QSignalSpy page(&session, &BrowseSession::gridPageChanged);
     session.setWalkRunning(true);
     session.setWalkRunning(true);
     session.setWalkRunning(false);
-    EXPECT_EQ(list.size(), 1);
-    EXPECT_EQ(selection.size(), 2);
+    session.setGridPage(40);
+    session.setGridPage(40);
+    session.setGridPage(0);
     ASSERT_EQ(walk.size(), 2);
     EXPECT_TRUE(walk[0][0].toBool());
     EXPECT_FALSE(walk[1][0].toBool());
+    ASSERT_EQ(page.size(), 2);
+    EXPECT_EQ(page[0][0].toInt(), 40);
+    EXPECT_EQ(page[1][0].toInt(), 0);
+    session.setFullPathListMode(true);
+    session.setFileSelected(true);
+    session.setImageSelected(true);
     EXPECT_TRUE(session.FullPathListMode() && session.FileSelected() && session.ImageSelected());
 }
 
