@@ -9,9 +9,11 @@
 #include "lmv/windows/graphictarget.h"
 #include "lmv/windows/steparrows.h"
 #include "platform/imaging/imageerror.h"
+#include "platform/imaging/imagefile.h"
 #include "platform/imaging/imageview.h"
 #include "platform/ui/busy.h"
 #include "platform/ui/twips.h"
+#include "tests/imaging/orientedfixtures.h"
 #include "tests/support/testenv.h"
 #include "tests/windows/filedrops.h"
 
@@ -21,6 +23,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
@@ -483,5 +486,58 @@ TEST_F(Conversion, EnterPressesTheFocusedButton) {
         button->setFocus();
         QTest::keyClick(button, c.key);
         EXPECT_TRUE(c.pressed()) << button->objectName().toStdString();
+    }
+}
+
+// A photo stored sideways with a tag that turns it is converted as it is shown: the output
+// holds the upright picture (turned further only by the tool's own rotation) and no tag that
+// would turn it again, and the preview and the output size follow the picture as shown.
+TEST_F(Conversion, ATaggedPhotoIsWrittenUpright) {
+    const QColor R = Qt::red, B = Qt::blue, G = Qt::green, Y = Qt::yellow;
+    // Stored 640 x 320, red and blue above green and yellow.
+    const QImage stored = test::quarteredPicture(640, 320);
+    const struct {
+        const char* name;
+        int tag;
+        bool tiff;
+        const char* outFormat;
+        int rotateMode;
+        int size;
+        QSize shown;  // the preview of the source
+        QSize output; // and its output
+        test::Quarters quarters;
+    } cases[] = {
+        {"tag6.jpg", 6, false, "JPEG", 0, 100, {320, 640}, {320, 640}, {G, R, Y, B}},
+        {"tag6.jpeg", 6, false, "TIFF", 0, 50, {320, 640}, {160, 320}, {G, R, Y, B}},
+        {"tag8.tif", 8, true, "BMP", 0, 100, {320, 640}, {320, 640}, {B, Y, R, G}},
+        {"tag5.jpg", 5, false, "JPEG", 0, 100, {320, 640}, {320, 640}, {R, G, B, Y}},
+        {"tag3.tif", 3, true, "TIFF", 0, 100, {640, 320}, {640, 320}, {Y, G, B, R}},
+        // Upright first, then a quarter clockwise by the tool.
+        {"tag6turned.jpg", 6, false, "BMP", 2, 100, {320, 640}, {640, 320}, {Y, G, B, R}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QLatin1String(c.name);
+        if (c.tiff)
+            test::writeTaggedTiff(src + name, stored, c.tag);
+        else
+            test::writeTaggedJpeg(src + name, stored, c.tag);
+        list.entries = {{name}};
+        list.selected = 0;
+        target = GraphicTarget::Selected;
+        IniData().OutFormat = QLatin1String(c.outFormat);
+        IniData().RotateMode = static_cast<qint16>(c.rotateMode);
+        IniData().GraphicSize = c.size;
+        open();
+        EXPECT_EQ(tool->LEAD1->buffer().size(), c.shown);
+        tool->cmdFormatChange->click();
+        const QString output = tool->outFileName(name);
+        QImageReader reader(output);
+        EXPECT_EQ(reader.transformation(), QImageIOHandler::TransformationNone);
+        const imaging::DecodedImage result = imaging::decodeImageFile(output);
+        ASSERT_EQ(result.pixels.size(), c.output);
+        EXPECT_TRUE(test::nearQuarters(test::quartersOf(result.pixels), c.quarters));
+        EXPECT_EQ(tool->LEAD1->buffer().size(), c.output);
+        EXPECT_TRUE(test::boxes().shown().empty());
     }
 }
