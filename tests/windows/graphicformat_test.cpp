@@ -72,6 +72,20 @@ void writePicture(const QString& path, const char* format, QSize size = QSize(40
     ASSERT_TRUE(writer.write(markedPicture(size))) << path.toStdString();
 }
 
+// Qt's readers refuse pictures larger than this many megabytes while it lives.
+class AllocationLimit {
+public:
+    explicit AllocationLimit(int mib) : before_(QImageReader::allocationLimit()) {
+        QImageReader::setAllocationLimit(mib);
+    }
+    ~AllocationLimit() { QImageReader::setAllocationLimit(before_); }
+    AllocationLimit(const AllocationLimit&) = delete;
+    AllocationLimit& operator=(const AllocationLimit&) = delete;
+
+private:
+    const int before_;
+};
+
 class Conversion : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -540,4 +554,43 @@ TEST_F(Conversion, ATaggedPhotoIsWrittenUpright) {
         EXPECT_EQ(tool->LEAD1->buffer().size(), c.output);
         EXPECT_TRUE(test::boxes().shown().empty());
     }
+}
+
+// Opening the tool on a picture too large to preview says only that the preview cannot be
+// shown; converting it at a size that can be held goes on as for any picture.
+TEST_F(Conversion, APictureTooLargeToPreviewIsConvertedAllTheSame) {
+    const AllocationLimit limit(1); // a 1000 x 1000 picture needs about 4 MB
+    writePicture(src + QStringLiteral("huge.jpg"), "jpeg", QSize(1000, 1000));
+    list.entries = {{QStringLiteral("huge.jpg")}};
+    list.selected = 0;
+    target = GraphicTarget::Selected;
+    IniData().OutFormat = QStringLiteral("BMP");
+    IniData().GraphicSize = 100;
+    open();
+    tool->show();
+    EXPECT_TRUE(test::boxes().shown().empty());
+    EXPECT_TRUE(tool->lblPreviewNote->isVisible());
+    EXPECT_EQ(tool->lblPreviewNote->text(),
+              QStringLiteral("画像が大きすぎてプレビューを表示できません。"));
+    EXPECT_FALSE(tool->LEAD1->isVisible());
+    EXPECT_TRUE(tool->cmdFormatChange->isEnabled());
+    EXPECT_EQ(tool->statusText(),
+              QStringLiteral("変換パラメータを設定後、出力実行ボタンをクリック"));
+
+    // At 100 % the conversion itself cannot hold the picture: that is its failure, as ever.
+    tool->cmdFormatChange->click();
+    ASSERT_EQ(test::boxes().shown().size(), 1u);
+    EXPECT_EQ(test::boxes().shown()[0].prompt, imaging::imageTooLarge().description);
+    EXPECT_EQ(test::boxes().shown()[0].style, ui::vbAbortRetryIgnore | ui::vbExclamation);
+    EXPECT_TRUE(outputs().isEmpty());
+
+    test::boxes().clear();
+    type(tool->txtSize, QStringLiteral("50"));
+    tool->cmdFormatChange->click();
+    EXPECT_TRUE(test::boxes().shown().empty());
+    EXPECT_EQ(QImage(out + QStringLiteral("huge.BMP")).size(), QSize(500, 500));
+    // The preview shows the result, which it can hold.
+    EXPECT_FALSE(tool->lblPreviewNote->isVisible());
+    EXPECT_TRUE(tool->LEAD1->isVisible());
+    EXPECT_EQ(tool->LEAD1->buffer().size(), QSize(500, 500));
 }
