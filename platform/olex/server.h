@@ -26,8 +26,9 @@ struct ServerLibrary {
 };
 
 // Creates an object of a registered class and gives its IUnknown. Throws RtError 429 when
-// the class is not registered or its factory refuses, 339 when its registered library is
-// missing or is not a control library.
+// the class is not registered (with the store's message when the registry store cannot be
+// used) or its factory refuses, 339 when its registered library is missing or is not a
+// control library.
 Ptr<IUnknown> createObject(const Guid& clsid);
 // The same by program identifier ("Foldra.FoldraBase"); 429 when it is not registered.
 Ptr<IUnknown> createObject(const QString& progId);

@@ -7,8 +7,11 @@
 #include "tests/support/testenv.h"
 
 #include "tests/support/errorof.h"
+#include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +58,38 @@ TEST(Creation, AnUnregisteredClassIsError429) {
                   QStringLiteral("ActiveX コンポーネントはオブジェクトを作成できません。"));
     }
     EXPECT_EQ(host.object(), nullptr);
+}
+
+TEST(Creation, AStoreThatCannotBeUsedIsNamedWhenAClassCannotBeCreated) {
+    const QString store = reg::storePath();
+    QFile::remove(store);
+    ASSERT_TRUE(QDir().mkpath(store));
+    const auto cleanUp = qScopeGuard([&] { QDir(store).removeRecursively(); });
+    const QString text = QStringLiteral("レジストリのファイルを使えません。\r") + store +
+                         QStringLiteral("\rファイルではなくフォルダーです。");
+    const std::function<void()> creations[] = {
+        [] { createObject(kFoldra); },
+        [] { createObject(QStringLiteral("Foldra.FoldraBase")); },
+    };
+    for (const auto& create : creations) {
+        try {
+            create();
+            ADD_FAILURE();
+        } catch (const RtError& e) {
+            EXPECT_EQ(e.number, err::CannotCreate);
+            EXPECT_EQ(e.description, text);
+        }
+    }
+    QString message;
+    EXPECT_TRUE(failed(registerServer(foldraLibrary(), false, &message)));
+    EXPECT_EQ(message, text);
+    QString out;
+    EXPECT_EQ(regsvr({foldraLibrary()}, &out), 5);
+    EXPECT_TRUE(out.contains(QString(text).replace(u'\r', u'\n'))) << out.toStdString();
+    EXPECT_TRUE(repairRegistrations(test::binDir(), {QStringLiteral("Foldra")}).isEmpty());
+    // The folder is left as it was.
+    EXPECT_TRUE(QFileInfo(store).isDir());
+    EXPECT_TRUE(QDir(store).isEmpty());
 }
 
 TEST(Creation, AClassRegisteredToAMissingOrForeignFileIs339) {
