@@ -114,7 +114,7 @@ QStringList repairRegistrations(const QString& folder, const QStringList& names)
         const TypeLib* typeLib = lib ? lib->getTypeLib() : nullptr;
         if (!typeLib)
             continue;
-        bool needed = false;
+        bool needed = !registrationComplete(*typeLib);
         for (const CoClassInfo& c : typeLib->classes) {
             const auto server = registeredServer(c.clsid);
             if (!server || !QFileInfo(*server).isFile())

@@ -37,8 +37,9 @@ Ptr<IUnknown> createObject(const QString& progId);
 // failure, a message.
 HResult registerServer(const QString& libraryPath, bool unregister, QString* message);
 
-// For each named library installed in folder (lib<Name>.so), registers it when one of its
-// classes is missing from the registry store or is registered to a file that is gone.
+// For each named library installed in folder (lib<Name>.so), registers it when any key or
+// value its registration writes is missing from the registry store (a store cut short) or
+// one of its classes is registered to a file that is gone.
 // Returns the names of the libraries it registered.
 QStringList repairRegistrations(const QString& folder, const QStringList& names);
 

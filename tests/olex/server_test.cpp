@@ -12,6 +12,8 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <functional>
+#include <map>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +34,20 @@ QString foldraLibrary() {
 QString value(const QString& key, const QString& name = QString()) {
     const auto k = reg::Key::open(reg::Root::ClassesRoot, key);
     return k ? k->queryString(name).value_or(QStringLiteral("<none>")) : QStringLiteral("<no key>");
+}
+
+// The lines of a store by the key line they stand under.
+std::map<QByteArray, std::set<QByteArray>> sections(const QByteArray& store) {
+    std::map<QByteArray, std::set<QByteArray>> out;
+    QByteArray key;
+    for (const QByteArray& line : store.split('\n')) {
+        const QByteArray text = line.trimmed();
+        if (text.startsWith('['))
+            key = text;
+        else if (!text.isEmpty())
+            out[key].insert(text);
+    }
+    return out;
 }
 
 int regsvr(const QStringList& args, QString* out = nullptr) {
@@ -172,6 +188,33 @@ TEST(Registration, StartUpRepairRegistersMissingAndGoneClassesOnly) {
     EXPECT_EQ(repairRegistrations(test::binDir(), {QStringLiteral("Foldra")}),
               QStringList{QStringLiteral("Foldra")});
     EXPECT_EQ(registeredServer(kFoldra), foldraLibrary());
+}
+
+TEST(Registration, StartUpRepairMendsEveryKeyOfAStoreCutShort) {
+    ASSERT_EQ(registerServer(foldraLibrary(), false, nullptr), hr::Ok);
+    const QByteArray whole = test::readFile(reg::storePath());
+    for (const double part : {0.1, 0.3, 0.5, 0.7, 0.9}) {
+        SCOPED_TRACE(part);
+        test::writeFile(reg::storePath(), whole.left(qsizetype(double(whole.size()) * part)));
+        EXPECT_EQ(repairRegistrations(test::binDir(), {QStringLiteral("Foldra")}),
+                  QStringList{QStringLiteral("Foldra")});
+        // Every value of a whole registration is there again, under its key.
+        const auto repaired = sections(test::readFile(reg::storePath()));
+        for (const auto& [key, lines] : sections(whole)) {
+            ASSERT_TRUE(repaired.count(key)) << key.toStdString();
+            for (const QByteArray& line : lines)
+                EXPECT_TRUE(repaired.at(key).count(line))
+                    << key.toStdString() << line.toStdString();
+        }
+        {
+            Ptr<IUnknown> o = createObject(QStringLiteral("Foldra.FoldraBase"));
+            ASSERT_TRUE(query<IControl>(o));
+            query<IControl>(o)->close();
+        }
+        EXPECT_EQ(clsidFromProgId(QStringLiteral("Foldra.全般")), kPage);
+        // Nothing is left for the next start to do.
+        EXPECT_TRUE(repairRegistrations(test::binDir(), {QStringLiteral("Foldra")}).isEmpty());
+    }
 }
 
 TEST(RegsvrTool, RegistersUnregistersAndRefusesWhatIsNotALibrary) {
