@@ -1,5 +1,7 @@
 #include "common/filereplace.h"
 
+#include "common/regularfile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -60,7 +62,11 @@ std::optional<RtError> replaceFile(const QString& path, const QByteArray& data) 
     const QFileInfo link(path);
     const QString target = link.isSymLink() ? link.symLinkTarget() : path;
     if (QFileInfo(target).isDir())
-        return RtError(err::PathFileAccess);
+        return RtError(err::PathFileAccess, FolderInPlaceText());
+    // A FIFO, a socket or a device (also at the end of a link) is never replaced by a file.
+    struct stat standing {};
+    if (::stat(QFile::encodeName(target).constData(), &standing) == 0 && !S_ISREG(standing.st_mode))
+        return RtError(err::PathFileAccess, NotRegularFileText());
     QByteArray temporary;
     const int fd = createTemporary(target, &temporary);
     if (fd < 0)

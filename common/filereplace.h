@@ -15,7 +15,8 @@ namespace lmv {
 // Replaces (or creates) the file at path with data. A link is followed: the file it leads
 // to is replaced. An existing file keeps its permissions; a new one gets the usual ones.
 // Returns the error when the file could not be replaced: 61 the disk is full, 70 the folder
-// cannot be written, 75 a folder stands at the path, 76 the folder does not exist.
+// cannot be written, 75 a folder, a FIFO, a socket or a device stands at the path (or at the
+// end of its link) and is left as it is, 76 the folder does not exist.
 std::optional<RtError> replaceFile(const QString& path, const QByteArray& data);
 
 } // namespace lmv

@@ -14,6 +14,7 @@
 #include "lmv/windows/graphictarget.h"
 #include "lmv/windows/numberfield.h"
 #include "lmv/windows/steparrows.h"
+#include "platform/imaging/imageerror.h"
 #include "platform/imaging/imagefile.h"
 #include "platform/imaging/imageview.h"
 #include "platform/ui/busy.h"
@@ -160,7 +161,7 @@ void frmGraphicFormat::ParameterLoad() {
     }
     if (target_ == GraphicTarget::Selected && selected >= 0) {
         LEAD1->show();
-        GraphicFileLoad(flist::FullPathOf(list_.entryText(selected)));
+        GraphicFileLoad(flist::FullPathOf(list_.entryText(selected)), 100, true);
     }
 }
 
@@ -184,7 +185,8 @@ QString frmGraphicFormat::outFileName(const QString& source) const {
     return GraphicOutFileName(IniData().OutDirectory, source, IniData().OutFormat);
 }
 
-bool frmGraphicFormat::GraphicFileLoad(const QString& path, int fitPercent) {
+bool frmGraphicFormat::GraphicFileLoad(const QString& path, int fitPercent, bool preview) {
+    lblPreviewNote->hide();
     for (;;) {
         try {
             QSizeF fit;
@@ -196,6 +198,11 @@ bool frmGraphicFormat::GraphicFileLoad(const QString& path, int fitPercent) {
             LEAD1->load(path, fit);
             return true;
         } catch (const RtError& e) {
+            if (preview && e.number == imaging::imageTooLarge().number) {
+                LEAD1->hide();
+                lblPreviewNote->show();
+                return false;
+            }
             if (ui::MsgBox(e.description, ui::vbAbortRetryIgnore | ui::vbExclamation, {}, this) !=
                 ui::vbRetry)
                 return false; // the file is passed over: nothing of it is saved
@@ -250,7 +257,7 @@ void frmGraphicFormat::GraphicFileConvert() {
         LEAD1->show();
         const QString text = list_.entryText(selected);
         if (convertOne(flist::FullPathOf(text), text))
-            GraphicFileLoad(outFileName(text)); // the preview shows the result
+            GraphicFileLoad(outFileName(text), 100, true); // the preview shows the result
     } else if (target_ == GraphicTarget::Checked) {
         LEAD1->show();
         {

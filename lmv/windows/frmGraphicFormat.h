@@ -46,7 +46,10 @@ public:
     // Loads the file into the image control; the load error box offers Abort, Retry and
     // Ignore. False when the file was not loaded (after Abort or Ignore). fitPercent: the
     // share of its size the picture will be converted to (it is decoded no larger).
-    bool GraphicFileLoad(const QString& path, int fitPercent = 100);
+    // preview: the picture is only to be looked at; one too large to be held whole is then no
+    // failure of the file: the preview area says that it cannot show it, and no box asks
+    // (the conversion decodes it at the size it converts to).
+    bool GraphicFileLoad(const QString& path, int fitPercent = 100, bool preview = false);
     // Processes the loaded picture with the parameters and saves it; false (after the
     // error box) when that failed.
     bool GraphicFileSave(const QString& outPath);
@@ -70,6 +73,7 @@ public:
 
     QWidget* picDrop = nullptr;
     imaging::ImageView* LEAD1 = nullptr;
+    QLabel* lblPreviewNote = nullptr; // in the drop area when the preview cannot be shown
     QWidget* picPanelCtl = nullptr;
     QLabel* lblOutDirectory = nullptr;
     QPushButton* cmdOutdirectoryChange = nullptr;

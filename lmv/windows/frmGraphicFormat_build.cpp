@@ -66,6 +66,13 @@ void frmGraphicFormat::build() {
     LEAD1->setScrolling(true);
     LEAD1->hide();
     dropLayout->addWidget(LEAD1);
+    lblPreviewNote =
+        named(new QLabel(QStringLiteral("画像が大きすぎてプレビューを表示できません。"), picDrop),
+              "lblPreviewNote");
+    lblPreviewNote->setAlignment(Qt::AlignCenter);
+    lblPreviewNote->setWordWrap(true);
+    lblPreviewNote->hide();
+    dropLayout->addWidget(lblPreviewNote);
 
     // The parameter panel is one column; on a screen too short for it (large fonts, a scaled
     // screen) its second half stands beside the first, so that every control stays in view.

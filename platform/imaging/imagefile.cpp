@@ -3,6 +3,7 @@
 #include "platform/imaging/completeness.h"
 #include "platform/imaging/imageerror.h"
 #include "platform/imaging/magickfallback.h"
+#include "platform/imaging/orientation.h"
 #include "platform/imaging/pngchunks.h"
 #include "platform/imaging/resample.h"
 #include "platform/imaging/tifflayout.h"
@@ -58,6 +59,15 @@ public:
     }
 
     bool byQt() const { return qt_; }
+    // How the stored rows are to be shown: by the picture's own tag, which Qt's readers
+    // report; the fallback reads a TIFF file's but does not apply it.
+    Orientation orientation() {
+        if (qt_)
+            return reader_.transformation();
+        if (coder_ == QByteArray("TIFF"))
+            return orientationOfTag(tiffLayoutOf(file_).orientation);
+        return QImageIOHandler::TransformationNone;
+    }
     QImageReader& reader() { return reader_; }
     QFile& file() { return file_; }
 
@@ -126,20 +136,8 @@ DecodedImage decodedByMagick(Source& source, const QByteArray& coder,
     return {shownAt(std::move(image), decodeSizeFor(decodeSize, own)), own};
 }
 
-} // namespace
-
-QSize fitWithin(const QSize& own, const QSize& box) {
-    if (own.isEmpty() || box.isEmpty() ||
-        (own.width() <= box.width() && own.height() <= box.height()))
-        return own;
-    const double scale =
-        std::min(double(box.width()) / own.width(), double(box.height()) / own.height());
-    const auto side = [scale](int n) { return std::max(1, int(std::lround(n * scale))); };
-    return {side(own.width()), side(own.height())};
-}
-
-QSize imageFileSize(const QString& path) {
-    Source source(path);
+// The picture's own size as stored, from the file's header.
+QSize storedFileSize(Source& source) {
     if (!source.byQt())
         return magickImageSize(source.bytes(), source.coder(unknownFormat()));
     const QSize size = source.reader().size();
@@ -151,8 +149,8 @@ QSize imageFileSize(const QString& path) {
     return magickImageSize(source.bytes(), source.coder(corruptImage()));
 }
 
-DecodedImage decodeImageFile(const QString& path, const DecodeSize& decodeSize) {
-    Source source(path);
+// The picture as stored in the file, at decodeSize(its stored size) when given.
+DecodedImage decodedAsStored(Source& source, const DecodeSize& decodeSize) {
     if (!source.byQt())
         return decodedByMagick(source, source.coder(unknownFormat()), decodeSize);
     QImageReader& reader = source.reader();
@@ -183,6 +181,40 @@ DecodedImage decodeImageFile(const QString& path, const DecodeSize& decodeSize) 
         return {shownAt(std::move(image), decodeSizeFor(decodeSize, own)), own};
     }
     return {readerScales ? std::move(image) : shownAt(std::move(image), want), own};
+}
+
+} // namespace
+
+QSize fitWithin(const QSize& own, const QSize& box) {
+    if (own.isEmpty() || box.isEmpty() ||
+        (own.width() <= box.width() && own.height() <= box.height()))
+        return own;
+    const double scale =
+        std::min(double(box.width()) / own.width(), double(box.height()) / own.height());
+    const auto side = [scale](int n) { return std::max(1, int(std::lround(n * scale))); };
+    return {side(own.width()), side(own.height())};
+}
+
+QSize imageFileSize(const QString& path) {
+    Source source(path);
+    const Orientation orientation = source.orientation();
+    return shownSize(storedFileSize(source), orientation);
+}
+
+DecodedImage decodeImageFile(const QString& path, const DecodeSize& decodeSize) {
+    Source source(path);
+    // The callers ask for sizes of the picture as shown; the readers scale it as stored.
+    const Orientation orientation = source.orientation();
+    DecodeSize storedDecodeSize;
+    if (decodeSize)
+        storedDecodeSize = [&decodeSize, orientation](const QSize& own) {
+            return storedSize(decodeSize(shownSize(own, orientation)), orientation);
+        };
+    DecodedImage stored = decodedAsStored(source, storedDecodeSize);
+    QImage shown = shownImage(std::move(stored.pixels), orientation);
+    if (shown.isNull())
+        throw imageTooLarge();
+    return {std::move(shown), shownSize(stored.size, orientation)};
 }
 
 } // namespace lmv::imaging

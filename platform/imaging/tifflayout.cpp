@@ -9,6 +9,7 @@ namespace lmv::imaging {
 namespace {
 
 constexpr quint16 kBitsPerSample = 258;
+constexpr quint16 kOrientation = 274;
 constexpr quint16 kPlanarConfiguration = 284;
 constexpr quint16 kShort = 3;
 // No real first directory holds more entries; a larger count is damage.
@@ -68,6 +69,8 @@ TiffLayout tiffLayoutOf(QFile& file) {
                         layout.bitsPerSample = Bytes(v, little).u16(0);
                 } else if (tag == kPlanarConfiguration)
                     layout.planar = value == 2;
+                else if (tag == kOrientation)
+                    layout.orientation = value;
             }
         }
     }

@@ -3,6 +3,7 @@
 #include "platform/registry/registry.h"
 
 #include <QFileInfo>
+#include <vector>
 
 namespace lmv::olex {
 
@@ -14,63 +15,91 @@ QString clsidKey(const Guid& clsid) {
     return QStringLiteral("CLSID\\") + guidText(clsid);
 }
 
-bool setDefault(const QString& key, const QString& value) {
-    auto k = reg::Key::create(kRoot, key);
-    return k && k->setString(QString(), value);
-}
+// One value that a registration writes: its key, its name (empty for the key's default
+// value) and its text.
+struct Entry {
+    QString key;
+    QString name;
+    QString value;
+};
 
-bool setValue(const QString& key, const QString& name, const QString& value) {
-    auto k = reg::Key::create(kRoot, key);
-    return k && k->setString(name, value);
-}
-
-bool registerClass(const TypeLib& lib, const CoClassInfo& c, const QString& path) {
+void addClass(std::vector<Entry>& out, const TypeLib& lib, const CoClassInfo& c,
+              const QString& path) {
     const QString key = clsidKey(c.clsid);
-    bool ok = setDefault(key, c.progId) &&
-              setDefault(key + QLatin1String("\\InprocServer32"), path) &&
-              setValue(key + QLatin1String("\\InprocServer32"), QStringLiteral("ThreadingModel"),
-                       QStringLiteral("Apartment")) &&
-              setDefault(key + QLatin1String("\\ProgID"), c.progId) &&
-              setDefault(key + QLatin1String("\\VERSION"), lib.version()) &&
-              setDefault(key + QLatin1String("\\TypeLib"), guidText(lib.libid)) &&
-              setDefault(c.progId, c.progId) &&
-              setDefault(c.progId + QLatin1String("\\CLSID"), guidText(c.clsid));
-    if (ok && c.control)
-        ok = setDefault(key + QLatin1String("\\Control"), QString()) &&
-             setDefault(key + QLatin1String("\\MiscStatus"), QStringLiteral("0")) &&
-             setDefault(key + QLatin1String("\\MiscStatus\\1"), QString::number(c.miscStatus)) &&
-             setDefault(key + QLatin1String("\\ToolboxBitmap32"),
-                        QStringLiteral("%1, %2").arg(path).arg(c.toolboxBitmap));
-    return ok;
+    const QString server = key + QLatin1String("\\InprocServer32");
+    out.insert(out.end(),
+               {
+                   {key, {}, c.progId},
+                   {server, {}, path},
+                   {server, QStringLiteral("ThreadingModel"), QStringLiteral("Apartment")},
+                   {key + QLatin1String("\\ProgID"), {}, c.progId},
+                   {key + QLatin1String("\\VERSION"), {}, lib.version()},
+                   {key + QLatin1String("\\TypeLib"), {}, guidText(lib.libid)},
+                   {c.progId, {}, c.progId},
+                   {c.progId + QLatin1String("\\CLSID"), {}, guidText(c.clsid)},
+               });
+    if (c.control)
+        out.insert(out.end(),
+                   {
+                       {key + QLatin1String("\\Control"), {}, QString()},
+                       {key + QLatin1String("\\MiscStatus"), {}, QStringLiteral("0")},
+                       {key + QLatin1String("\\MiscStatus\\1"), {}, QString::number(c.miscStatus)},
+                       {key + QLatin1String("\\ToolboxBitmap32"),
+                        {},
+                        QStringLiteral("%1, %2").arg(path).arg(c.toolboxBitmap)},
+                   });
 }
 
-bool registerInterface(const TypeLib& lib, const InterfaceInfo& i, const Guid& iid) {
+void addInterface(std::vector<Entry>& out, const TypeLib& lib, const InterfaceInfo& i,
+                  const Guid& iid) {
     const QString key = QStringLiteral("Interface\\") + guidText(iid);
-    return setDefault(key, i.name) &&
-           setDefault(key + QLatin1String("\\TypeLib"), guidText(lib.libid)) &&
-           setValue(key + QLatin1String("\\TypeLib"), QStringLiteral("Version"), lib.version());
+    out.insert(out.end(),
+               {
+                   {key, {}, i.name},
+                   {key + QLatin1String("\\TypeLib"), {}, guidText(lib.libid)},
+                   {key + QLatin1String("\\TypeLib"), QStringLiteral("Version"), lib.version()},
+               });
+}
+
+// Every value that registering the library at path writes, in the order it is written.
+std::vector<Entry> registrationEntries(const TypeLib& lib, const QString& path) {
+    std::vector<Entry> out;
+    for (const CoClassInfo& c : lib.classes)
+        addClass(out, lib, c, path);
+    for (const InterfaceInfo& i : lib.interfaces) {
+        addInterface(out, lib, i, i.iid);
+        for (const Guid& older : i.olderIids)
+            addInterface(out, lib, i, older);
+    }
+    const QString key = QStringLiteral("TypeLib\\%1\\%2").arg(guidText(lib.libid), lib.version());
+    out.insert(out.end(),
+               {
+                   {key, {}, lib.help},
+                   {key + QLatin1String("\\0\\linux"), {}, path},
+                   {key + QLatin1String("\\FLAGS"), {}, QStringLiteral("0")},
+                   {key + QLatin1String("\\HELPDIR"), {}, QFileInfo(path).absolutePath()},
+               });
+    return out;
 }
 
 } // namespace
 
 HResult registerTypeLib(const TypeLib& lib, const QString& libraryPath) {
-    const QString path = QFileInfo(libraryPath).absoluteFilePath();
-    for (const CoClassInfo& c : lib.classes)
-        if (!registerClass(lib, c, path))
+    for (const Entry& e : registrationEntries(lib, QFileInfo(libraryPath).absoluteFilePath())) {
+        auto k = reg::Key::create(kRoot, e.key);
+        if (!k || !k->setString(e.name, e.value))
             return hr::SelfRegClass;
-    for (const InterfaceInfo& i : lib.interfaces) {
-        if (!registerInterface(lib, i, i.iid))
-            return hr::SelfRegClass;
-        for (const Guid& older : i.olderIids)
-            if (!registerInterface(lib, i, older))
-                return hr::SelfRegClass;
     }
-    const QString key = QStringLiteral("TypeLib\\%1\\%2").arg(guidText(lib.libid), lib.version());
-    if (!setDefault(key, lib.help) || !setDefault(key + QLatin1String("\\0\\linux"), path) ||
-        !setDefault(key + QLatin1String("\\FLAGS"), QStringLiteral("0")) ||
-        !setDefault(key + QLatin1String("\\HELPDIR"), QFileInfo(path).absolutePath()))
-        return hr::SelfRegClass;
     return hr::Ok;
+}
+
+bool registrationComplete(const TypeLib& lib) {
+    for (const Entry& e : registrationEntries(lib, QString())) {
+        const auto k = reg::Key::open(kRoot, e.key);
+        if (!k || !k->queryString(e.name))
+            return false;
+    }
+    return true;
 }
 
 HResult unregisterTypeLib(const TypeLib& lib) {

@@ -17,6 +17,9 @@ namespace lmv::olex {
 
 // Writes every key of the library's classes, interfaces and type library.
 HResult registerTypeLib(const TypeLib& lib, const QString& libraryPath);
+// Whether every key and value that registering the library writes is in the store (whatever
+// file they name).
+bool registrationComplete(const TypeLib& lib);
 // Removes them again (keys that are missing are passed over).
 HResult unregisterTypeLib(const TypeLib& lib);
 

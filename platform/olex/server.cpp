@@ -2,6 +2,7 @@
 
 #include "common/rterror.h"
 #include "platform/olex/registration.h"
+#include "platform/registry/registry.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +15,14 @@ namespace {
 
 template <class Fn> Fn entry(void* handle, const char* name) {
     return reinterpret_cast<Fn>(::dlsym(handle, name));
+}
+
+// A class that is not in the store: 429, with the store's own message when it is the store
+// that cannot be used.
+[[noreturn]] void throwNotRegistered() {
+    if (const auto why = reg::storeUnusable())
+        throw RtError(err::CannotCreate, *why);
+    throw RtError(err::CannotCreate);
 }
 
 } // namespace
@@ -54,7 +63,7 @@ std::optional<ServerLibrary> ServerLibrary::load(const QString& path, QString* e
 Ptr<IUnknown> createObject(const Guid& clsid) {
     const auto path = registeredServer(clsid);
     if (!path)
-        throw RtError(err::CannotCreate);
+        throwNotRegistered();
     const auto lib = ServerLibrary::load(*path, nullptr);
     if (!lib)
         throw RtError(err::ComponentMissing);
@@ -71,7 +80,7 @@ Ptr<IUnknown> createObject(const Guid& clsid) {
 Ptr<IUnknown> createObject(const QString& progId) {
     const auto clsid = clsidFromProgId(progId);
     if (!clsid)
-        throw RtError(err::CannotCreate);
+        throwNotRegistered();
     return createObject(*clsid);
 }
 
@@ -84,11 +93,14 @@ HResult registerServer(const QString& libraryPath, bool unregister, QString* mes
         return hr::Fail;
     }
     const HResult h = unregister ? lib->unregisterServer() : lib->registerServer();
-    if (failed(h) && message)
-        *message = QStringLiteral("%1 は 0x%2 で失敗しました。")
-                       .arg(unregister ? QStringLiteral("DllUnregisterServer")
-                                       : QStringLiteral("DllRegisterServer"))
-                       .arg(static_cast<quint32>(h), 8, 16, QLatin1Char('0'));
+    if (failed(h) && message) {
+        const auto why = reg::storeUnusable();
+        *message = why ? *why
+                       : QStringLiteral("%1 は 0x%2 で失敗しました。")
+                             .arg(unregister ? QStringLiteral("DllUnregisterServer")
+                                             : QStringLiteral("DllRegisterServer"))
+                             .arg(static_cast<quint32>(h), 8, 16, QLatin1Char('0'));
+    }
     return h;
 }
 
@@ -102,7 +114,7 @@ QStringList repairRegistrations(const QString& folder, const QStringList& names)
         const TypeLib* typeLib = lib ? lib->getTypeLib() : nullptr;
         if (!typeLib)
             continue;
-        bool needed = false;
+        bool needed = !registrationComplete(*typeLib);
         for (const CoClassInfo& c : typeLib->classes) {
             const auto server = registeredServer(c.clsid);
             if (!server || !QFileInfo(*server).isFile())

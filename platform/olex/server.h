@@ -26,8 +26,9 @@ struct ServerLibrary {
 };
 
 // Creates an object of a registered class and gives its IUnknown. Throws RtError 429 when
-// the class is not registered or its factory refuses, 339 when its registered library is
-// missing or is not a control library.
+// the class is not registered (with the store's message when the registry store cannot be
+// used) or its factory refuses, 339 when its registered library is missing or is not a
+// control library.
 Ptr<IUnknown> createObject(const Guid& clsid);
 // The same by program identifier ("Foldra.FoldraBase"); 429 when it is not registered.
 Ptr<IUnknown> createObject(const QString& progId);
@@ -36,8 +37,9 @@ Ptr<IUnknown> createObject(const QString& progId);
 // failure, a message.
 HResult registerServer(const QString& libraryPath, bool unregister, QString* message);
 
-// For each named library installed in folder (lib<Name>.so), registers it when one of its
-// classes is missing from the registry store or is registered to a file that is gone.
+// For each named library installed in folder (lib<Name>.so), registers it when any key or
+// value its registration writes is missing from the registry store (a store cut short) or
+// one of its classes is registered to a file that is gone.
 // Returns the names of the libraries it registered.
 QStringList repairRegistrations(const QString& folder, const QStringList& names);
 

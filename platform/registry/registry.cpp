@@ -33,13 +33,30 @@ struct Value {
     QString data;
 };
 
-// One key: its name as first written, its subkeys and values by their case-folded names.
+// One key: its name as first written, its subkeys and values by their case-folded names, and
+// the lines under it that hold no value it can read, kept as they came.
 struct Node {
     QString name;
     int parent = -1;
     std::map<QString, int> children;
     std::map<QString, Value> values;
+    QByteArrayList unread;
 };
+
+// Whether a file's bytes hold a store: its first line is the header. An empty file is a
+// new store.
+bool isStoreText(const QByteArray& bytes) {
+    const QByteArray header = kHeader.toUtf8();
+    if (bytes.isEmpty() || bytes == header)
+        return true;
+    return bytes.startsWith(header) &&
+           (bytes.at(header.size()) == '\r' || bytes.at(header.size()) == '\n');
+}
+
+// The message of a store that cannot be used: the store, and what stands at its path.
+QString unusableText(const QString& path, const QString& why) {
+    return QStringLiteral("レジストリのファイルを使えません。") + u'\r' + path + u'\r' + why;
+}
 
 QString fold(const QString& s) {
     return s.toCaseFolded();
@@ -94,7 +111,7 @@ public:
                 continue;
             }
             const int made = int(nodes_.size());
-            nodes_.push_back(Node{part, at, {}, {}});
+            nodes_.push_back(Node{part, at, {}, {}, {}});
             nodes_[size_t(at)].children.emplace(key, made);
             at = made;
         }
@@ -111,39 +128,47 @@ public:
     Node& at(int node) { return nodes_[size_t(node)]; }
     const Node& at(int node) const { return nodes_[size_t(node)]; }
 
-    static Hive parse(const QStringList& lines) {
+    // The keys of a store's text, whose first line is the header. A line in brackets names a
+    // key, and the lines up to the next such line belong to it; a line there that holds no
+    // value stays with its key as it came. A line in brackets that names no key (anything
+    // after its closing bracket, no closing bracket, no path, a path deeper than the registry
+    // holds) and the lines under it belong to no key, as the lines before the first key line
+    // do: they are kept as they came above every key (node 0), never taken into another key.
+    static Hive parse(const QByteArray& text) {
         Hive hive;
-        int current = -1;
-        for (const QString& line : lines) {
-            if (line.startsWith(u'[') && line.endsWith(u']')) {
-                current = hive.make(line.mid(1, line.size() - 2));
+        QByteArrayList lines = splitByteLines(text);
+        int current = 0;
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            QByteArray& raw = lines[i];
+            if (raw.isEmpty())
+                continue;
+            const QString line = QString::fromUtf8(raw);
+            if (line.startsWith(u'[')) {
+                current = line.endsWith(u']') ? hive.make(line.mid(1, line.size() - 2)) : -1;
+                if (current < 0) {
+                    current = 0;
+                    hive.at(0).unread.append(std::move(raw));
+                }
                 continue;
             }
-            if (current < 0)
-                continue;
-            QString name;
-            qsizetype pos = 0;
-            if (line.startsWith(u'@')) {
-                pos = 1;
-            } else {
-                pos = readQuoted(line, 0, &name);
-                if (pos < 0)
-                    continue;
-            }
-            if (pos >= line.size() || line.at(pos) != u'=')
-                continue;
-            QString data;
-            if (readQuoted(line, pos + 1, &data) < 0)
-                continue;
-            hive.at(current).values[fold(name)] = {name, data};
+            if (current == 0 || !hive.readValue(current, line))
+                hive.at(current).unread.append(std::move(raw));
         }
         return hive;
     }
 
-    // The store's lines: a key is written when it has values or no subkeys (a key with
-    // subkeys is there through them).
-    QStringList serialise() const {
-        QStringList lines{kHeader};
+    // The store's text: the header, the lines that belong to no key, then the keys. A key is
+    // written when it has values, lines of its own or no subkeys (a key with subkeys is there
+    // through them).
+    QByteArray serialise() const {
+        QByteArray text;
+        const auto line = [&text](const QByteArray& bytes) {
+            text += bytes;
+            text += "\r\n";
+        };
+        line(kHeader.toUtf8());
+        for (const QByteArray& raw : nodes_[0].unread)
+            line(raw);
         struct Level {
             int node;
             std::map<QString, int>::const_iterator next;
@@ -164,21 +189,44 @@ public:
             if (!path.isEmpty())
                 path += u'\\';
             path += n.name;
-            if (!n.values.empty() || n.children.empty()) {
-                lines.append(QString());
-                lines.append(u'[' + path + u']');
+            if (!n.values.empty() || !n.unread.isEmpty() || n.children.empty()) {
+                line(QByteArray());
+                line((u'[' + path + u']').toUtf8());
                 for (const auto& [_, v] : n.values) {
                     const QString name =
                         v.name.isEmpty() ? QStringLiteral("@") : quoteEscaped(v.name);
-                    lines.append(name + u'=' + quoteEscaped(v.data));
+                    line((name + u'=' + quoteEscaped(v.data)).toUtf8());
                 }
+                for (const QByteArray& raw : n.unread)
+                    line(raw);
             }
             stack.push_back({child, n.children.begin(), before});
         }
-        return lines;
+        return text;
     }
 
 private:
+    // Takes a value line ("name"="data" or @="data") into the key; false when the line holds
+    // no value.
+    bool readValue(int node, const QString& line) {
+        QString name;
+        qsizetype pos = 0;
+        if (line.startsWith(u'@')) {
+            pos = 1;
+        } else {
+            pos = readQuoted(line, 0, &name);
+            if (pos < 0)
+                return false;
+        }
+        if (pos >= line.size() || line.at(pos) != u'=')
+            return false;
+        QString data;
+        if (readQuoted(line, pos + 1, &data) < 0)
+            return false;
+        at(node).values[fold(name)] = {name, data};
+        return true;
+    }
+
     std::vector<Node> nodes_;
 };
 
@@ -219,8 +267,9 @@ struct Cache {
     bool loaded = false;
     std::optional<FileStamp> stamp; // nothing: the store file was missing
     QByteArray bytes;
-    bool settled = false; // the stamp alone tells a change
-    bool unreadable = false;
+    bool settled = false;            // the stamp alone tells a change
+    bool unreadable = false;         // to be put aside
+    std::optional<QString> unusable; // why it can be neither read nor put aside
     Hive hive;
     QString warning; // to be shown once the store is let go
 };
@@ -277,6 +326,7 @@ void refresh(Cache& c) {
     c.path = path;
     c.loaded = true;
     c.unreadable = false;
+    c.unusable.reset();
     if (!now) {
         c.stamp.reset();
         c.bytes.clear();
@@ -285,11 +335,17 @@ void refresh(Cache& c) {
     }
     struct stat st {};
     QByteArray bytes;
-    const bool read = !readRegularFile(path, MaxTextFileBytes, &bytes, &st);
-    if (read)
+    const std::optional<RtError> error = readRegularFile(path, MaxTextFileBytes, &bytes, &st);
+    if (!error)
         ++g_fileReads;
-    if (!read) {
-        c.unreadable = true;
+    if (error || !isStoreText(bytes)) {
+        // Something that is not a regular file stands there: it is left as it is, and the
+        // registry goes on without a store. A file that could not be read whole, or whose
+        // first line is not the store's, is put aside.
+        if (error && error->number == err::PathFileAccess)
+            c.unusable = unusableText(path, error->description);
+        else
+            c.unreadable = true;
         c.stamp = now;
         c.settled = false;
         c.bytes.clear();
@@ -302,12 +358,13 @@ void refresh(Cache& c) {
     c.settled = settledAt(stamp);
     if (!same) {
         c.bytes = bytes;
-        c.hive = Hive::parse(splitTextLines(QString::fromUtf8(bytes)));
+        c.hive = Hive::parse(bytes);
     }
 }
 
-// A store that is there but cannot be read whole is put aside under another name, with a
-// warning, and a fresh one takes its place, so that the program's keys can be written again.
+// A store that is there but cannot be read whole, or a file that is no store, is put aside
+// under another name, with a warning, and a fresh one takes its place, so that the program's
+// keys can be written again.
 // Runs under the write lock. False when the store could not be put aside (it is then
 // neither read nor written).
 bool setAsideUnreadable(Cache& c) {
@@ -323,7 +380,7 @@ bool setAsideUnreadable(Cache& c) {
                 u'\r' + aside;
     c.hive.clear();
     c.loaded = false;
-    if (writeTextLines(path, c.hive.serialise()))
+    if (replaceFile(path, c.hive.serialise()))
         return false;
     refresh(c);
     return !c.unreadable;
@@ -376,7 +433,7 @@ class Writing {
 public:
     Writing() : held_(cache().mutex) {
         refresh(cache());
-        usable_ = setAsideUnreadable(cache());
+        usable_ = !cache().unusable && setAsideUnreadable(cache());
     }
     Hive& hive() { return cache().hive; }
     bool usable() const { return usable_; }
@@ -384,11 +441,7 @@ public:
     // Writes the changed store; after a failure the store is read again at the next call.
     bool commit() {
         Cache& c = cache();
-        QByteArray data;
-        for (const QString& line : c.hive.serialise()) {
-            data += line.toUtf8();
-            data += "\r\n";
-        }
+        const QByteArray data = c.hive.serialise();
         if (!usable_ || replaceFile(c.path, data)) {
             c.loaded = false;
             return false;
@@ -417,6 +470,11 @@ QString rootName(Root root) {
         return QStringLiteral("HKEY_LOCAL_MACHINE");
     }
     return QStringLiteral("HKEY_CURRENT_USER");
+}
+
+std::optional<QString> storeUnusable() {
+    const Reading r;
+    return cache().unusable;
 }
 
 quint64 storeFileReads() {

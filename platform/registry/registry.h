@@ -3,8 +3,10 @@
 // their parts and compare without regard to letter case, as value names do. The store file
 // is LMV_REGISTRY when set, else $XDG_CONFIG_HOME/lumivue/registry; every change is written
 // through at once (atomically, under a lock), so several processes can share it. A store
-// that cannot be read whole is put aside under another name, with a warning, and a fresh
-// one is made.
+// that cannot be read whole, or a file whose first line is not the store's, is put aside
+// under another name, with a warning, and a fresh one is made. Something that is not a
+// regular file at the store's path (a folder, a FIFO, a device) is left as it is: the
+// registry then holds no key, and no key can be made, until it is gone.
 
 #include <QString>
 #include <QStringList>
@@ -20,6 +22,10 @@ enum class Root : quint32 {
 
 // The store file in use.
 QString storePath();
+
+// While the store cannot be used (something that is not a regular file stands at its path),
+// the message that says so and names it; nothing when it can be used.
+std::optional<QString> storeUnusable();
 
 // An open key. Opening gives nothing when the key does not exist; creating makes it and
 // every key above it.

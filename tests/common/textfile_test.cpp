@@ -119,6 +119,30 @@ TEST(TextFile, FailedWriteKeepsTheOldContent) {
     EXPECT_EQ(test::readFile(kept), QByteArray("old\r\n"));
 }
 
+// A data file whose link leads to a FIFO (or a device) is never replaced through the link:
+// what stands there stays as it is.
+TEST(TextFile, AWriteThroughALinkToSomethingThatIsNoFileLeavesItAsItIs) {
+    const QString dir = test::makeDir(QStringLiteral("write-kinds"));
+    const QString fifo = dir + QStringLiteral("/fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString link = dir + QStringLiteral("/LMV.INI");
+    ASSERT_TRUE(QFile::link(fifo, link));
+    for (const QString& path : {link, fifo}) {
+        const std::optional<RtError> e = writeTextLines(path, {QStringLiteral("x")});
+        ASSERT_TRUE(e.has_value());
+        EXPECT_EQ(e->number, err::PathFileAccess);
+        EXPECT_EQ(e->description, NotRegularFileText());
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(QDir(dir)
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System)
+                  .size(),
+              2);
+}
+
 TEST(TextFile, OversizedFileIsRefused) {
     const QString path = test::makeDir(QStringLiteral("big")) + QStringLiteral("/big.txt");
     test::writeFile(path, QByteArray(2048, 'x'));

@@ -10,12 +10,14 @@
 #include "platform/ui/twips.h"
 #include "tests/fulldisp/fulldispfixture.h"
 #include "tests/imaging/imagefixtures.h"
+#include "tests/imaging/orientedfixtures.h"
 #include "tests/mci/mediafixtures.h"
 #include "tests/support/testenv.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QScreen>
+#include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
 
@@ -186,6 +188,40 @@ TEST_F(FullDispDisplay, ALargePhotoAt100PercentGivesAWindowNoLargerThanTheScreen
     EXPECT_LE(view->frameGeometry().height(), screen.height());
     EXPECT_TRUE(screen.contains(view->frameGeometry()));
     EXPECT_EQ(view->windowTitle(), QStringLiteral("Full Display -large.png-  100%"));
+}
+
+// A photo stored sideways with a tag that turns it: the window takes the picture's shown
+// size, and the picture is upright in it, also after a zoom.
+TEST_F(FullDispDisplay, ATaggedPhotoIsShownUprightInAWindowOfItsShownSize) {
+    const Quarters upright{Qt::green, Qt::red, Qt::yellow, Qt::blue};
+    writeTaggedJpeg(path(QStringLiteral("phone.jpg")), quarteredPicture(400, 200), 6);
+    host.entries = {QStringLiteral("phone.jpg")};
+    for (const bool zoomedOut : {false, true}) {
+        SCOPED_TRACE(zoomedOut ? "at 90 %" : "at 100 %");
+        open(1);
+        if (zoomedOut) {
+            QTest::mouseClick(view->LEAD1->viewport(), Qt::RightButton);
+            click(QStringLiteral("btnNext")); // shown again at 90 %, decoded smaller
+        }
+        const double zoom = zoomedOut ? 1 / 1.1 : 1;
+        EXPECT_EQ(view->LEAD1->bitmapWidth(), 200 * ui::twipsPerPixelX());
+        EXPECT_EQ(view->LEAD1->bitmapHeight(), 400 * ui::twipsPerPixelY());
+        if (!zoomedOut) {
+            EXPECT_EQ(clientSize(),
+                      QSize(px(200 * ui::twipsPerPixelX() + 90) - frameOf(view).width(),
+                            400 + toolbarPixels()));
+        }
+        const QRectF at = view->LEAD1->destinationRect();
+        const QRect picture(int(at.x() / ui::twipsPerPixelX()), int(at.y() / ui::twipsPerPixelY()),
+                            int(at.width() / ui::twipsPerPixelX()),
+                            int(at.height() / ui::twipsPerPixelY()));
+        EXPECT_NEAR(picture.width(), 200 * zoom, 1);
+        EXPECT_NEAR(picture.height(), 400 * zoom, 1);
+        const QImage shot = view->LEAD1->viewport()->grab().toImage().copy(picture);
+        EXPECT_TRUE(nearQuarters(quartersOf(shot), upright));
+        view->Unload();
+        flushDeletes();
+    }
 }
 
 TEST_F(FullDispDisplay, SearchResultsAreShownByTheirFullPaths) {

@@ -7,8 +7,13 @@
 #include "tests/support/testenv.h"
 
 #include "tests/support/errorof.h"
+#include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
+#include <functional>
+#include <map>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +34,20 @@ QString foldraLibrary() {
 QString value(const QString& key, const QString& name = QString()) {
     const auto k = reg::Key::open(reg::Root::ClassesRoot, key);
     return k ? k->queryString(name).value_or(QStringLiteral("<none>")) : QStringLiteral("<no key>");
+}
+
+// The lines of a store by the key line they stand under.
+std::map<QByteArray, std::set<QByteArray>> sections(const QByteArray& store) {
+    std::map<QByteArray, std::set<QByteArray>> out;
+    QByteArray key;
+    for (const QByteArray& line : store.split('\n')) {
+        const QByteArray text = line.trimmed();
+        if (text.startsWith('['))
+            key = text;
+        else if (!text.isEmpty())
+            out[key].insert(text);
+    }
+    return out;
 }
 
 int regsvr(const QStringList& args, QString* out = nullptr) {
@@ -55,6 +74,38 @@ TEST(Creation, AnUnregisteredClassIsError429) {
                   QStringLiteral("ActiveX コンポーネントはオブジェクトを作成できません。"));
     }
     EXPECT_EQ(host.object(), nullptr);
+}
+
+TEST(Creation, AStoreThatCannotBeUsedIsNamedWhenAClassCannotBeCreated) {
+    const QString store = reg::storePath();
+    QFile::remove(store);
+    ASSERT_TRUE(QDir().mkpath(store));
+    const auto cleanUp = qScopeGuard([&] { QDir(store).removeRecursively(); });
+    const QString text = QStringLiteral("レジストリのファイルを使えません。\r") + store +
+                         QStringLiteral("\rファイルではなくフォルダーです。");
+    const std::function<void()> creations[] = {
+        [] { createObject(kFoldra); },
+        [] { createObject(QStringLiteral("Foldra.FoldraBase")); },
+    };
+    for (const auto& create : creations) {
+        try {
+            create();
+            ADD_FAILURE();
+        } catch (const RtError& e) {
+            EXPECT_EQ(e.number, err::CannotCreate);
+            EXPECT_EQ(e.description, text);
+        }
+    }
+    QString message;
+    EXPECT_TRUE(failed(registerServer(foldraLibrary(), false, &message)));
+    EXPECT_EQ(message, text);
+    QString out;
+    EXPECT_EQ(regsvr({foldraLibrary()}, &out), 5);
+    EXPECT_TRUE(out.contains(QString(text).replace(u'\r', u'\n'))) << out.toStdString();
+    EXPECT_TRUE(repairRegistrations(test::binDir(), {QStringLiteral("Foldra")}).isEmpty());
+    // The folder is left as it was.
+    EXPECT_TRUE(QFileInfo(store).isDir());
+    EXPECT_TRUE(QDir(store).isEmpty());
 }
 
 TEST(Creation, AClassRegisteredToAMissingOrForeignFileIs339) {
@@ -137,6 +188,33 @@ TEST(Registration, StartUpRepairRegistersMissingAndGoneClassesOnly) {
     EXPECT_EQ(repairRegistrations(test::binDir(), {QStringLiteral("Foldra")}),
               QStringList{QStringLiteral("Foldra")});
     EXPECT_EQ(registeredServer(kFoldra), foldraLibrary());
+}
+
+TEST(Registration, StartUpRepairMendsEveryKeyOfAStoreCutShort) {
+    ASSERT_EQ(registerServer(foldraLibrary(), false, nullptr), hr::Ok);
+    const QByteArray whole = test::readFile(reg::storePath());
+    for (const double part : {0.1, 0.3, 0.5, 0.7, 0.9}) {
+        SCOPED_TRACE(part);
+        test::writeFile(reg::storePath(), whole.left(qsizetype(double(whole.size()) * part)));
+        EXPECT_EQ(repairRegistrations(test::binDir(), {QStringLiteral("Foldra")}),
+                  QStringList{QStringLiteral("Foldra")});
+        // Every value of a whole registration is there again, under its key.
+        const auto repaired = sections(test::readFile(reg::storePath()));
+        for (const auto& [key, lines] : sections(whole)) {
+            ASSERT_TRUE(repaired.count(key)) << key.toStdString();
+            for (const QByteArray& line : lines)
+                EXPECT_TRUE(repaired.at(key).count(line))
+                    << key.toStdString() << line.toStdString();
+        }
+        {
+            Ptr<IUnknown> o = createObject(QStringLiteral("Foldra.FoldraBase"));
+            ASSERT_TRUE(query<IControl>(o));
+            query<IControl>(o)->close();
+        }
+        EXPECT_EQ(clsidFromProgId(QStringLiteral("Foldra.全般")), kPage);
+        // Nothing is left for the next start to do.
+        EXPECT_TRUE(repairRegistrations(test::binDir(), {QStringLiteral("Foldra")}).isEmpty());
+    }
 }
 
 TEST(RegsvrTool, RegistersUnregistersAndRefusesWhatIsNotALibrary) {

@@ -1,3 +1,4 @@
+#include "common/regularfile.h"
 #include "common/rterror.h"
 #include "lmv/services/htmlfile.h"
 #include "lmv/services/inidata.h"
@@ -84,7 +85,9 @@ TEST_F(HtmlPage, RetryRepeatsTheFailedStepAndAbortLeaves) {
     // Abort leaves at the first step; Ignore goes on to the second, which fails too.
     for (const int answer : {int(ui::vbAbort), int(ui::vbIgnore)}) {
         auto boxes = std::make_unique<BoxHook>([&](const QString& prompt) {
-            EXPECT_EQ(prompt, errorText(err::PathFileAccess));
+            // the old page cannot be removed; the new one cannot be written over a folder
+            EXPECT_TRUE(prompt == errorText(err::PathFileAccess) || prompt == FolderInPlaceText())
+                << prompt.toStdString();
             return answer;
         });
         BoxHook* shown = boxes.get();

@@ -9,9 +9,11 @@
 #include "lmv/windows/graphictarget.h"
 #include "lmv/windows/steparrows.h"
 #include "platform/imaging/imageerror.h"
+#include "platform/imaging/imagefile.h"
 #include "platform/imaging/imageview.h"
 #include "platform/ui/busy.h"
 #include "platform/ui/twips.h"
+#include "tests/imaging/orientedfixtures.h"
 #include "tests/support/testenv.h"
 #include "tests/windows/filedrops.h"
 
@@ -21,6 +23,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,6 +71,20 @@ void writePicture(const QString& path, const char* format, QSize size = QSize(40
     QImageWriter writer(path, format);
     ASSERT_TRUE(writer.write(markedPicture(size))) << path.toStdString();
 }
+
+// Qt's readers refuse pictures larger than this many megabytes while it lives.
+class AllocationLimit {
+public:
+    explicit AllocationLimit(int mib) : before_(QImageReader::allocationLimit()) {
+        QImageReader::setAllocationLimit(mib);
+    }
+    ~AllocationLimit() { QImageReader::setAllocationLimit(before_); }
+    AllocationLimit(const AllocationLimit&) = delete;
+    AllocationLimit& operator=(const AllocationLimit&) = delete;
+
+private:
+    const int before_;
+};
 
 class Conversion : public ::testing::Test {
 protected:
@@ -484,4 +501,96 @@ TEST_F(Conversion, EnterPressesTheFocusedButton) {
         QTest::keyClick(button, c.key);
         EXPECT_TRUE(c.pressed()) << button->objectName().toStdString();
     }
+}
+
+// A photo stored sideways with a tag that turns it is converted as it is shown: the output
+// holds the upright picture (turned further only by the tool's own rotation) and no tag that
+// would turn it again, and the preview and the output size follow the picture as shown.
+TEST_F(Conversion, ATaggedPhotoIsWrittenUpright) {
+    const QColor R = Qt::red, B = Qt::blue, G = Qt::green, Y = Qt::yellow;
+    // Stored 640 x 320, red and blue above green and yellow.
+    const QImage stored = test::quarteredPicture(640, 320);
+    const struct {
+        const char* name;
+        int tag;
+        bool tiff;
+        const char* outFormat;
+        int rotateMode;
+        int size;
+        QSize shown;  // the preview of the source
+        QSize output; // and its output
+        test::Quarters quarters;
+    } cases[] = {
+        {"tag6.jpg", 6, false, "JPEG", 0, 100, {320, 640}, {320, 640}, {G, R, Y, B}},
+        {"tag6.jpeg", 6, false, "TIFF", 0, 50, {320, 640}, {160, 320}, {G, R, Y, B}},
+        {"tag8.tif", 8, true, "BMP", 0, 100, {320, 640}, {320, 640}, {B, Y, R, G}},
+        {"tag5.jpg", 5, false, "JPEG", 0, 100, {320, 640}, {320, 640}, {R, G, B, Y}},
+        {"tag3.tif", 3, true, "TIFF", 0, 100, {640, 320}, {640, 320}, {Y, G, B, R}},
+        // Upright first, then a quarter clockwise by the tool.
+        {"tag6turned.jpg", 6, false, "BMP", 2, 100, {320, 640}, {640, 320}, {Y, G, B, R}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QLatin1String(c.name);
+        if (c.tiff)
+            test::writeTaggedTiff(src + name, stored, c.tag);
+        else
+            test::writeTaggedJpeg(src + name, stored, c.tag);
+        list.entries = {{name}};
+        list.selected = 0;
+        target = GraphicTarget::Selected;
+        IniData().OutFormat = QLatin1String(c.outFormat);
+        IniData().RotateMode = static_cast<qint16>(c.rotateMode);
+        IniData().GraphicSize = c.size;
+        open();
+        EXPECT_EQ(tool->LEAD1->buffer().size(), c.shown);
+        tool->cmdFormatChange->click();
+        const QString output = tool->outFileName(name);
+        QImageReader reader(output);
+        EXPECT_EQ(reader.transformation(), QImageIOHandler::TransformationNone);
+        const imaging::DecodedImage result = imaging::decodeImageFile(output);
+        ASSERT_EQ(result.pixels.size(), c.output);
+        EXPECT_TRUE(test::nearQuarters(test::quartersOf(result.pixels), c.quarters));
+        EXPECT_EQ(tool->LEAD1->buffer().size(), c.output);
+        EXPECT_TRUE(test::boxes().shown().empty());
+    }
+}
+
+// Opening the tool on a picture too large to preview says only that the preview cannot be
+// shown; converting it at a size that can be held goes on as for any picture.
+TEST_F(Conversion, APictureTooLargeToPreviewIsConvertedAllTheSame) {
+    const AllocationLimit limit(1); // a 1000 x 1000 picture needs about 4 MB
+    writePicture(src + QStringLiteral("huge.jpg"), "jpeg", QSize(1000, 1000));
+    list.entries = {{QStringLiteral("huge.jpg")}};
+    list.selected = 0;
+    target = GraphicTarget::Selected;
+    IniData().OutFormat = QStringLiteral("BMP");
+    IniData().GraphicSize = 100;
+    open();
+    tool->show();
+    EXPECT_TRUE(test::boxes().shown().empty());
+    EXPECT_TRUE(tool->lblPreviewNote->isVisible());
+    EXPECT_EQ(tool->lblPreviewNote->text(),
+              QStringLiteral("画像が大きすぎてプレビューを表示できません。"));
+    EXPECT_FALSE(tool->LEAD1->isVisible());
+    EXPECT_TRUE(tool->cmdFormatChange->isEnabled());
+    EXPECT_EQ(tool->statusText(),
+              QStringLiteral("変換パラメータを設定後、出力実行ボタンをクリック"));
+
+    // At 100 % the conversion itself cannot hold the picture: that is its failure, as ever.
+    tool->cmdFormatChange->click();
+    ASSERT_EQ(test::boxes().shown().size(), 1u);
+    EXPECT_EQ(test::boxes().shown()[0].prompt, imaging::imageTooLarge().description);
+    EXPECT_EQ(test::boxes().shown()[0].style, ui::vbAbortRetryIgnore | ui::vbExclamation);
+    EXPECT_TRUE(outputs().isEmpty());
+
+    test::boxes().clear();
+    type(tool->txtSize, QStringLiteral("50"));
+    tool->cmdFormatChange->click();
+    EXPECT_TRUE(test::boxes().shown().empty());
+    EXPECT_EQ(QImage(out + QStringLiteral("huge.BMP")).size(), QSize(500, 500));
+    // The preview shows the result, which it can hold.
+    EXPECT_FALSE(tool->lblPreviewNote->isVisible());
+    EXPECT_TRUE(tool->LEAD1->isVisible());
+    EXPECT_EQ(tool->LEAD1->buffer().size(), QSize(500, 500));
 }

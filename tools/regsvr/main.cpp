@@ -47,6 +47,8 @@ int main(int argc, char* argv[]) {
     const char* entry = unregister ? "DllUnregisterServer" : "DllRegisterServer";
     const lmv::olex::HResult h = unregister ? lib->unregisterServer() : lib->registerServer();
     if (lmv::olex::failed(h)) {
+        if (const auto why = lmv::reg::storeUnusable())
+            print(stderr, QString(*why).replace(u'\r', u'\n'));
         print(stderr, QStringLiteral("%1 の %2 は失敗しました (0x%3)。")
                           .arg(path, QLatin1String(entry))
                           .arg(static_cast<quint32>(h), 8, 16, QLatin1Char('0')));
