@@ -219,6 +219,11 @@ TEST_F(Wallpaper, ABitmapThatIsNotWrittenEndsEitherCommand) {
                   errorText(err::DiskFull) + u'\r' + bitmap +
                       QStringLiteral("\rこのファイルは保存されず、前の内容のまま残っています。"));
         EXPECT_EQ(test::readFile(bitmap), old); // the old one stays, and nothing points at it
+        const QFileInfo written(bitmap);
+        EXPECT_EQ(QDir(written.absolutePath())
+                      .entryList({QLatin1Char('*') + written.fileName() + QLatin1Char('*')},
+                                 QDir::Files | QDir::Hidden),
+                  QStringList{written.fileName()}); // no temporary file beside it
         EXPECT_FALSE(registryValue(kDesktopKey, QStringLiteral("TileWallpaper")));
         EXPECT_FALSE(registryValue(kToolbarKey, QStringLiteral("BackBitmap")));
         EXPECT_FALSE(desk.storedValue(QStringLiteral("picture-uri")));
