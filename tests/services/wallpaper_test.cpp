@@ -1,3 +1,4 @@
+#include "common/regularfile.h"
 #include "common/rterror.h"
 #include "lmv/services/regeditlib.h"
 #include "lmv/services/wallpaper.h"
@@ -235,7 +236,7 @@ TEST_F(Wallpaper, ABitmapThatIsNotWrittenEndsEitherCommand) {
     test::boxes().answer(ui::vbAbort);
     WallPaperChange(source, settings);
     ASSERT_EQ(shown().size(), 1u);
-    EXPECT_EQ(shown()[0].prompt, errorText(err::PathFileAccess) + u'\r' + WallPaperBitmapPath() +
+    EXPECT_EQ(shown()[0].prompt, FolderInPlaceText() + u'\r' + WallPaperBitmapPath() +
                                      QStringLiteral("\rこのファイルは保存されませんでした。"));
     EXPECT_FALSE(desk.storedValue(QStringLiteral("picture-uri")));
 }
