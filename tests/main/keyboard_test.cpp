@@ -1,7 +1,8 @@
 // The keyboard in the running program: after a box or dialog closes, the window that opened
-// it is the active window again with the focus on the control that had it. The program as it
-// starts, with the toolkit's own boxes and dialogs, typed on as the user types: each key goes to
-// the control that has the focus, and a window that is not active gets none.
+// it is the active window again with the focus on the control that had it, and the rename
+// dialog's name box takes the keys again after its warning. The program as it starts, with
+// the toolkit's own boxes and dialogs, typed on as the user types: each key goes to the
+// control that has the focus, and a window that is not active gets none.
 #include "lmv/core/browsesession.h"
 #include "lmv/main/filelistpane.h"
 #include "lmv/main/frmMain.h"
@@ -210,4 +211,28 @@ TEST_F(Keyboard, AfterAnErrorBoxTheWindowThatOpenedTheDialogHasTheKeyboardAgain)
         EXPECT_EQ(typist.found[1], QStringLiteral("QMessageBox / QPushButton")); // the box's OK
     }
     EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("a.txt")));
+}
+
+TEST_F(Keyboard, TheRenameDialogsNameBoxTakesTheKeysAgainAfterItsWarning) {
+    start();
+    Typist typist({
+        {QStringLiteral("frmRename"), typeAndOk(QStringLiteral("x/y.txt"))},
+        {QStringLiteral("box"), enter},
+        // The name is typed over at once, without going back to the box first.
+        {QStringLiteral("frmRename"),
+         [](QWidget* focus) {
+             const auto* name = qobject_cast<QLineEdit*>(focus);
+             EXPECT_TRUE(name && name->selectedText() == u"x/y.txt");
+             QTest::keyClicks(focus, QStringLiteral("c.txt"));
+             QTest::keyClick(focus, Qt::Key_Return);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+         }},
+    });
+    EXPECT_EQ(run(Cmd::FileRename, typist), listAt);
+    EXPECT_EQ(typist.boxTexts,
+              QStringList{QStringLiteral("「x/y.txt」はファイル名に使えません。")});
+    ASSERT_EQ(typist.found.size(), 3);
+    EXPECT_EQ(typist.found[2], QStringLiteral("frmRename / txtFileName"));
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("c.txt")));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("a.txt")));
 }
