@@ -1,24 +1,30 @@
 // The keyboard in the running program: after a box or dialog closes, the window that opened
-// it is the active window again with the focus on the control that had it, and the rename
-// dialog's name box takes the keys again after its warning. The program as it starts, with
+// it is the active window again with the focus on the control that had it, the rename
+// dialog's name box takes the keys again after its warning, and every stop of the main
+// window's Tab order shows that it has the keys and uses them. The program as it starts, with
 // the toolkit's own boxes and dialogs, typed on as the user types: each key goes to the
 // control that has the focus, and a window that is not active gets none.
 #include "lmv/core/browsesession.h"
 #include "lmv/main/filelistpane.h"
+#include "lmv/main/fileviewpane.h"
 #include "lmv/main/frmMain.h"
 #include "lmv/main/program.h"
 #include "lmv/main/windowlinks.h"
 #include "lmv/widgets/filelistview.h"
+#include "lmv/widgets/tabstrip.h"
 #include "tests/support/testenv.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTabBar>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QTreeView>
 #include <functional>
@@ -148,15 +154,19 @@ protected:
         ASSERT_TRUE(Main(QString()));
         MainForm->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
-        clickFirst();
+        click(QStringLiteral("a.txt"));
     }
-    // Clicks a.txt, the first entry, which leaves the focus in the list.
-    void clickFirst() {
-        FileListView& list = *MainForm->fileList()->lvwFileName;
-        QTreeView* view = list.reportView();
-        const QModelIndex first = view->model()->index(0, 0);
-        ASSERT_EQ(first.data().toString(), QStringLiteral("a.txt"));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(first).center());
+    // Clicks the entry, which previews it and leaves the focus in the list.
+    void click(const QString& name) {
+        QTreeView* view = MainForm->fileList()->lvwFileName->reportView();
+        const QModelIndexList found = view->model()->match(
+            view->model()->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        // Nothing selected first: a click on the selected entry would start editing its name.
+        MainForm->fileList()->lvwFileName->setSelectedPosition(0);
+        view->scrollTo(found[0]);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(found[0]).center());
         QCoreApplication::processEvents();
         ASSERT_EQ(QApplication::focusWidget(), view);
         listAt = keyboardAt();
@@ -201,7 +211,7 @@ TEST_F(Keyboard, AfterAnErrorBoxTheWindowThatOpenedTheDialogHasTheKeyboardAgain)
         }
         const QString dialog =
             c.command == Cmd::FileRename ? QStringLiteral("frmRename") : QStringLiteral("frmMkDir");
-        clickFirst();
+        click(QStringLiteral("a.txt"));
         Typist typist({{dialog, typeAndOk(c.typed)}, {QStringLiteral("box"), enter}});
         EXPECT_EQ(run(c.command, typist), listAt);
         ASSERT_EQ(typist.boxTexts.size(), 1);
@@ -235,4 +245,105 @@ TEST_F(Keyboard, TheRenameDialogsNameBoxTakesTheKeysAgainAfterItsWarning) {
     EXPECT_EQ(typist.found[2], QStringLiteral("frmRename / txtFileName"));
     EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("c.txt")));
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("a.txt")));
+}
+
+namespace {
+
+// A control by its name, or its class after the name of the nearest named control it is in.
+QString controlName(const QWidget* w) {
+    if (!w->objectName().isEmpty())
+        return w->objectName();
+    const QWidget* named = w->parentWidget();
+    while (named && named->objectName().isEmpty())
+        named = named->parentWidget();
+    return (named ? named->objectName() + u'/' : QString()) +
+           QString::fromLatin1(w->metaObject()->className());
+}
+
+// The stops of the main window's Tab order from the control with the focus round to it
+// again, each by its name, with " (no mark)" when its picture is the same with the focus as
+// without it.
+QStringList tabStops() {
+    QWidget* start = QApplication::focusWidget();
+    QStringList stops;
+    QTest::keyClick(start, Qt::Key_Tab);
+    for (QWidget* at = QApplication::focusWidget(); at && stops.size() < 40;) {
+        const QImage focused = at->grab().toImage();
+        QTest::keyClick(at, Qt::Key_Tab);
+        QWidget* next = QApplication::focusWidget();
+        const bool marked = at->grab().toImage() != focused;
+        stops << controlName(at) + (marked ? QString() : QStringLiteral(" (no mark)"));
+        if (at == start)
+            break;
+        at = next;
+    }
+    return stops;
+}
+
+// The stops inside the preview panels.
+QStringList inPreview(const QStringList& stops) {
+    QStringList inside;
+    for (const QString& s : stops)
+        if (s.startsWith(u"leadData") || s.startsWith(u"rtfData") || s.startsWith(u"webData"))
+            inside << s;
+    return inside;
+}
+
+} // namespace
+
+TEST_F(Keyboard, EveryStopOfTheTabOrderShowsThatItHasTheKeys) {
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    ASSERT_TRUE(picture.save(folder + QStringLiteral("p.jpg"), "JPG"));
+    test::writeFile(folder + QStringLiteral("t.txt"), "first line\nsecond line\n");
+    test::writeFile(folder + QStringLiteral("h.htm"), "<p>page <a href=\"x.htm\">link</a></p>");
+    const struct {
+        const char* shown;
+        bool grid;                // the Multi View tab
+        QStringList previewStops; // in the single view
+    } cases[] = {
+        {"p.jpg", false, {}}, // a picture takes no key
+        {"t.txt", false, {"rtfData(1)"}},
+        {"h.htm", false, {"webData", "webData"}}, // the page, then its link
+        {"t.txt", true, {}}, // the page of cells from t.txt on: what they show varies
+    };
+    start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        click(QString::fromUtf8(c.shown));
+        QWidget* from = QApplication::focusWidget();
+        if (c.grid) {
+            MainForm->fileView()->tabViewType->setSelectedIndex(2);
+            QCoreApplication::processEvents();
+            from = MainForm->fileView()->tabViewType->bar();
+            from->setFocus(Qt::TabFocusReason);
+        }
+        const QStringList stops = tabStops();
+        EXPECT_EQ(stops.filter(QStringLiteral("(no mark)")), QStringList())
+            << stops.join(u' ').toStdString();
+        EXPECT_FALSE(stops.contains(QStringLiteral("leadData"))); // no picture is a stop
+        if (!c.grid) {
+            EXPECT_EQ(inPreview(stops), c.previewStops) << stops.join(u' ').toStdString();
+        }
+        ASSERT_FALSE(stops.isEmpty());
+        EXPECT_EQ(stops.back(), controlName(from)); // round again, nowhere caught
+        if (c.grid) {
+            MainForm->fileView()->tabViewType->setSelectedIndex(1);
+            QCoreApplication::processEvents();
+        }
+    }
+}
+
+TEST_F(Keyboard, TheTextShownReachedWithTabTakesTheArrowKeys) {
+    test::writeFile(folder + QStringLiteral("t.txt"), "first line\nsecond line\n");
+    start();
+    click(QStringLiteral("t.txt"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto* text = qobject_cast<QTextEdit*>(QApplication::focusWidget());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->textCursor().position(), 0);
+    QTest::keyClick(text, Qt::Key_Down);
+    EXPECT_EQ(text->textCursor().blockNumber(), 1);
+    QTest::keyClick(text, Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_EQ(text->textCursor().selectedText(), QStringLiteral("second line"));
 }
