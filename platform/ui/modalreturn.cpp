@@ -55,11 +55,15 @@ private:
             return;
         const Opened opened = *it;
         opened_.erase(it);
+        // A modal window still in front (the box came over the opener while a dialog was
+        // open) has the keyboard next.
+        if (QWidget* front = QApplication::activeModalWidget();
+            front && front != modal && front != opened.opener) {
+            front->activateWindow();
+            return;
+        }
         QWidget* opener = opened.opener;
         if (!opener || !opener->isVisible() || opener->isMinimized())
-            return;
-        // A modal window still in front of the opener keeps the keyboard.
-        if (QWidget* front = QApplication::activeModalWidget(); front && front != opener)
             return;
         if (QWidget* focus = opened.focus;
             focus && focus->window() == opener && focus->isVisible() && focus->isEnabled())

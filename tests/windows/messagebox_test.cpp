@@ -124,26 +124,34 @@ void enterOnNextBox(QWidget** owner = nullptr) {
     });
 }
 
-// A dialog over the opener shows a box given no window, and closes once the box is closed.
-// focusLost: no window of the program is active when the box comes (the window manager left
-// the focus nowhere), and the box still goes over the dialog.
-void boxInDialogThenClose(Opener& o, bool focusLost) {
+// Where a box shown while a dialog is open over the opener is given to go.
+enum class BoxOver {
+    Nothing,          // no window given
+    NothingWhileLost, // no window given, and no window of the program is active (the window
+                      // manager left the focus nowhere)
+    TheWindowUnder,   // the opener under the dialog
+};
+
+// A dialog over the opener shows a box, and closes once the box is closed. The dialog has
+// the keyboard in between.
+void boxInDialogThenClose(Opener& o, BoxOver over) {
     QDialog dialog(&o.window);
     auto* name = new QLineEdit(&dialog);
     name->setFocus();
     QWidget* owner = nullptr;
     QTimer::singleShot(0, [&] {
         EXPECT_TRUE(becomesActive(&dialog));
-        if (focusLost)
+        if (over == BoxOver::NothingWhileLost)
             QApplication::setActiveWindow(nullptr);
         enterOnNextBox(&owner);
-        ui::WarningBox(QStringLiteral("書き込めません"));
+        ui::WarningBox(QStringLiteral("書き込めません"),
+                       over == BoxOver::TheWindowUnder ? &o.window : nullptr);
         QCoreApplication::processEvents();
         EXPECT_EQ(QApplication::focusWidget(), name); // the dialog has the keyboard again
         dialog.accept();
     });
     dialog.exec();
-    EXPECT_EQ(owner, &dialog);
+    EXPECT_EQ(owner, over == BoxOver::TheWindowUnder ? &o.window : &dialog);
 }
 
 } // namespace
@@ -171,9 +179,11 @@ TEST(ModalReturn, TheWindowUnderAClosedBoxOrDialogIsActiveAgainWithTheSameFocus)
              EXPECT_EQ(owner, &o.window);
          }},
         {"a dialog that closes right after its box, as a dialog's OK with an error does",
-         [](Opener& o) { boxInDialogThenClose(o, false); }},
+         [](Opener& o) { boxInDialogThenClose(o, BoxOver::Nothing); }},
         {"a box given no window while no window is active goes over the dialog in front",
-         [](Opener& o) { boxInDialogThenClose(o, true); }},
+         [](Opener& o) { boxInDialogThenClose(o, BoxOver::NothingWhileLost); }},
+        {"a box over the window under a dialog gives the keyboard back to the dialog",
+         [](Opener& o) { boxInDialogThenClose(o, BoxOver::TheWindowUnder); }},
         {"a progress window shown and hidden by the operation",
          [](Opener& o) {
              QDialog progress(&o.window);
