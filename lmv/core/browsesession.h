@@ -6,6 +6,7 @@
 //
 // The program has one owner; each test starts with a fresh one.
 
+#include "common/datafile.h"
 #include "lmv/core/browsehistory.h"
 #include "lmv/core/cachetable.h"
 #include "lmv/core/filelistmodel.h"
@@ -43,6 +44,8 @@ public:
     IniFileMemo IniFile;
     // The catalog index; rows 0 to IniData.CacheMaxIndex are in use.
     std::vector<CacheEntry> CacheTable;
+    // What LMV.CTB held at its last reading that its writer must know.
+    DataFileMemo CacheTableFile;
     // The folders left (Back) and stepped back over (Next).
     BrowseHistory History;
 

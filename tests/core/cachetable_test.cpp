@@ -2,6 +2,7 @@
 #include "common/textfile.h"
 #include "lmv/core/browsesession.h"
 #include "lmv/core/cachetable.h"
+#include "tests/support/ramdisk.h"
 #include "tests/support/testroot.h"
 
 #include <QDir>
@@ -44,7 +45,7 @@ TEST_F(CatalogIndex, LoadAndSaveTable) {
         QStringList folders; // SourceDir of entries 0 to CacheMaxIndex
         qint16 prefixAfter;
         QStringList saved; // the lines written back
-        bool overflow;     // told: a flag too large ends the reading
+        int badLine;       // the first line the warning names; 0 for none
     } cases[] = {
         {"live entries",
          "/a/,0001, 0 \r\n/b/,0002, 0 \r\n",
@@ -52,51 +53,52 @@ TEST_F(CatalogIndex, LoadAndSaveTable) {
          {"/a/", "/b/"},
          2,
          {"/a/,0001, 0 ", "/b/,0002, 0 "},
-         false},
+         0},
         {"dropped entry is read but not written",
          "/a/,0001, 1 \r\n/b/,0002, 0 \r\n",
          0,
          {"/a/", "/b/"},
          2,
          {"/b/,0002, 0 "},
-         false},
-        {"five-digit prefix", "/a/,12345, 0 \r\n", 0, {"/a/"}, 12345, {"/a/,12345, 0 "}, false},
+         0},
+        {"five-digit prefix", "/a/,12345, 0 \r\n", 0, {"/a/"}, 12345, {"/a/,12345, 0 "}, 0},
         {"commas in the folder",
          "/x,y,z/,0007, 0 \r\n/w/,0008, 0 ",
          0,
          {"/x,y,z/", "/w/"},
          8,
          {"/x,y,z/,0007, 0 ", "/w/,0008, 0 "},
-         false},
+         0},
         {"lines ended by LF alone, last without an end",
          "/a/,0004, 0 \n/b/,0003, 0 ",
          0,
          {"/a/", "/b/"},
          4,
          {"/a/,0004, 0 ", "/b/,0003, 0 "},
-         false},
-        {"empty file", "", 5, {}, 5, {}, false},
-        {"line without prefix and flag is passed over",
+         0},
+        {"empty file", "", 5, {}, 5, {}, 0},
+        {"line without prefix and flag is passed over and named",
          "/a/\r\n/b/,0003, 0 \r\n",
          0,
          {"/b/"},
          3,
          {"/b/,0003, 0 "},
-         false},
-        {"a higher CachePrefix stays",
-         "/a/,0003, 0 \r\n",
-         50,
-         {"/a/"},
-         50,
-         {"/a/,0003, 0 "},
-         false},
-        {"bad flag ends the reading",
-         "/a/,0001, 0 \r\n/b/,0002, 99999 \r\n/c/,0003, 0 \r\n",
+         1},
+        {"empty lines are passed over silently",
+         "\r\n/a/,0001, 0 \r\n\r\n",
          0,
          {"/a/"},
          1,
          {"/a/,0001, 0 "},
-         true},
+         0},
+        {"a higher CachePrefix stays", "/a/,0003, 0 \r\n", 50, {"/a/"}, 50, {"/a/,0003, 0 "}, 0},
+        {"a bad flag costs only its own line",
+         "/a/,0001, 0 \r\n/b/,0002, 99999 \r\n/c/,0003, 0 \r\n/d/,0004, 0 \r\n",
+         0,
+         {"/a/", "/c/", "/d/"},
+         4,
+         {"/a/,0001, 0 ", "/c/,0003, 0 ", "/d/,0004, 0 "},
+         2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,8 +109,12 @@ TEST_F(CatalogIndex, LoadAndSaveTable) {
         EXPECT_EQ(loadedFolders(), c.folders);
         EXPECT_EQ(IniData().CacheMaxIndex, c.folders.size() - 1);
         EXPECT_EQ(IniData().CachePrefix, c.prefixAfter);
-        EXPECT_EQ(warning,
-                  c.overflow ? std::optional(RtError(err::Overflow).description) : std::nullopt);
+        EXPECT_EQ(warning.has_value(), c.badLine != 0);
+        if (warning) {
+            EXPECT_TRUE(warning->startsWith(QStringLiteral("LMV.CTB の %1 行目").arg(c.badLine)))
+                << warning->toStdString();
+            EXPECT_TRUE(warning->contains(ctbPath()));
+        }
         ASSERT_TRUE(CacheTableSave());
         EXPECT_EQ(readTextLines(ctbPath()).lines, c.saved);
         EXPECT_EQ(test::readFile(ctbPath()).count("\r\n"), c.saved.size());
@@ -264,12 +270,36 @@ TEST_F(CatalogIndex, MakeCacheDirCreatesEveryLevelOrSwitchesTheCatalogOff) {
     EXPECT_TRUE(QDir(IniData().CachePath).exists());
     EXPECT_TRUE(IniData().CacheMode);
     EXPECT_EQ(MakeCacheDir(), std::nullopt); // all there: no error
+}
 
-    // One warning for the first level that cannot be made, not one per level.
+// The box names the catalog folder and the level of it that is at fault, once.
+TEST_F(CatalogIndex, ACatalogFolderThatCannotBeMadeIsNamedWithWhatIsWrong) {
+    const QString base = test::makeDir(QStringLiteral("makedir-bad"));
     test::writeFile(base + QStringLiteral("/file"), "x");
-    IniData().CachePath = base + QStringLiteral("/file/sub/Cache/");
-    EXPECT_EQ(MakeCacheDir(), RtError(err::PathNotFound).description);
-    EXPECT_FALSE(IniData().CacheMode);
+    test::RamDisk disk(QStringLiteral("makedir-readonly"), 64 * 1024);
+    ASSERT_TRUE(disk.mounted());
+    ASSERT_TRUE(disk.setReadOnly(true));
+    const struct {
+        QString cachePath;
+        QString cause;
+    } cases[] = {
+        {base + QStringLiteral("/file/sub/Cache/"),
+         base + QStringLiteral("/file はフォルダーではありません。")},
+        {base + QStringLiteral("/file/"),
+         base + QStringLiteral("/file はフォルダーではありません。")},
+        {disk.path() + QStringLiteral("/Cache/"),
+         disk.path() + QStringLiteral(" は読み取り専用のディスクにあります。")},
+        {QStringLiteral("Cache/"), QStringLiteral("/ で始まるフルパスではありません。")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cachePath.toStdString());
+        IniData().CacheMode = true;
+        IniData().CachePath = c.cachePath;
+        EXPECT_EQ(MakeCacheDir(), QStringLiteral("カタログフォルダーを作成できません。\r") +
+                                      c.cachePath + u'\r' + c.cause +
+                                      QStringLiteral("\rカタログを使わずに表示します。"));
+        EXPECT_FALSE(IniData().CacheMode);
+    }
 }
 
 TEST_F(CatalogIndex, AFolderHoldingALineEndGetsNoEntry) {
