@@ -9,9 +9,11 @@
 #include "common/datafile.h"
 #include "lmv/core/browsehistory.h"
 #include "lmv/core/cachetable.h"
+#include "lmv/core/catalogstamps.h"
 #include "lmv/core/filelistmodel.h"
 #include "lmv/services/inidata.h"
 
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <vector>
@@ -46,6 +48,8 @@ public:
     std::vector<CacheEntry> CacheTable;
     // What LMV.CTB held at its last reading that its writer must know.
     DataFileMemo CacheTableFile;
+    // The pictures the catalog images were made from, by prefix "/" list entry.
+    QMap<QString, PictureStamp> CatalogStamps;
     // The folders left (Back) and stepped back over (Next).
     BrowseHistory History;
 

@@ -6,6 +6,7 @@
 #include "common/textfile.h"
 #include "common/vbnum.h"
 #include "lmv/core/browsesession.h"
+#include "lmv/core/catalogstamps.h"
 
 #include <QFile>
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <memory>
+#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <unordered_set>
@@ -118,6 +120,7 @@ void CacheTableInit() {
     IniData().CachePrefix = 0;
     CacheTable()[0] = {QString(), QString(), 1};
     usedPrefixes().forget();
+    CatalogStampsClear();
 }
 
 int CacheTableFind(const QString& folder) {
@@ -217,6 +220,12 @@ std::optional<QString> CacheTableLoad() {
             bad.note(line.number, e.description);
             return true;
         }
+        if (IsCatalogStampsEntry(entry)) {
+            if (!CatalogStampsRead(entry))
+                bad.note(line.number,
+                         QStringLiteral("カタログ画像の元の画像の記録を読み取れません。"));
+            return true;
+        }
         if (!line.isUtf8())
             memo.bytes.add(entryLine(entry), line.bytes);
         if (const auto number = prefixNumber(entry.Prefix))
@@ -238,13 +247,19 @@ std::optional<QString> CacheTableLoad() {
 
 QStringList CacheTableLines() {
     QStringList lines;
+    std::set<QString> prefixes; // those of the entries written
     const int last = lastIndex();
     for (int i = 0; i <= last; ++i) {
         const CacheEntry& e = CacheTable()[static_cast<size_t>(i)];
         if (!e.SourceDir.isEmpty() && e.DeleteFlg == 0 && !HoldsLineBreak(e.SourceDir) &&
-            !HoldsLineBreak(e.Prefix))
+            !HoldsLineBreak(e.Prefix)) {
             lines.append(entryLine(e));
+            prefixes.insert(e.Prefix);
+        }
     }
+    // After the entries, so that a version that knows no stamps reads every entry first.
+    if (const std::optional<CacheEntry> stamps = CatalogStampsEntry(prefixes))
+        lines.append(entryLine(*stamps));
     return lines;
 }
 

@@ -2,6 +2,7 @@
 #include "common/textfile.h"
 #include "lmv/core/browsesession.h"
 #include "lmv/core/cachetable.h"
+#include "lmv/core/catalogstamps.h"
 #include "tests/support/ramdisk.h"
 #include "tests/support/testroot.h"
 
@@ -313,4 +314,46 @@ TEST_F(CatalogIndex, AFolderHoldingALineEndGetsNoEntry) {
     EXPECT_EQ(CachePrefixOf(QStringLiteral("/w/plain/"), true), QStringLiteral("0001"));
     ASSERT_TRUE(CacheTableSave());
     EXPECT_EQ(test::readFile(ctbPath()), QByteArray("/w/plain/,0001, 0 \r\n"));
+}
+
+// The pictures that catalog images were made from stand in one line after the entries, in a
+// form that a version that knows no stamps reads as an entry no folder ever matches; a file
+// such a version wrote, with entries after that line, is read whole.
+TEST_F(CatalogIndex, CatalogStampsStandInOneLineAfterTheEntries) {
+    IniData().CacheMaxIndex = 1;
+    CacheTable()[0] = {QStringLiteral("/a/"), QStringLiteral("0001"), 0};
+    CacheTable()[1] = {QStringLiteral("/b/"), QStringLiteral("0002"), 1}; // dropped
+    CatalogStampSet(QStringLiteral("0001"), QStringLiteral("x, y.jpg"), {12, 1000000000, 250});
+    CatalogStampSet(QStringLiteral("0001"), QStringLiteral("z.png"), {});
+    CatalogStampSet(QStringLiteral("0002"), QStringLiteral("gone.jpg"), {1, 2, 3});
+    CatalogStampSet(QStringLiteral("0009"), QStringLiteral("none.jpg"), {1, 2, 3});
+    ASSERT_TRUE(CacheTableSave());
+    EXPECT_EQ(test::readFile(ctbPath()),
+              QByteArray("/a/,0001, 0 \r\n"
+                         "*/0001/x, y.jpg/12/1000000000.000000250/0001/z.png/-1/0.000000000,*, 0 "
+                         "\r\n"));
+
+    // Read back, with an entry after the line (an older version appends new entries there).
+    const QByteArray written = test::readFile(ctbPath());
+    SetUp();
+    writeCtb(written + "/c/,0003, 0 \r\n");
+    EXPECT_EQ(CacheTableLoad(), std::nullopt);
+    EXPECT_EQ(loadedFolders(), QStringList({"/a/", "/c/"}));
+    EXPECT_EQ(CatalogStamp(QStringLiteral("0001"), QStringLiteral("x, y.jpg")),
+              PictureStamp({12, 1000000000, 250}));
+    EXPECT_EQ(CatalogStamp(QStringLiteral("0001"), QStringLiteral("z.png")), PictureStamp{});
+    EXPECT_EQ(CatalogStamp(QStringLiteral("0002"), QStringLiteral("gone.jpg")), std::nullopt);
+
+    // A damaged line of stamps costs only itself; an index without one keeps no stamps.
+    for (const QByteArray& line :
+         {QByteArray("*/0001/x.jpg/12,*, 0 "), QByteArray("*/0001/x.jpg/12/1.5,*, 0 "),
+          QByteArray("*/0001//12/1.000000000,*, 0 ")}) {
+        SetUp();
+        writeCtb("/a/,0001, 0 \r\n" + line + "\r\n/c/,0003, 0 \r\n");
+        const std::optional<QString> warning = CacheTableLoad();
+        ASSERT_TRUE(warning.has_value()) << line.toStdString();
+        EXPECT_TRUE(warning->startsWith(QStringLiteral("LMV.CTB の 2 行目")));
+        EXPECT_EQ(loadedFolders(), QStringList({"/a/", "/c/"}));
+        EXPECT_EQ(CatalogStamp(QStringLiteral("0001"), QStringLiteral("x.jpg")), std::nullopt);
+    }
 }
