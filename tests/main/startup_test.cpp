@@ -315,6 +315,28 @@ TEST_F(StartUp, AReadOnlyProgramFolderIsReportedAsNotWritable) {
 // Whatever stands at a data file's path that cannot be read (a file too large, a folder, a
 // FIFO nobody writes, a device) is named in its box with what is wrong with it, never blocks
 // the start, and is left as it is at exit; the other files are written as usual.
+TEST_F(StartUp, AQuickListFileThatCannotBeMadeIsNamedWithWhy) {
+    test::RamDisk disk(QStringLiteral("readonly-start"), 1024 * 1024);
+    ASSERT_TRUE(disk.mounted());
+    const QByteArray home = qgetenv("LMV_HOME");
+    qputenv("LMV_HOME", QFile::encodeName(disk.path()));
+    const auto restore = qScopeGuard([&] { qputenv("LMV_HOME", home); });
+    ASSERT_TRUE(disk.setReadOnly(true));
+    test::boxes().answer(ui::vbIgnore);
+    auto w = load();
+    // The quick-list file, then the catalog folder, each named with why.
+    ASSERT_EQ(test::boxes().shown().size(), 2u);
+    EXPECT_EQ(test::boxes().shown()[0].prompt,
+              QStringLiteral("LMV.QLT を作成できません。\r") + disk.path() +
+                  QStringLiteral("/LMV.QLT\r書き込みの権限がありません。"));
+    EXPECT_EQ(test::boxes().shown()[0].style & 0x0F, ui::vbAbortRetryIgnore);
+    EXPECT_EQ(test::boxes().shown()[1].prompt,
+              QStringLiteral("カタログフォルダーを作成できません。\r") + disk.path() +
+                  QStringLiteral("/Cache/\r") + disk.path() +
+                  QStringLiteral(
+                      " は読み取り専用のディスクにあります。\rカタログを使わずに表示します。"));
+}
+
 TEST_F(StartUp, DataFilesThatCannotBeReadAreNamedAndKeptAsTheyAreAtExit) {
     const QStringList files{"LMV.INI", "LMV.EXT", "LMV.QLT", "LMV.CTB"};
     const QString dir = test::makeDir(QStringLiteral("not-regular"));
