@@ -33,8 +33,10 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <map>
+#include <sys/stat.h>
 
 namespace test = lmv::test;
 namespace ui = lmv::ui;
@@ -44,11 +46,16 @@ using lmv::Session;
 
 namespace {
 
+// A picture taken an hour ago: a catalog image written in the second of the picture's last
+// change is not trusted.
 void picture(const QString& path) {
     QDir().mkpath(QFileInfo(path).path());
     QImage image(64, 48, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
     ASSERT_TRUE(image.save(path, "JPEG")) << path.toStdString();
+    const timespec hourAgo{::time(nullptr) - 3600, 0};
+    const timespec times[2] = {hourAgo, hourAgo};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
 }
 
 class GridAndWalks : public ::testing::Test {

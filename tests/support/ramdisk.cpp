@@ -1,6 +1,6 @@
 #include "tests/support/ramdisk.h"
 
-#include "tests/support/testenv.h"
+#include "tests/support/testroot.h"
 
 #include <QFile>
 #include <cerrno>
