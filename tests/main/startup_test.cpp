@@ -12,6 +12,7 @@
 #include "lmv/main/program.h"
 #include "lmv/main/quicklist.h"
 #include "lmv/main/startup.h"
+#include "lmv/widgets/splashlogodata.h"
 #include "lmv/widgets/splashpicture.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/toolbarkeys.h"
@@ -237,8 +238,9 @@ TEST(Splash, VersionText) {
     EXPECT_FALSE(frmSplash::loaded());
 }
 
-TEST(Splash, LogoIsThePictureOfTheResourcesPixelForPixel) {
-    const QImage expected = QImage(QStringLiteral(":/splash/logo.png"))
+TEST(Splash, LogoIsThePictureBuiltIntoTheProgramPixelForPixel) {
+    // As the toolkit's own reader decodes the same bytes.
+    const QImage expected = QImage::fromData(kSplashLogoPng, int(kSplashLogoPngSize), "PNG")
                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied)
                                 .convertToFormat(QImage::Format_ARGB32);
     ASSERT_FALSE(expected.isNull());
