@@ -6,7 +6,10 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
+#include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,16 +27,42 @@ RtError createError(int e) {
     return e == ENOENT || e == ENOTDIR ? RtError(err::PathNotFound) : errnoError(e);
 }
 
+// The name of a temporary file beside a target of the given name: "." name "." 8 hex ".tmp".
+QString temporaryName(const QString& targetName, quint32 number) {
+    return QStringLiteral(".") + targetName +
+           QStringLiteral(".%1.tmp").arg(number, 8, 16, QLatin1Char('0'));
+}
+
+bool isTemporaryOf(const QByteArray& entry, const QByteArray& targetName) {
+    const QByteArray head = '.' + targetName + '.';
+    constexpr qsizetype kDigits = 8;
+    if (entry.size() != head.size() + kDigits + 4 || !entry.startsWith(head) ||
+        !entry.endsWith(".tmp"))
+        return false;
+    for (qsizetype i = head.size(); i < head.size() + kDigits; ++i) {
+        const char c = entry.at(i);
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    }
+    return true;
+}
+
 // Makes a new temporary file beside target; its descriptor, or -1 with errno set.
 int createTemporary(const QString& target, QByteArray* name) {
     const QFileInfo info(target);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        *name =
-            QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
-                              QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(),
-                                                            8, 16, QLatin1Char('0')));
+        *name = QFile::encodeName(
+            info.absolutePath() + u'/' +
+            temporaryName(info.fileName(), QRandomGenerator::global()->generate()));
         const int fd = ::open(name->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
+        if (fd >= 0) {
+            // Held until the file is closed (or its process ends): a start that removes the
+            // temporary files left behind passes this one over while it is written. A file
+            // system without locks goes without.
+            ::flock(fd, LOCK_EX | LOCK_NB);
+            return fd;
+        }
+        if (errno != EEXIST)
             return fd;
     }
     errno = EEXIST;
@@ -93,6 +122,42 @@ std::optional<RtError> replaceFile(const QString& path, const QByteArray& data) 
         return errnoError(e);
     }
     return std::nullopt;
+}
+
+int RemoveStaleTemporaries(const QString& path, std::chrono::system_clock::time_point now,
+                           std::chrono::seconds minAge) {
+    const QFileInfo info(path);
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    const QByteArray targetName = QFile::encodeName(info.fileName());
+    struct DirCloser {
+        void operator()(DIR* d) const { ::closedir(d); }
+    };
+    const std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.constData()));
+    if (!dir)
+        return 0;
+    const int dirFd = ::dirfd(dir.get());
+    const time_t latest = std::chrono::system_clock::to_time_t(now - minAge);
+    int removed = 0;
+    while (const dirent* e = ::readdir(dir.get())) {
+        const QByteArray entry(e->d_name);
+        if (!isTemporaryOf(entry, targetName))
+            continue;
+        const int fd =
+            ::openat(dirFd, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat opened {};
+        struct stat named {};
+        // The file itself, still under that name, old enough, and no writer's lock on it.
+        if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
+            opened.st_mtim.tv_sec < latest && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::fstatat(dirFd, e->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino &&
+            ::unlinkat(dirFd, e->d_name, 0) == 0)
+            ++removed;
+        ::close(fd);
+    }
+    return removed;
 }
 
 } // namespace lmv

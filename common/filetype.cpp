@@ -1,5 +1,6 @@
 #include "common/filetype.h"
 
+#include "common/datafile.h"
 #include "common/rterror.h"
 #include "common/strutil.h"
 #include "common/textfile.h"
@@ -16,8 +17,10 @@ qint16 FileTypeMaxIndex = -1;
 
 namespace {
 
-// The table file that was there but could not be read: it is kept as it is.
-QString g_keptFile;
+// The table file last read, and what its writer must know of it: kept as it is when it was
+// there but could not be read; its lines that were not UTF-8.
+QString g_filePath;
+DataFileMemo g_file;
 
 struct BuiltIn {
     const char* ext;
@@ -85,55 +88,75 @@ void FileTypeDefault() {
     FileTypeMaxIndex = static_cast<qint16>(std::size(kDefaultTable) - 1);
 }
 
+namespace {
+
+// The line of a row as the table file holds it.
+QString rowLine(const FileTypeEntry& row) {
+    return row.Extention + u',' + vb::printNumber(row.FileType);
+}
+
+} // namespace
+
 void FileTypeLoad(const QString& path) {
-    TextReadResult file = readTextLines(path);
-    g_keptFile = existsButUnreadable(file.error) ? path : QString();
-    if (file.error) {
-        if (file.error->number == err::FileNotFound) {
+    g_file = {};
+    g_filePath = path;
+    int rows = 0;
+    std::vector<QString> parts(11);
+    BadLines bad;
+    const auto error = readEachTextLine(path, [&](const TextLine& line) {
+        if (rows >= FileTypeRows)
+            return false; // lines after the last row are ignored
+        // A line without a comma (an empty one included) is not a row: the writer never
+        // makes one, and it must not take another line's code.
+        if (!line.text.contains(u','))
+            return true;
+        FileTypeEntry row;
+        try {
+            StrSplit(line.text, u',', parts);
+        } catch (const RtError& e) {
+            bad.note(line.number, LineErrorCause(e));
+            return true;
+        }
+        try {
+            row = {parts[0], vb::toInteger(vb::val(parts[1]))};
+        } catch (const RtError& e) {
+            // A bad line is passed over and the lines after it still read, so that their
+            // rows are not lost at the next exit.
+            bad.note(line.number, LineErrorCause(e, parts[0], parts[1]));
+            return true;
+        }
+        if (!line.isUtf8())
+            g_file.bytes.add(rowLine(row), line.bytes);
+        FileTypeTable[static_cast<size_t>(rows++)] = std::move(row);
+        return true;
+    });
+    if (error) {
+        if (error->number == err::FileNotFound) {
             FileTypeDefault();
             return;
         }
+        // Kept as it is: the table is empty until the next start.
+        g_file.keepFile = existsButUnreadable(error);
         FileTypeMaxIndex = -1;
-        WarningBox(file.error->description);
+        WarningBox(DataFileUnreadableText(path, *error));
         return;
     }
-    int rows = 0;
-    std::vector<QString> parts(11);
-    std::optional<RtError> firstError;
-    for (const QString& line : file.lines) {
-        if (rows >= FileTypeRows)
-            break; // lines after the last row are ignored
-        // A line without a comma (an empty one included) is not a row: the writer never
-        // makes one, and it must not take another line's code.
-        if (!line.contains(u','))
-            continue;
-        try {
-            StrSplit(line, u',', parts);
-            const FileTypeCode code = vb::toInteger(vb::val(parts[1]));
-            FileTypeTable[static_cast<size_t>(rows)] = {parts[0], code};
-            ++rows;
-        } catch (const RtError& e) {
-            // A bad line is passed over and the lines after it still read, so that their
-            // rows are not lost at the next exit; one box for the file.
-            if (!firstError)
-                firstError = e;
-        }
-    }
     FileTypeMaxIndex = static_cast<qint16>(rows - 1);
-    if (firstError)
-        WarningBox(firstError->description);
+    if (const auto message = bad.message(path))
+        WarningBox(*message);
 }
 
 bool FileTypeSave(const QString& path) {
-    if (path == g_keptFile)
+    const bool samePath = path == g_filePath;
+    if (samePath && g_file.keepFile)
         return false;
     QStringList lines;
     for (int i = 0; i <= FileTypeMaxIndex; ++i) {
         const FileTypeEntry& row = FileTypeTable[static_cast<size_t>(i)];
         if (!row.Extention.isEmpty() && !HoldsLineBreak(row.Extention))
-            lines.append(row.Extention + u',' + vb::printNumber(row.FileType));
+            lines.append(rowLine(row));
     }
-    return !writeTextLines(path, lines).has_value();
+    return !writeDataLines(path, lines, samePath ? g_file.bytes : KeptBytes()).has_value();
 }
 
 } // namespace lmv

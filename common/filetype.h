@@ -48,12 +48,13 @@ FileTypeCode FileTypeGet(const QString& name);
 // Writes the 74 built-in rows into rows 0 to 73 and sets the last index to 73.
 void FileTypeDefault();
 // Reads the table from the file; the built-in table when the file is missing. A line that
-// cannot be read is passed over and reading goes on; one warning box for the file, and one
-// for a file that cannot be read at all (the table is then empty).
+// cannot be read is passed over and reading goes on; one warning box that names the file and
+// the line, and one for a file that cannot be read at all (the table is then empty).
 void FileTypeLoad(const QString& path);
 // Writes the table to the file; silent on errors (the old file then stays as it was).
-// The file that was there but could not be read at the last load is kept as it is.
-// Returns true when written.
+// The file that was there but could not be read at the last load is kept as it is; a row
+// read from a line that is not UTF-8 goes back as that line's bytes. Returns true when
+// written.
 bool FileTypeSave(const QString& path);
 
 } // namespace lmv

@@ -1,6 +1,7 @@
 #include "common/pathutil.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cstring>
 
 namespace lmv {
@@ -32,8 +33,16 @@ std::optional<QString> FullFolderPath(const QString& text) {
 }
 
 bool ValidItemName(const QString& name) {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+    // Blanks: the space, the tab, the ideographic space and the other white space.
+    const bool onlyBlanks =
+        std::all_of(name.begin(), name.end(), [](QChar c) { return c.isSpace(); });
+    return !onlyBlanks && name != QLatin1String(".") && name != QLatin1String("..") &&
            !name.contains(u'/') && !name.contains(QChar(0));
+}
+
+bool ValidItemPath(const QString& path) {
+    return path.startsWith(u'/') && !path.contains(QChar(0)) &&
+           ValidItemName(FileNameGet(PathSepCut(path)));
 }
 
 QString NameFromBytes(const char* bytes) {

@@ -19,9 +19,13 @@ QString DirNameGet(const QString& path);
 // text is empty, relative (it would depend on the process's current folder) or holds NUL.
 std::optional<QString> FullFolderPath(const QString& text);
 
-// A name typed for a new or renamed file or folder: not empty, not "." or "..", and
-// without "/" or NUL (any of these would put the item somewhere else, or nowhere).
+// A name typed for a new or renamed file or folder: not empty nor made only of blanks, not
+// "." or "..", and without "/" or NUL (any of these would put the item somewhere else, or
+// nowhere, or under a name that shows nothing).
 bool ValidItemName(const QString& name);
+// A full path typed for a new or renamed file or folder: absolute, without NUL, and its
+// last name (a trailing "/" aside) a valid name.
+bool ValidItemPath(const QString& path);
 
 // A name read from a folder, as text; empty when its bytes are not valid UTF-8 (the program
 // could not name such an item again).

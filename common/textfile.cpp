@@ -79,13 +79,17 @@ TextReadResult readTextLines(const QString& path, qint64 maxBytes) {
 }
 
 std::optional<RtError> readEachTextLine(const QString& path,
-                                        const std::function<bool(const QString&)>& eachLine,
+                                        const std::function<bool(const TextLine&)>& eachLine,
                                         qint64 maxBytes) {
     QByteArray data;
     if (auto e = readAll(path, maxBytes, &data))
         return e;
+    TextLine line;
     visitLines(data, [&](qsizetype start, qsizetype length) {
-        return eachLine(QString::fromUtf8(data.constData() + start, length));
+        ++line.number;
+        line.bytes = QByteArrayView(data.constData() + start, length);
+        line.text = QString::fromUtf8(line.bytes);
+        return eachLine(line);
     });
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include "common/rterror.h"
 
 #include <QByteArrayList>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -31,11 +32,19 @@ TextReadResult readTextLines(const QString& path, qint64 maxBytes = MaxTextFileB
 // The whole content of a file as its bytes, with the errors of readTextLines.
 std::optional<RtError> readFileBytes(const QString& path, QByteArray* data,
                                      qint64 maxBytes = MaxTextFileBytes);
+// One line of a text file as read.
+struct TextLine {
+    int number = 0;       // 1-based
+    QString text;         // its text; bytes that are not UTF-8 become U+FFFD here
+    QByteArrayView bytes; // the line as it stands in the file, without its end
+    bool isUtf8() const { return bytes.isValidUtf8(); }
+};
+
 // Reads a whole text file and hands its lines to eachLine one at a time, in order, so that
 // a file of many lines takes no more room than its bytes; eachLine returns false to stop.
 // The errors of readTextLines.
 std::optional<RtError> readEachTextLine(const QString& path,
-                                        const std::function<bool(const QString&)>& eachLine,
+                                        const std::function<bool(const TextLine&)>& eachLine,
                                         qint64 maxBytes = MaxTextFileBytes);
 // The same, each line as its bytes (for lines that may not be valid UTF-8).
 ByteReadResult readByteLines(const QString& path, qint64 maxBytes = MaxTextFileBytes);

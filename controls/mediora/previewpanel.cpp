@@ -19,6 +19,12 @@ namespace {
 constexpr quint32 kLightColour = 0x80000016;
 constexpr quint32 kShadowColour = 0x80000010;
 
+// A text view reached with Tab shows the caret, which the arrow keys move through the text
+// (scrolling it) and with Shift select: it shows that it has the keys, and uses them.
+void showsCaret(QTextEdit* view) {
+    view->setTextInteractionFlags(view->textInteractionFlags() | Qt::TextSelectableByKeyboard);
+}
+
 } // namespace
 
 CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent) {
@@ -72,6 +78,7 @@ void FixedPicture::paintEvent(QPaintEvent*) {
 
 TextBox::TextBox(QWidget* parent, bool scrollBars) : KeepsKeys<QTextEdit>(parent) {
     setReadOnly(true);
+    showsCaret(this);
     const Qt::ScrollBarPolicy policy = scrollBars ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
     setHorizontalScrollBarPolicy(policy);
     setVerticalScrollBarPolicy(policy);
@@ -81,6 +88,7 @@ TextBox::TextBox(QWidget* parent, bool scrollBars) : KeepsKeys<QTextEdit>(parent
 
 HtmlView::HtmlView(QWidget* parent) : KeepsKeys<QTextBrowser>(parent) {
     setOpenExternalLinks(false);
+    showsCaret(this);
 }
 
 void HtmlView::navigate(const QString& path) {
@@ -135,6 +143,9 @@ PreviewPanel::PreviewPanel(QWidget* parent)
     imgIconMidi->setObjectName(QStringLiteral("imgIconMidi"));
     lblFileName->setObjectName(QStringLiteral("lblFileName"));
 
+    // A picture takes no key (the mouse scrolls one shown at its own size): the image view
+    // is no stop of the Tab order, where it would show nothing of having the keys.
+    leadData->setFocusPolicy(Qt::NoFocus);
     // Until the first display the image view takes no room.
     leadData->resize(0, 0);
     place(picCur, 0, 0, kCanvasSide, kCanvasSide);

@@ -11,11 +11,14 @@
 //
 // The program has one owner; each test starts with a fresh one.
 
+#include "common/datafile.h"
 #include "lmv/core/browsehistory.h"
 #include "lmv/core/cachetable.h"
+#include "lmv/core/catalogstamps.h"
 #include "lmv/core/filelistmodel.h"
 #include "lmv/services/inidata.h"
 
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <vector>
@@ -49,6 +52,10 @@ public:
     IniFileMemo IniFile;
     // The catalog index; rows 0 to IniData.CacheMaxIndex are in use.
     std::vector<CacheEntry> CacheTable;
+    // What LMV.CTB held at its last reading that its writer must know.
+    DataFileMemo CacheTableFile;
+    // The pictures the catalog images were made from, by prefix "/" list entry.
+    QMap<QString, PictureStamp> CatalogStamps;
     // The folders left (Back) and stepped back over (Next).
     BrowseHistory History;
 

@@ -1,9 +1,12 @@
 #include "lmv/core/cachetable.h"
 
+#include "common/datafile.h"
+#include "common/pathutil.h"
 #include "common/rterror.h"
 #include "common/textfile.h"
 #include "common/vbnum.h"
 #include "lmv/core/browsesession.h"
+#include "lmv/core/catalogstamps.h"
 
 #include <QFile>
 #include <algorithm>
@@ -11,6 +14,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <memory>
+#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <unordered_set>
@@ -116,6 +120,7 @@ void CacheTableInit() {
     IniData().CachePrefix = 0;
     CacheTable()[0] = {QString(), QString(), 1};
     usedPrefixes().forget();
+    CatalogStampsClear();
 }
 
 int CacheTableFind(const QString& folder) {
@@ -167,81 +172,148 @@ QString CacheImageName(const QString& prefix, const QString& entryText) {
     return IniData().CachePath + prefix + entryText + QStringLiteral(".cch");
 }
 
+namespace {
+
+// The line of an entry as LMV.CTB holds it.
+QString entryLine(const CacheEntry& e) {
+    return e.SourceDir + u',' + e.Prefix + u',' + vb::printNumber(e.DeleteFlg);
+}
+
+// The entry a line of LMV.CTB names; throws RtError when the line names none.
+CacheEntry entryOfLine(const QString& line) {
+    // The last two fields are the prefix and the flag; a folder may hold commas.
+    const qsizetype flagComma = line.lastIndexOf(u',');
+    const qsizetype prefixComma = flagComma > 0 ? line.lastIndexOf(u',', flagComma - 1) : -1;
+    if (prefixComma < 0)
+        throw RtError(err::InvalidCall,
+                      QStringLiteral("フォルダー、番号、削除フラグの 3 項目がそろっていません。"));
+    CacheEntry entry;
+    entry.SourceDir = line.left(prefixComma);
+    entry.Prefix = line.mid(prefixComma + 1, flagComma - prefixComma - 1);
+    const QString flag = line.mid(flagComma + 1);
+    try {
+        entry.DeleteFlg = vb::toInteger(vb::val(flag));
+    } catch (const RtError& e) {
+        throw RtError(e.number, LineErrorCause(e, QStringLiteral("削除フラグ"), flag));
+    }
+    return entry;
+}
+
+} // namespace
+
 std::optional<QString> CacheTableLoad() {
-    std::optional<QString> warning;
+    DataFileMemo& memo = Session().CacheTableFile;
+    memo = {};
+    BadLines bad;
     int count = 0;
     int highest = IniData().CachePrefix;
-    const auto error = readEachTextLine(tablePath(), [&](const QString& line) {
+    const auto error = readEachTextLine(tablePath(), [&](const TextLine& line) {
         if (count == CacheTableRows)
             return false; // the rest of the file does not fit the table
-        // The last two fields are the prefix and the flag; a folder may hold commas.
-        const qsizetype flagComma = line.lastIndexOf(u',');
-        const qsizetype prefixComma = flagComma > 0 ? line.lastIndexOf(u',', flagComma - 1) : -1;
-        if (prefixComma < 0)
-            return true; // without its prefix a line names no catalog images
+        if (line.bytes.isEmpty())
+            return true; // an empty line names nothing
         CacheEntry entry;
-        entry.SourceDir = line.left(prefixComma);
-        entry.Prefix = line.mid(prefixComma + 1, flagComma - prefixComma - 1);
         try {
-            entry.DeleteFlg = vb::toInteger(vb::val(line.mid(flagComma + 1)));
+            entry = entryOfLine(line.text);
         } catch (const RtError& e) {
-            warning = e.description;
-            return false;
+            // Passed over and named; the lines after it are read all the same.
+            bad.note(line.number, e.description);
+            return true;
         }
+        if (IsCatalogStampsEntry(entry)) {
+            if (!CatalogStampsRead(entry))
+                bad.note(line.number,
+                         QStringLiteral("カタログ画像の元の画像の記録を読み取れません。"));
+            return true;
+        }
+        if (!line.isUtf8())
+            memo.bytes.add(entryLine(entry), line.bytes);
         if (const auto number = prefixNumber(entry.Prefix))
             highest = std::max(highest, *number);
         CacheTable()[static_cast<size_t>(count++)] = std::move(entry);
         return true;
     });
     if (error) {
-        if (error->number != err::FileNotFound)
-            return error->description;
-        return std::nullopt;
+        // A file that is there but cannot be read is kept as it is.
+        memo.keepFile = existsButUnreadable(error);
+        return memo.keepFile ? std::optional(DataFileUnreadableText(tablePath(), *error))
+                             : std::nullopt;
     }
     IniData().CacheMaxIndex = static_cast<qint16>(count - 1);
     // Numbers handed out from here on stay clear of every prefix the index holds.
     IniData().CachePrefix = static_cast<qint16>(highest);
-    return warning;
+    return bad.message(tablePath());
 }
 
 QStringList CacheTableLines() {
     QStringList lines;
+    std::set<QString> prefixes; // those of the entries written
     const int last = lastIndex();
     for (int i = 0; i <= last; ++i) {
         const CacheEntry& e = CacheTable()[static_cast<size_t>(i)];
         if (!e.SourceDir.isEmpty() && e.DeleteFlg == 0 && !HoldsLineBreak(e.SourceDir) &&
-            !HoldsLineBreak(e.Prefix))
-            lines.append(e.SourceDir + u',' + e.Prefix + u',' + vb::printNumber(e.DeleteFlg));
+            !HoldsLineBreak(e.Prefix)) {
+            lines.append(entryLine(e));
+            prefixes.insert(e.Prefix);
+        }
     }
+    // After the entries, so that a version that knows no stamps reads every entry first.
+    if (const std::optional<CacheEntry> stamps = CatalogStampsEntry(prefixes))
+        lines.append(entryLine(*stamps));
     return lines;
 }
 
 bool CacheTableSave() {
-    return !writeTextLines(tablePath(), CacheTableLines()).has_value();
+    const DataFileMemo& memo = Session().CacheTableFile;
+    if (memo.keepFile)
+        return false;
+    return !writeDataLines(tablePath(), CacheTableLines(), memo.bytes).has_value();
 }
+
+namespace {
+
+// Why the catalog folder path cannot be made, naming the level at fault; nothing when it
+// stands (made now or before).
+std::optional<QString> cacheDirProblem(const QString& path) {
+    if (!path.startsWith(u'/'))
+        return QStringLiteral("/ で始まるフルパスではありません。");
+    // Each level in turn; one that exists already is no error.
+    qsizetype parentEnd = 0;
+    for (qsizetype slash = path.indexOf(u'/', 1); slash > 0;
+         parentEnd = slash, slash = path.indexOf(u'/', slash + 1)) {
+        const QString level = path.left(slash);
+        if (::mkdir(QFile::encodeName(level).constData(), 0777) == 0 || errno == EEXIST)
+            continue;
+        const int code = errno;
+        const QString parent = parentEnd == 0 ? QStringLiteral("/") : path.left(parentEnd);
+        switch (code) {
+        case EACCES:
+        case EPERM:
+            return parent + QStringLiteral(" にフォルダーを作る権限がありません。");
+        case EROFS:
+            return parent + QStringLiteral(" は読み取り専用のディスクにあります。");
+        case ENOTDIR:
+            return parent + QStringLiteral(" はフォルダーではありません。");
+        default:
+            return FileErrorCause(errnoError(code), true);
+        }
+    }
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return PathSepCut(path) + QStringLiteral(" はフォルダーではありません。");
+    return std::nullopt;
+}
+
+} // namespace
 
 std::optional<QString> MakeCacheDir() {
     const QString path = IniData().CachePath;
-    std::optional<RtError> failure;
-    if (!path.startsWith(u'/')) {
-        failure = RtError(err::PathNotFound);
-    } else {
-        // Each level in turn; one that exists already is no error.
-        for (qsizetype slash = path.indexOf(u'/', 1); slash > 0 && !failure;
-             slash = path.indexOf(u'/', slash + 1)) {
-            const QByteArray level = QFile::encodeName(path.left(slash));
-            if (::mkdir(level.constData(), 0777) != 0 && errno != EEXIST)
-                failure = errnoError(errno);
-        }
-        struct stat st {};
-        if (!failure &&
-            (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode)))
-            failure = RtError(err::PathNotFound);
-    }
-    if (!failure)
+    const std::optional<QString> problem = cacheDirProblem(path);
+    if (!problem)
         return std::nullopt;
     IniData().CacheMode = false;
-    return failure->description;
+    return QStringLiteral("カタログフォルダーを作成できません。\r") + path + u'\r' + *problem +
+           QStringLiteral("\rカタログを使わずに表示します。");
 }
 
 } // namespace lmv

@@ -42,19 +42,21 @@ QString CachePrefixText(int number);
 // The catalog image of a list entry: CachePath + prefix + the entry's text + ".cch".
 QString CacheImageName(const QString& prefix, const QString& entryText);
 
-// Reads LMV.CTB of the program folder into the table. A missing file changes nothing; a
-// line that cannot be read ends the reading, the lines before it taken. Returns the text of
-// the warning box that tells why the file or a line could not be read.
+// Reads LMV.CTB of the program folder into the table. A missing file changes nothing. A
+// line that cannot be read is passed over and the lines after it are read. A file that is
+// there but cannot be read is kept as it is: CacheTableSave never writes over it. Returns the
+// text of the warning box that names the file and tells why it or a line could not be read.
 std::optional<QString> CacheTableLoad();
 // Writes LMV.CTB from the table, replacing the file in one step: the live entries with a
-// folder (that can stand in a line), in index order. Silent on errors; returns true when written.
+// folder (that can stand in a line), in index order; a line read as bytes that are not UTF-8
+// goes back as those bytes. Silent on errors; returns true when written.
 bool CacheTableSave();
 // The lines CacheTableSave writes.
 QStringList CacheTableLines();
 
 // Creates every missing folder level of CachePath. When the folder cannot be made, the
-// setting CacheMode is switched off and the text of the warning box that tells why is
-// returned.
+// setting CacheMode is switched off and the text of the warning box that names the folder
+// and the level at fault is returned.
 std::optional<QString> MakeCacheDir();
 
 } // namespace lmv

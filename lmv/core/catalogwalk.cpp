@@ -16,7 +16,7 @@ bool CatalogImageCurrent(int entry, const QString& entryText, const QString& ful
     if (entry < 0 || entry > IniData().CacheMaxIndex)
         return false;
     const QString& prefix = CacheTable()[static_cast<size_t>(entry)].Prefix;
-    return CatalogImageCheck(CacheImageName(prefix, entryText), fullPath) == CatalogImage::Current;
+    return CatalogImageCheck(prefix, entryText, fullPath) == CatalogImage::Current;
 }
 
 } // namespace
@@ -58,13 +58,9 @@ void CatalogMakeFiles(ThumbnailGrid& grid, const EntryList& list,
         if (isImageType(code)) {
             // A full index makes no entry: then nothing is written under a borrowed prefix.
             const QString prefix = CachePrefixOf(folder, true);
-            const QString catalogName = CacheImageName(prefix, text);
             if (!prefix.isEmpty() &&
-                CatalogImageCheck(catalogName, fullPath) != CatalogImage::Current) {
-                ThumbnailCell& worker = grid.cell(0);
-                ThumbnailCellShowFile(worker, code, fullPath);
-                worker.SaveFile(catalogName, IniData().CacheFastMode);
-            }
+                CatalogImageCheck(prefix, text, fullPath) != CatalogImage::Current)
+                CatalogImageWrite(grid.cell(0), code, prefix, text, fullPath);
         }
         grid.progressValue(i);
     }

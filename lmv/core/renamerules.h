@@ -17,7 +17,8 @@ struct RenamePaths {
 // new full path. Otherwise the source is a list entry's text: a name in the current folder
 // (the typed text is the new name), or a full path while the list shows search results
 // (the typed text is the new full path). Nothing when the typed text names nothing: an
-// empty, "." or ".." name, a name holding "/" or NUL, or a full path that is not absolute.
+// empty name or one of blanks only, "." or "..", a name holding "/" or NUL, or a full path
+// that is not absolute.
 std::optional<RenamePaths> RenamePlan(const QString& source, const QString& typed);
 
 } // namespace lmv

@@ -3,6 +3,7 @@
 #include "common/filetype.h"
 #include "lmv/core/browsesession.h"
 #include "lmv/core/cachetable.h"
+#include "lmv/core/catalogstamps.h"
 
 #include <QFile>
 #include <optional>
@@ -12,13 +13,6 @@
 namespace lmv {
 
 namespace {
-
-std::optional<time_t> modifiedSeconds(const QString& path) {
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return std::nullopt;
-    return st.st_mtim.tv_sec;
-}
 
 QString fullPathOf(const QString& entryText) {
     return Session().FullPathListMode() ? entryText : IniData().CurrentDirectory + entryText;
@@ -82,12 +76,38 @@ CellSource ThumbnailCellSource(bool cacheMode, bool cacheAutoMode, bool searchRe
     return source;
 }
 
-CatalogImage CatalogImageCheck(const QString& catalogName, const QString& fullPath) {
-    const auto image = modifiedSeconds(catalogName);
-    if (!image)
+CatalogImage CatalogImageCheck(const QString& prefix, const QString& entryText,
+                               const QString& fullPath) {
+    struct stat image {};
+    if (::stat(QFile::encodeName(CacheImageName(prefix, entryText)).constData(), &image) != 0)
         return CatalogImage::Missing;
-    const auto picture = modifiedSeconds(fullPath);
-    return picture && *image >= *picture ? CatalogImage::Current : CatalogImage::Older;
+    struct stat picture {};
+    if (::stat(QFile::encodeName(fullPath).constData(), &picture) != 0)
+        return CatalogImage::Older;
+    // Written in the same second as the picture's last change, the image may have been made
+    // before that change: it is made again.
+    if (image.st_mtim.tv_sec <= picture.st_mtim.tv_sec)
+        return CatalogImage::Older;
+    // Made from another picture than the one there now, where the index keeps which.
+    const std::optional<PictureStamp> stamp = CatalogStamp(prefix, entryText);
+    if (stamp && *stamp != PictureStampOf(picture))
+        return CatalogImage::Older;
+    return CatalogImage::Current;
+}
+
+int CatalogImageWrite(ThumbnailCell& cell, int code, const QString& prefix,
+                      const QString& entryText, const QString& fullPath) {
+    // The picture as it is before the cell reads it: a change after that shows in the stamp.
+    const PictureStamp picture = PictureStampOf(fullPath);
+    ThumbnailCellShowFile(cell, code, fullPath);
+    const int result = cell.SaveFile(CacheImageName(prefix, entryText), IniData().CacheFastMode);
+    if (result == 0)
+        CatalogStampSet(prefix, entryText, picture);
+    else if (result == kSaveFileNotAnImage)
+        CatalogStampForget(prefix, entryText);
+    else // an image that may still be there is not made from this picture
+        CatalogStampSet(prefix, entryText, PictureStamp{});
+    return result;
 }
 
 void ThumbnailCellFill(ThumbnailCell& cell, const QString& entryText) {
@@ -106,20 +126,24 @@ void ThumbnailCellFill(ThumbnailCell& cell, const QString& entryText) {
         ThumbnailCellShowFile(cell, code, fullPath);
         return;
     }
-    const QString catalogName =
-        CacheImageName(CacheTable()[static_cast<size_t>(entry)].Prefix, entryText);
+    const QString prefix = CacheTable()[static_cast<size_t>(entry)].Prefix;
     const CellSource source =
-        ThumbnailImageUse(IniData().CacheAutoMode, CatalogImageCheck(catalogName, fullPath));
+        ThumbnailImageUse(IniData().CacheAutoMode, CatalogImageCheck(prefix, entryText, fullPath));
     if (source.fromCatalog) {
+        // An image the index keeps no picture for (written by an older version) is checked
+        // against the picture as it is now from here on.
+        if (!CatalogStamp(prefix, entryText))
+            CatalogStampSet(prefix, entryText, PictureStampOf(fullPath));
         cell.setCacheMode(true);
-        cell.setCacheFileName(catalogName);
+        cell.setCacheFileName(CacheImageName(prefix, entryText));
         cell.setExtentionType(code);
         cell.setFilename(fullPath);
         return;
     }
-    ThumbnailCellShowFile(cell, code, fullPath);
     if (source.saveFile)
-        cell.SaveFile(catalogName, IniData().CacheFastMode);
+        CatalogImageWrite(cell, code, prefix, entryText, fullPath);
+    else
+        ThumbnailCellShowFile(cell, code, fullPath);
 }
 
 void ThumbnailDisp(ThumbnailGrid& grid, const EntryList& list, int StartIndex) {
@@ -163,10 +187,9 @@ QStringList ThumbnailPageLoads(const EntryList& list, int StartIndex, bool allFr
             return;
         // A folder without an entry has no current catalog image, whether one is made or not.
         if (found >= 0 && found <= IniData().CacheMaxIndex) {
-            const QString name =
-                CacheImageName(CacheTable()[static_cast<size_t>(found)].Prefix, text);
-            if (CatalogImageCheck(name, fullPath) == CatalogImage::Current) {
-                loads << name;
+            const QString& prefix = CacheTable()[static_cast<size_t>(found)].Prefix;
+            if (CatalogImageCheck(prefix, text, fullPath) == CatalogImage::Current) {
+                loads << CacheImageName(prefix, text);
                 return;
             }
         }
@@ -187,9 +210,7 @@ std::optional<QString> CachePageSave(ThumbnailGrid& grid, const EntryList& list,
             return; // the index is full: nothing is written under a borrowed prefix
         const QString text = list.ListItemText(StartIndex + i + 1);
         const QString fullPath = folder + text;
-        ThumbnailCell& cell = grid.cell(i);
-        ThumbnailCellShowFile(cell, FileTypeGet(fullPath), fullPath);
-        cell.SaveFile(CacheImageName(prefix, text), IniData().CacheFastMode);
+        CatalogImageWrite(grid.cell(i), FileTypeGet(fullPath), prefix, text, fullPath);
     });
     return std::nullopt;
 }

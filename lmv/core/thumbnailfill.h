@@ -10,7 +10,7 @@
 
 namespace lmv {
 
-// A catalog image against its picture. Same date and time counts as current.
+// A catalog image against its picture.
 enum class CatalogImage { Missing, Older, Current };
 
 // Whether a cell consults the catalog.
@@ -35,9 +35,22 @@ CellSource ThumbnailImageUse(bool cacheAutoMode, CatalogImage image);
 CellSource ThumbnailCellSource(bool cacheMode, bool cacheAutoMode, bool searchResults,
                                bool entryFound, CatalogImage image);
 
-// Compares the catalog image with the picture (whole seconds). A picture whose time cannot
-// be read counts as newer, so its catalog image is never shown.
-CatalogImage CatalogImageCheck(const QString& catalogName, const QString& fullPath);
+// Compares the catalog image of list entry entryText under prefix with its picture. It is
+// current only when it was written in a later second than the picture's last change and,
+// where the index keeps the picture it was made from (catalogstamps.h), the picture there
+// now has that size and time. A picture whose time cannot be read counts as newer, so its
+// catalog image is never shown.
+CatalogImage CatalogImageCheck(const QString& prefix, const QString& entryText,
+                               const QString& fullPath);
+
+// What SaveFile gives for a file that is not a still or GIF image (nothing is written).
+constexpr int kSaveFileNotAnImage = 2;
+
+// Shows the picture in the cell and has SaveFile write its catalog image; the index keeps the
+// picture as it was before the cell read it (a failed write leaves the image there, if any,
+// never current). Returns SaveFile's result.
+int CatalogImageWrite(ThumbnailCell& cell, int code, const QString& prefix,
+                      const QString& entryText, const QString& fullPath);
 
 // Shows the file itself in a cell: CacheMode off, its file-type code, then its path.
 void ThumbnailCellShowFile(ThumbnailCell& cell, int code, const QString& fullPath);

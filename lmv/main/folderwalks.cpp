@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QThread>
 #include <array>
 #include <chrono>
@@ -69,7 +70,7 @@ FolderWalks::~FolderWalks() = default;
 // --- the commands ---
 
 void FolderWalks::cmdSearchStart_Click() {
-    if (Session().walkRunning())
+    if (walking())
         return; // one walk at a time
     ui::runSteps({
                      [] { Session().setFullPathListMode(true); },
@@ -91,7 +92,7 @@ void FolderWalks::cmdSearchStop_Click() {
 }
 
 void FolderWalks::mnuToolCatMake_Click() {
-    if (Session().walkRunning())
+    if (walking())
         return;
     if (const auto refusal = CatalogMakeRefusal()) {
         ui::MsgBox(*refusal, ui::vbOKOnly);
@@ -108,14 +109,21 @@ void FolderWalks::mnuToolCatStop_Click() {
 
 // --- the walk ---
 
+bool FolderWalks::walking() const {
+    return started_ || Session().walkRunning();
+}
+
 void FolderWalks::DirSearchStart(int SearchMode) {
-    if (Session().walkRunning())
+    if (walking())
         return;
-    Session().setWalkRunning(true);
+    // A second walk is refused from here on, also under the box about a start folder that
+    // cannot be walked; the walk counts as running (and Start and Stop show it) only once the
+    // start folder has been checked.
+    const QScopedValueRollback<bool> started(started_, true);
     const QString start = IniData().CurrentDirectory;
     // However the walk ends (completed, stopped, or aborted in its trap), the starting folder,
     // the buttons, the status panel and the refused controls are put back, and after a batch
-    // catalog the starting folder is listed again.
+    // catalog the starting folder is listed again, before Start can be pressed again.
     FileListModel& entries = parts_.list.lvwFileName->entries();
     // While a search runs only the list and the status bar (the folder in its panel) change:
     // they alone are held from painting between frames, and only they are painted at a frame.
@@ -158,9 +166,9 @@ void FolderWalks::DirSearchStart(int SearchMode) {
         parts_.status->setText(QString());
         Session().EnterFolder(start, FolderEntry::Walk);
         refuseChanges(false);
-        Session().setWalkRunning(false);
         if (SearchMode == 0)
-            main_.mnuViewRefresh_Click();
+            main_.RefreshAfterWalk();
+        Session().setWalkRunning(false);
     });
     FolderWalkHooks hooks;
     hooks.yield = [](const QString&) { ui::yieldOnce(); };
@@ -202,7 +210,10 @@ void FolderWalks::DirSearchStart(int SearchMode) {
                              throw RtError(err::PathNotFound);
                      },
                      // The refusals stand before the tab switch, which yields.
-                     [&] { refuseChanges(true); },
+                     [&] {
+                         Session().setWalkRunning(true);
+                         refuseChanges(true);
+                     },
                      [&] { parts_.view.tabViewType->setSelectedIndex(SearchMode == 0 ? 2 : 1); },
                      [&] {
                          if (SearchMode == 1) {

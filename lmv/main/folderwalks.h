@@ -58,6 +58,8 @@ public:
 
 private:
     class ListingAhead;
+    // A walk has been asked for and has not ended, or one runs.
+    bool walking() const;
     // The controls that would change the folder or the list, disabled while a walk runs.
     void refuseChanges(bool refuse);
     void searchStep(const QString& folder);
@@ -71,6 +73,7 @@ private:
     FolderWalk walk_;
     std::unique_ptr<ListingAhead> listingAhead_;
     std::function<qint64()> frameClock_;
+    bool started_ = false; // from the start of DirSearchStart to its return
     std::vector<std::pair<QWidget*, bool>> refused_; // the controls disabled, with their state
     std::vector<std::pair<QAction*, bool>> refusedActions_;
 };

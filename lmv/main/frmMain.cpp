@@ -99,6 +99,10 @@ bool frmMain::Form_Load() {
                              Session().ThumbnailLoadMaxIndex = 0;
                          },
                          [&] {
+                             // What an exit that was cut off while it wrote left behind.
+                             RemoveStaleDataFileTemporaries(std::chrono::system_clock::now());
+                         },
+                         [&] {
                              for (const QString& warning : iniFileLoad())
                                  ui::WarningBox(warning);
                          },

@@ -90,6 +90,7 @@ public:
     QWidget* mainWindow() override { return this; }
     void NavigateTo(const QString& folder, FolderEntry how) override;
     void mnuViewRefresh_Click() override;
+    void RefreshAfterWalk() override;
     void FileListRefresh() override;
     void Refresh() override;
     ProgressDisplay& progress() const override;
@@ -119,6 +120,9 @@ private:
 
     // commands (frmMain_commands.cpp)
     void wireCommands();
+
+    // the general refresh, whether a walk runs or not (frmMain_navigation.cpp)
+    void viewRefresh();
 
     // the selection, the file commands and the drops (frmMain_selection.cpp)
     void buildSelection();

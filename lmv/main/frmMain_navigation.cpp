@@ -85,6 +85,14 @@ private:
 void frmMain::mnuViewRefresh_Click() {
     if (Session().walkRunning())
         return;
+    viewRefresh();
+}
+
+void frmMain::RefreshAfterWalk() {
+    viewRefresh();
+}
+
+void frmMain::viewRefresh() {
     MainRefresh ports(this, *folderPane_, *fileList(), *thumbnails());
     ViewRefresh(ports, Session().FullPathListMode());
 }

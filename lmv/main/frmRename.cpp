@@ -55,6 +55,9 @@ void frmRename::cmdOk_Click() {
     try {
         switch (Apply(source_, text, this)) {
         case Outcome::Refused:
+            // The name box takes the keys again, its text selected to be typed over.
+            txtFileName->setFocus(Qt::OtherFocusReason);
+            txtFileName->selectAll();
             return;
         case Outcome::NotRenamed:
             break;

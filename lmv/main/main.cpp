@@ -1,14 +1,13 @@
 // Lumivue: an image and media file browser.
 #include "lmv/main/program.h"
-#include "lmv/widgets/splashpicture.h"
-#include "platform/ui/fontconfigahead.h"
+#include "lmv/main/startahead.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    lmv::ui::FontConfigAhead fonts;
-    lmv::DecodeSplashLogoAhead();
+    // Begun before the application object, with nothing of the toolkit.
+    lmv::StartAhead ahead;
     QApplication app(argc, argv);
-    fonts.wait();
+    ahead.fontsRead();
     return lmv::Run();
 }

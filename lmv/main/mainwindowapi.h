@@ -35,6 +35,9 @@ public:
     // The general refresh: the current folder listed again (or the question whether to
     // search again) and a shown thumbnail page redrawn.
     virtual void mnuViewRefresh_Click() = 0;
+    // The same refresh as the last step of a walk, which still counts as running then (the
+    // general refresh itself is refused while a walk runs).
+    virtual void RefreshAfterWalk() = 0;
     // The current folder listed again after bulk moves and deletes.
     virtual void FileListRefresh() = 0;
     // Repaints the window: the view settings are applied again.

@@ -8,6 +8,7 @@
 #include "lmv/services/controlsetup.h"
 #include "lmv/widgets/appstyle.h"
 #include "platform/ui/ending.h"
+#include "platform/ui/modalreturn.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/steprunner.h"
 #include "platform/ui/toolkitlanguage.h"
@@ -109,6 +110,7 @@ bool Main(const QString& commandLine) {
     g_endPending = false;
     installApplicationStyle();
     ui::installToolkitLanguage();
+    ui::installModalReturn();
     ControlLibrariesRepair();
     const ui::StepsOutcome outcome = ui::runSteps({
         [&] {

@@ -1,5 +1,6 @@
 #include "lmv/main/quicklist.h"
 
+#include "common/datafile.h"
 #include "common/filereplace.h"
 #include "common/fileutil.h"
 #include "common/pathutil.h"
@@ -50,15 +51,17 @@ void QuickList::QuickListLoad() {
                      [&] {
                          if (!FileExist(quickListPath()))
                              if (auto e = writeTextLines(quickListPath(), {}))
-                                 throw *e;
+                                 throw RtError(e->number,
+                                               DataFileNotCreatedText(quickListPath(), *e));
                      },
                      [&] {
                          QByteArray file;
-                         // The file is there (made above) but cannot be read: it is kept as
-                         // it is.
+                         // The file is there but cannot be read: it is kept as it is.
                          if (const auto e = readFileBytes(quickListPath(), &file)) {
-                             kept_ = true;
-                             ui::WarningBox(e->description, main_.mainWindow());
+                             kept_ = existsButUnreadable(e);
+                             if (kept_)
+                                 ui::WarningBox(DataFileUnreadableText(quickListPath(), *e),
+                                                main_.mainWindow());
                              return;
                          }
                          kept_ = false;

@@ -45,7 +45,7 @@ qint16 DirMake(const QString& parent, const QString& name) {
         return failed(RtError(err::BadFileName));
     QString target;
     if (name.startsWith(u'/')) {
-        if (name.contains(QChar(0)))
+        if (!ValidItemPath(name))
             return failed(RtError(err::BadFileName));
         target = name;
     } else {

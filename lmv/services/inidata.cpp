@@ -1,6 +1,8 @@
 #include "lmv/services/inidata.h"
 
 #include "common/apppath.h"
+#include "common/datafile.h"
+#include "common/filereplace.h"
 #include "common/fileutil.h"
 #include "common/pathutil.h"
 #include "common/textfile.h"
@@ -212,6 +214,15 @@ QString DataFilePath(const QString& fileName) {
     return PathSepAdd(AppPath()) + fileName;
 }
 
+int RemoveStaleDataFileTemporaries(std::chrono::system_clock::time_point now) {
+    // Longer than any write of a data file takes from making its temporary file to locking it.
+    constexpr std::chrono::seconds kMinAge(60);
+    int removed = 0;
+    for (const char* name : {"LMV.INI", "LMV.EXT", "LMV.QLT", "LMV.CTB"})
+        removed += RemoveStaleTemporaries(DataFilePath(QLatin1String(name)), now, kMinAge);
+    return removed;
+}
+
 TextFontDefault DefaultTextFont() {
     static const char* const kCandidates[] = {"Noto Sans CJK JP", "Noto Sans Mono CJK JP",
                                               "Noto Serif CJK JP"};
@@ -246,40 +257,58 @@ void iniDataInit(IniDataRecord& IniData, IniFileMemo& file, const TextFontDefaul
     IniData.OutDirectory = DirExist(personal, currentFolder()) ? personal : PathSepAdd(AppPath());
 
     file.keepFile = false; // no file read over these settings yet
+    file.bytes.clear();
     file.asRead = IniData;
 }
 
 QStringList iniFileLoad(IniDataRecord& IniData, IniFileMemo& file) {
+    const QString path = DataFilePath(QStringLiteral("LMV.INI"));
     QStringList warnings;
-    const auto error =
-        readEachTextLine(DataFilePath(QStringLiteral("LMV.INI")), [&](const QString& line) {
-            // Every line that sets something has its first "=" right after its key.
-            const qsizetype equals = line.indexOf(u'=');
-            if (equals < 0)
-                return true;
-            try {
-                for (const KeyDef& key : kKeys) {
-                    const QLatin1String name(key.name);
-                    if (equals == name.size() && line.startsWith(name))
-                        applyValue(IniData, key, line.mid(name.size() + 1));
-                }
-                if (const int n = numberedSlot(line, QLatin1String("Execute")); n >= 0)
-                    IniData.ExecuteList[n] = line.mid(10);
-                if (const int n = numberedSlot(line, QLatin1String("DestDir")); n >= 0) {
-                    IniData.DestDirList[n] = line.mid(10);
-                    IniData.DestDirCount = static_cast<qint16>(n + 1);
-                }
-            } catch (const RtError& e) {
-                // One box for a damaged file; the lines after the bad one are still read, so
-                // the settings they hold are not lost at the next exit.
-                if (warnings.isEmpty())
-                    warnings.append(e.description);
-            }
+    BadLines bad;
+    file.bytes.clear();
+    const auto error = readEachTextLine(path, [&](const TextLine& line) {
+        // Every line that sets something has its first "=" right after its key.
+        const QString& text = line.text;
+        const qsizetype equals = text.indexOf(u'=');
+        if (equals < 0)
             return true;
-        });
+        // The line the writer makes of what this line set: a line that is not UTF-8 goes
+        // back as its bytes while the setting keeps the value read from it.
+        const auto keepBytes = [&](const QString& written) {
+            if (!line.isUtf8())
+                file.bytes.replace(written, line.bytes);
+        };
+        for (const KeyDef& key : kKeys) {
+            const QLatin1String name(key.name);
+            if (equals != name.size() || !text.startsWith(name))
+                continue;
+            const QString value = text.mid(name.size() + 1);
+            try {
+                applyValue(IniData, key, value);
+            } catch (const RtError& e) {
+                // Passed over and named; the lines after it are still read, so the settings
+                // they hold are not lost at the next exit.
+                bad.note(line.number, LineErrorCause(e, name, value));
+                return true;
+            }
+            keepBytes(name + u'=' + valueText(IniData, IniData, key));
+        }
+        if (const int n = numberedSlot(text, QLatin1String("Execute")); n >= 0) {
+            IniData.ExecuteList[n] = text.mid(10);
+            keepBytes(text);
+        }
+        if (const int n = numberedSlot(text, QLatin1String("DestDir")); n >= 0) {
+            IniData.DestDirList[n] = text.mid(10);
+            IniData.DestDirCount = static_cast<qint16>(n + 1);
+            keepBytes(text);
+        }
+        return true;
+    });
     file.keepFile = existsButUnreadable(error);
-    if (error && error->number != err::FileNotFound)
-        warnings.append(error->description);
+    if (file.keepFile)
+        warnings.append(DataFileUnreadableText(path, *error));
+    if (const auto message = bad.message(path))
+        warnings.append(*message);
     file.asRead = IniData;
     return warnings;
 }
@@ -298,7 +327,8 @@ QStringList iniFileLines(const IniDataRecord& IniData, const IniFileMemo& file) 
 bool iniFileSave(const IniDataRecord& IniData, const IniFileMemo& file) {
     if (file.keepFile)
         return false;
-    return !writeTextLines(DataFilePath(QStringLiteral("LMV.INI")), iniFileLines(IniData, file))
+    return !writeDataLines(DataFilePath(QStringLiteral("LMV.INI")), iniFileLines(IniData, file),
+                           file.bytes)
                 .has_value();
 }
 

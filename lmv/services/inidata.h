@@ -1,9 +1,12 @@
 #pragma once
 // The settings record IniData with its defaults, and the settings file LMV.INI.
 
+#include "common/datafile.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <chrono>
 
 namespace lmv {
 
@@ -88,6 +91,9 @@ struct IniFileMemo {
     // The record as the defaults and the file left it: a text that came to hold a line end
     // since is written with its value from here, so the line stays one line.
     IniDataRecord asRead;
+    // The lines that were not UTF-8: a setting read from one keeps its bytes while the
+    // program leaves its value as read.
+    KeptBytes bytes;
 };
 
 // The font of the plain-text preview that the defaults take (the single-view panel's font).
@@ -103,8 +109,8 @@ TextFontDefault DefaultTextFont();
 // program runs.
 void iniDataInit(IniDataRecord& IniData, IniFileMemo& file, const TextFontDefault& textFont);
 // Reads LMV.INI of the program folder over the record. Silent when the file is missing;
-// returns the warnings to show: one for the first line that cannot be converted (reading
-// goes on with the next line), one for a file that cannot be read.
+// returns the warnings to show: one that names the lines that cannot be converted (each is
+// passed over, reading goes on with the next line), one for a file that cannot be read.
 QStringList iniFileLoad(IniDataRecord& IniData, IniFileMemo& file);
 // Writes LMV.INI of the program folder from the record, replacing the file in one step.
 // A file that was there but could not be read at the last load is kept as it is instead.
@@ -119,5 +125,11 @@ bool CurrentDirRestore(const QString& folder);
 
 // The path of a data file in the program folder.
 QString DataFilePath(const QString& fileName);
+
+// Removes the temporary files that an exit cut off while it wrote the data files left in the
+// program folder (only those of LMV.INI, LMV.EXT, LMV.QLT and LMV.CTB): each one last changed
+// more than a minute before now and that no running program writes. Returns the number
+// removed.
+int RemoveStaleDataFileTemporaries(std::chrono::system_clock::time_point now);
 
 } // namespace lmv

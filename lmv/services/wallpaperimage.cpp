@@ -3,11 +3,12 @@
 #include "common/rterror.h"
 #include "platform/imaging/imageerror.h"
 #include "platform/imaging/imagefile.h"
+#include "platform/imaging/imagewriter.h"
 #include "platform/imaging/resample.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace lmv {
 
@@ -35,24 +36,14 @@ QImage WallPaperImageResize(const QImage& image, QSize size) {
 }
 
 void WallPaperBitmapSave(const QImage& image, const QString& path) {
-    const QFileInfo info(path);
-    if (info.isDir())
-        throw RtError(err::PathFileAccess);
-    if (!QFileInfo(info.absolutePath()).isDir())
-        throw RtError(err::PathNotFound);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw RtError(err::PermissionDenied);
-    // 32-bit pixels without alpha are written by the bitmap writer as 24-bit pixels.
-    // The last buffered bytes go out before the commit: a failure there must not pass for
-    // a written file.
-    QImageWriter writer(&file, "bmp");
-    if (!writer.write(image.convertToFormat(QImage::Format_RGB32)) || !file.flush()) {
-        file.cancelWriting();
-        throw RtError(err::DiskFull);
-    }
-    if (!file.commit())
-        throw RtError(err::DiskFull);
+    // 32-bit pixels without alpha are written by the bitmap writer as 24-bit pixels. The
+    // bitmap is made whole in memory, then written in one step.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!QImageWriter(&buffer, "bmp").write(image.convertToFormat(QImage::Format_RGB32)))
+        throw RtError(err::OutOfMemory);
+    imaging::writeImageFile(path, bytes);
 }
 
 } // namespace lmv

@@ -17,8 +17,9 @@ QImage WallPaperImageLoad(const QString& path);
 QImage WallPaperImageResize(const QImage& image, QSize size);
 
 // Writes the image as a 24-bit bitmap, replacing the file in one step (a failed write
-// keeps the old file). Throws RtError: 76 for a missing folder, 70 when the file cannot be
-// written, 61 when the writing fails.
+// keeps the old file and leaves no temporary file). Throws RtError: 75 for a folder at the
+// path, 76 for a missing folder, 70 when the file cannot be written, 61 for a full disk,
+// 7 when the bitmap cannot be made.
 void WallPaperBitmapSave(const QImage& image, const QString& path);
 
 } // namespace lmv

@@ -1,26 +1,24 @@
 #include "lmv/widgets/pngdecode.h"
 
 #include <QFile>
-#include <QSysInfo>
-#include <png.h>
+#include <cstring>
 
 namespace lmv {
 
-QImage decodePng(const QByteArray& data) {
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&png, data.constData(), size_t(data.size())))
+QImage imageOf(const PngPixels& pixels) {
+    QImage image(pixels.width, pixels.height, QImage::Format_ARGB32);
+    if (image.isNull())
         return {};
-    // QImage's ARGB32 is a native 32-bit value: B, G, R, A in memory on a little-endian
-    // machine.
-    png.format = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
-    QImage image(int(png.width), int(png.height), QImage::Format_ARGB32);
-    if (image.isNull() || !png_image_finish_read(&png, nullptr, image.bits(),
-                                                 png_int_32(image.bytesPerLine()), nullptr)) {
-        png_image_free(&png);
-        return {};
-    }
+    const std::size_t row = std::size_t(pixels.width) * 4;
+    for (int y = 0; y < pixels.height; ++y)
+        std::memcpy(image.scanLine(y), pixels.bytes.data() + row * std::size_t(y), row);
     return image;
+}
+
+QImage decodePng(const QByteArray& data) {
+    const std::optional<PngPixels> pixels = decodePngPixels(
+        reinterpret_cast<const unsigned char*>(data.constData()), std::size_t(data.size()));
+    return pixels ? imageOf(*pixels) : QImage();
 }
 
 QImage readPng(const QString& path) {

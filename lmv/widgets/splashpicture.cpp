@@ -1,40 +1,43 @@
 #include "lmv/widgets/splashpicture.h"
 
 #include "lmv/widgets/pngdecode.h"
+#include "lmv/widgets/pngpixels.h"
+#include "lmv/widgets/splashlogodata.h"
 
 #include <future>
-
-// The resources are built into the static library, which registers them only when asked.
-static void initSplashResources() {
-    Q_INIT_RESOURCE(lmvwidgets);
-}
 
 namespace lmv {
 
 namespace {
 
-QImage decodeLogo() {
-    static const bool registered = (initSplashResources(), true);
-    (void)registered;
-    // Not through the toolkit's image reader, which would look through every image format
-    // plug-in on its first use, at every start.
-    return readPng(QStringLiteral(":/splash/logo.png"));
+// The logo's pixels, by libpng from the bytes built into the program: nothing of the toolkit
+// (not its image reader, which would look through every image format plug-in on its first
+// use, nor its resources or file objects), so that this may run before the application
+// object exists.
+std::optional<PngPixels> decodeLogo() {
+    return decodePngPixels(kSplashLogoPng, kSplashLogoPngSize);
 }
 
-std::future<QImage>& logoAhead() {
-    static std::future<QImage> ahead;
+std::future<std::optional<PngPixels>>& logoAhead() {
+    static std::future<std::optional<PngPixels>> ahead;
     return ahead;
 }
 
 } // namespace
 
 QPixmap SplashLogo() {
-    std::future<QImage>& ahead = logoAhead();
-    return QPixmap::fromImage(ahead.valid() ? ahead.get() : decodeLogo());
+    std::future<std::optional<PngPixels>>& ahead = logoAhead();
+    const std::optional<PngPixels> pixels = ahead.valid() ? ahead.get() : decodeLogo();
+    return pixels ? QPixmap::fromImage(imageOf(*pixels)) : QPixmap();
 }
 
 void DecodeSplashLogoAhead() {
     logoAhead() = std::async(std::launch::async, decodeLogo);
+}
+
+void WaitForSplashLogoAhead() {
+    if (logoAhead().valid())
+        logoAhead().wait();
 }
 
 QString VersionText(int major, int minor, int revision) {

@@ -6,6 +6,7 @@
 #include "common/vbnum.h"
 #include "lmv/core/browsesession.h"
 #include "lmv/core/cachetable.h"
+#include "lmv/core/catalogstamps.h"
 #include "lmv/services/shfilelib.h"
 #include "platform/ui/busy.h"
 #include "platform/ui/msgbox.h"
@@ -158,8 +159,11 @@ bool CacheOptimize(QWidget* owner) {
         }
         for (const QString& name : own) {
             const QString picture = name.mid(e.Prefix.size()).chopped(kImageEnd.size());
-            if (!FileExist(e.SourceDir + picture) && !step([&] { deleteImage(folder + name); }))
+            if (FileExist(e.SourceDir + picture))
+                continue;
+            if (!step([&] { deleteImage(folder + name); }))
                 return false;
+            CatalogStampForget(e.Prefix, picture);
         }
         if (!step([&] { highest = std::max(highest, vb::toInteger(vb::val(e.Prefix))); }))
             return false;

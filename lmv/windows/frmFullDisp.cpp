@@ -205,13 +205,18 @@ void frmFullDisp::showMedium(FileTypeCode code, const QString& path) {
     SntFullDisp->setNeedWidth(0);
     SntFullDisp->setExtentionType(code);
     SntFullDisp->setFilename(path);
-    if (SntFullDisp->NeedHeight() == 0 && SntFullDisp->NeedWidth() == 0) {
+    const qint32 height = SntFullDisp->NeedHeight();
+    const qint32 width = SntFullDisp->NeedWidth();
+    if (height == 0 && width == 0) {
         MediaPlayFlg = false;
         SntFullDisp->setNeedHeight(lastHeight);
         SntFullDisp->setNeedWidth(lastWidth);
     }
+    // A medium that did not open needs no room, whatever the one before it needed (the
+    // picture area of a video would stay above the controls, black): the window is sized for
+    // it as when it is the first one shown.
     const double top = toolbarHeight();
-    sntSite_->Move(0, twipsOf(top), SntFullDisp->NeedWidth(), SntFullDisp->NeedHeight());
+    sntSite_->Move(0, twipsOf(top), width, height);
     if (normalState())
         setOuterSize(sntSite_->Width() + frameWidth(),
                      top + sntSite_->Height() + frameHeight() + kPlayerMargin);

@@ -143,7 +143,7 @@ void frmOption::OptionDataWrite() {
                        this);
     }
     if (const auto warning = MakeCacheDir())
-        ui::WarningBox(*warning);
+        ui::WarningBox(*warning, this);
     IniData().CacheAutoMode = chkCacheAutoMode->isChecked();
     IniData().CacheFastMode = optCacheFastMode[2]->isChecked() ? 2 : 3;
     IniData().FlistCheckMode = chkFlistCheckMode->isChecked();

@@ -1,6 +1,7 @@
 #include "platform/imaging/completeness.h"
 
 #include "platform/imaging/pngchunks.h"
+#include "platform/imaging/rasterlength.h"
 
 #include <QFile>
 #include <algorithm>
@@ -108,26 +109,6 @@ bool gifWhole(const Mapped& m) {
     return false;
 }
 
-// An uncompressed bitmap needs its pixel rows after its pixel offset.
-bool bmpWhole(const Mapped& m) {
-    if (m.size() < 54)
-        return false;
-    const quint32 offset = m.le32(10), header = m.le32(14);
-    if (header < 40)
-        return true; // an old core header: the decoder decides
-    const qint64 width = qint32(m.le32(18));
-    const qint64 height = qint32(m.le32(22));
-    const quint32 bits = m.le16(28), compression = m.le32(30);
-    if (compression != 0 && compression != 3)
-        return true; // run-length rows: the decoder decides
-    const qint64 rowBytes = ((std::abs(width) * bits + 31) / 32) * 4; // at most 2^47
-    qint64 pixelBytes = 0, end = 0;
-    if (__builtin_mul_overflow(rowBytes, std::abs(height), &pixelBytes) ||
-        __builtin_add_overflow(qint64(offset), pixelBytes, &end))
-        return false; // more than any file holds
-    return m.size() >= end;
-}
-
 // A Photoshop file ends with its merged picture: raw rows, or run-length rows whose byte
 // counts stand in a table before them.
 bool psdWhole(const Mapped& m) {
@@ -169,21 +150,23 @@ bool psdWhole(const Mapped& m) {
 } // namespace
 
 bool fileLooksWhole(QFile& file, const QByteArray& format) {
-    static const QByteArray known[] = {"jpeg", "gif", "bmp", "psd", "psb", "png"};
-    if (std::find(std::begin(known), std::end(known), format) == std::end(known))
-        return true;
     if (format == "png")
         return pngChunksOf(file).fit;
+    static const QByteArray walked[] = {"jpeg", "gif", "psd", "psb"};
+    const bool measured = hasLeastFileLength(format);
+    if (!measured && std::find(std::begin(walked), std::end(walked), format) == std::end(walked))
+        return true;
     const Mapped m(file);
     if (!m.data())
         return m.size() > 0; // cannot be looked at: the decoder decides
+    if (measured) {
+        const std::optional<quint64> least = leastFileLength(format, m.data(), m.size());
+        return !least || quint64(m.size()) >= *least;
+    }
     if (format == "jpeg")
         return jpegWhole(m);
     if (format == "gif")
         return gifWhole(m);
-    if (format == "bmp")
-        return bmpWhole(m);
-
     return psdWhole(m);
 }
 

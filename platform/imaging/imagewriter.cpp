@@ -1,11 +1,13 @@
 #include "platform/imaging/imagewriter.h"
 
+#include "common/filereplace.h"
 #include "platform/imaging/imageerror.h"
 #include "platform/imaging/quality.h"
 
+#include <QBuffer>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <cstring>
 
 namespace lmv::imaging {
@@ -69,20 +71,33 @@ void saveImage(const QImage& image, const QString& path, int formatCode, int bit
     if (image.isNull())
         throw noImage();
     const Encoding e = encodingFor(image, formatCode, bitsPerPixel, qualityFactor);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw writeError(path);
-    QImageWriter writer(&file, e.format);
+    // Encoded in memory first: a failed write to a file can go unreported through an image
+    // writer (the TIFF writer carries on after one, and the last buffered bytes go out only
+    // when the file is closed), so the file is written from the finished bytes, every write
+    // of them checked.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, e.format);
     if (e.quality >= 0)
         writer.setQuality(e.quality);
     if (formatCode == format::Catalog)
         writer.setOptimizedWrite(true);
-    if (!writer.write(e.image)) {
-        file.cancelWriting();
+    if (!writer.write(e.image))
         throw writeError(path);
-    }
-    if (!file.commit())
-        throw writeError(path);
+    buffer.close();
+    writeImageFile(path, bytes);
+}
+
+void writeImageFile(const QString& path, const QByteArray& bytes) {
+    const QFileInfo info(path);
+    if (path.isEmpty() || info.fileName().isEmpty())
+        throw RtError(err::BadFileName);
+    // A file made read-only is not replaced behind its owner's back.
+    if (info.exists() && !info.isDir() && !info.isWritable())
+        throw RtError(err::PermissionDenied);
+    if (const std::optional<RtError> failed = replaceFile(path, bytes))
+        throw *failed;
 }
 
 } // namespace lmv::imaging

@@ -6,10 +6,13 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <atomic>
 
 namespace lmv::imaging {
 
 namespace {
+
+std::atomic<quint64> g_decodesStarted{0};
 
 quint32 bigEndian32(const QByteArray& b, int at) {
     if (b.size() < at + 4)
@@ -238,6 +241,7 @@ QSize magickImageSize(const QByteArray& bytes, const QByteArray& coder) {
 }
 
 QImage magickDecode(const QByteArray& bytes, const QByteArray& coder) {
+    g_decodesStarted.fetch_add(1, std::memory_order_relaxed);
     if (coder == "DIB") {
         const QByteArray file = bitmapFileOf(bytes);
         if (QImage image = QImage::fromData(file, "BMP"); !image.isNull())
@@ -251,6 +255,10 @@ QImage magickDecode(const QByteArray& bytes, const QByteArray& coder) {
     check(module.read(bytes.constData(), static_cast<std::size_t>(bytes.size()), coder.constData(),
                       &out));
     return out;
+}
+
+quint64 magickDecodesStarted() {
+    return g_decodesStarted.load(std::memory_order_relaxed);
 }
 
 } // namespace lmv::imaging

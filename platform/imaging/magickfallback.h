@@ -19,4 +19,8 @@ QSize magickImageSize(const QByteArray& bytes, const QByteArray& coder);
 // The first picture of the file (a layered file's composite); throws RtError.
 QImage magickDecode(const QByteArray& bytes, const QByteArray& coder);
 
+// How many decodes the fallback has begun in this process (on any thread): what tells that a
+// file was refused before any decoding.
+quint64 magickDecodesStarted();
+
 } // namespace lmv::imaging

@@ -93,7 +93,7 @@ private:
 ReplaceAnswer QtShellUi::askReplace(QWidget* owner, const ItemInfo& existing,
                                     const ItemInfo& incoming) {
     const QFileInfo where(existing.path);
-    QMessageBox box(owner ? owner : QApplication::activeWindow());
+    QMessageBox box(ui::boxOwner(owner));
     box.setIcon(QMessageBox::Question);
     box.setTextFormat(Qt::PlainText);
     QString prompt;

@@ -61,7 +61,7 @@ QString buttonText(MsgResult r) {
 class QtMessageBoxes : public MessageBoxService {
 public:
     int show(QWidget* parent, const QString& prompt, int style, const QString& title) override {
-        QMessageBox box(parent ? parent : QApplication::activeWindow());
+        QMessageBox box(boxOwner(parent));
         box.setWindowTitle(title);
         box.setText(asLines(prompt));
         switch (style & 0x70) {
@@ -191,6 +191,14 @@ int MsgBox(const QString& prompt, int style, const QString& title, QWidget* pare
         return closedAnswerOf(style);
     }
     return service().show(parent, prompt, style, title.isEmpty() ? AppTitle() : title);
+}
+
+QWidget* boxOwner(QWidget* given) {
+    if (given)
+        return given;
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
 }
 
 void WarningBox(const QString& text, QWidget* parent) {

@@ -37,6 +37,10 @@ QString AppTitle();
 int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = {},
            QWidget* parent = nullptr);
 
+// The window a box opens over: the one given, else the modal window in front (a box of a
+// helper while a dialog is open goes over the dialog), else the active window.
+QWidget* boxOwner(QWidget* given);
+
 // A warning box: the text, the exclamation icon, OK and the application's title.
 void WarningBox(const QString& text, QWidget* parent = nullptr);
 

@@ -328,7 +328,7 @@ TEST_F(Dialogs, NewFolderDialogEnterMovesToOkAndASecondEnterMakesTheFolder) {
 }
 
 TEST_F(Dialogs, NewFolderThatCannotBeMadeIsReportedAndTheDialogCloses) {
-    for (const char* name : {"a/b", ".."}) {
+    for (const char* name : {"a/b", "..", " ", "\u3000"}) {
         SCOPED_TRACE(name);
         test::boxes().clear();
         frmMkDir dialog(dir("cur"));
@@ -353,10 +353,14 @@ TEST_F(Dialogs, RenameDialogOffersTheTextAndRenamesByIt) {
         EXPECT_EQ(QApplication::focusWidget(), dialog.txtFileName);
         dialog.txtFileName->clear();
         EXPECT_FALSE(dialog.cmdOk->isEnabled()); // an empty name renames nothing
-        dialog.txtFileName->setText(QStringLiteral("../elsewhere.jpg"));
-        dialog.cmdOk->click();
-        EXPECT_TRUE(dialog.isVisible()); // refused with a box, the dialog stays
-        EXPECT_EQ(warnings(), QStringLiteral("「../elsewhere.jpg」はファイル名に使えません。"));
+        for (const QString& refused : {QStringLiteral("../elsewhere.jpg"), QStringLiteral("  ")}) {
+            test::boxes().clear();
+            dialog.txtFileName->setText(refused);
+            dialog.cmdOk->click();
+            EXPECT_TRUE(dialog.isVisible()); // refused with a box, the dialog stays
+            EXPECT_EQ(warnings(), QStringLiteral("「") + refused +
+                                      QStringLiteral("」はファイル名に使えません。"));
+        }
         dialog.txtFileName->setText(QStringLiteral("new name.jpg"));
         QTest::keyClick(dialog.txtFileName, Qt::Key_Return);
         EXPECT_EQ(QApplication::focusWidget(), dialog.cmdOk);

@@ -1,3 +1,4 @@
+#include "common/filereplace.h"
 #include "common/regularfile.h"
 #include "common/textfile.h"
 #include "tests/support/filesizelimit.h"
@@ -7,7 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <chrono>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 using namespace lmv;
@@ -190,4 +194,59 @@ TEST(TextFile, AWriteThatRunsOutOfRoomKeepsTheOldContent) {
         EXPECT_EQ(entriesOf(disk.path()),
                   QStringList({QStringLiteral(".filler"), QStringLiteral("keep.txt")}));
     }
+}
+
+// What an exit cut off while it wrote leaves beside a data file: its temporary files go at the
+// next start, but only those, and never one that a running program writes now.
+TEST(TextFile, StaleTemporariesOfAFileAreRemovedAndNothingElse) {
+    using namespace std::chrono;
+    const QString dir = test::makeDir(QStringLiteral("stale"));
+    const QString target = dir + QStringLiteral("/LMV.QLT");
+    test::writeFile(target, "/kept/\r\n");
+    const system_clock::time_point now = system_clock::now();
+    const auto age = [&](const QString& name, seconds old) {
+        const timespec t{system_clock::to_time_t(now - old), 0};
+        const timespec times[2] = {t, t};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(dir + u'/' + name).constData(), times,
+                              AT_SYMLINK_NOFOLLOW),
+                  0);
+    };
+    const auto file = [&](const QString& name, seconds old) {
+        test::writeFile(dir + u'/' + name, "part");
+        age(name, old);
+    };
+    file(QStringLiteral(".LMV.QLT.0123abcd.tmp"), minutes(10)); // left behind: removed
+    file(QStringLiteral(".LMV.QLT.89abcdef.tmp"), hours(24 * 30));
+    file(QStringLiteral(".LMV.QLT.00000001.tmp"), seconds(5));  // made just now: kept
+    file(QStringLiteral(".LMV.QLT.00000002.tmp"), minutes(10)); // written now: kept
+    file(QStringLiteral(".LMV.QLT.0123ABCD.tmp"), minutes(10)); // not a name the writer gives
+    file(QStringLiteral(".LMV.QLT.0123abc.tmp"), minutes(10));
+    file(QStringLiteral(".LMV.QLT.0123abcd.tmp~"), minutes(10));
+    file(QStringLiteral("LMV.QLT.0123abcd.tmp"), minutes(10));
+    file(QStringLiteral(".LMV.EXT.0123abcd.tmp"), minutes(10)); // another file's
+    ASSERT_TRUE(QDir().mkpath(dir + QStringLiteral("/.LMV.QLT.00000003.tmp")));
+    age(QStringLiteral(".LMV.QLT.00000003.tmp"), minutes(10));
+    const QString elsewhere = test::makeDir(QStringLiteral("stale-elsewhere")) + "/kept.txt";
+    test::writeFile(elsewhere, "kept");
+    ASSERT_TRUE(QFile::link(elsewhere, dir + QStringLiteral("/.LMV.QLT.00000004.tmp")));
+    age(QStringLiteral(".LMV.QLT.00000004.tmp"), minutes(10));
+    age(QStringLiteral("LMV.QLT"), minutes(10));
+
+    // A writer holds its lock on its temporary file while it writes.
+    const int writer =
+        ::open(QFile::encodeName(dir + "/.LMV.QLT.00000002.tmp").constData(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::flock(writer, LOCK_EX | LOCK_NB), 0);
+
+    EXPECT_EQ(RemoveStaleTemporaries(target, now, minutes(1)), 2);
+    ::close(writer);
+    QStringList left = entriesOf(dir);
+    left.sort();
+    EXPECT_EQ(left,
+              QStringList({".LMV.EXT.0123abcd.tmp", ".LMV.QLT.00000001.tmp",
+                           ".LMV.QLT.00000002.tmp", ".LMV.QLT.00000003.tmp",
+                           ".LMV.QLT.00000004.tmp", ".LMV.QLT.0123ABCD.tmp", ".LMV.QLT.0123abc.tmp",
+                           ".LMV.QLT.0123abcd.tmp~", "LMV.QLT", "LMV.QLT.0123abcd.tmp"}));
+    EXPECT_EQ(test::readFile(elsewhere), QByteArray("kept"));
+    EXPECT_EQ(test::readFile(target), QByteArray("/kept/\r\n"));
 }

@@ -2,6 +2,8 @@
 #include "common/textfile.h"
 #include "lmv/core/browsesession.h"
 #include "lmv/core/cachetable.h"
+#include "lmv/core/catalogstamps.h"
+#include "tests/support/ramdisk.h"
 #include "tests/support/testroot.h"
 
 #include <QDir>
@@ -44,7 +46,7 @@ TEST_F(CatalogIndex, LoadAndSaveTable) {
         QStringList folders; // SourceDir of entries 0 to CacheMaxIndex
         qint16 prefixAfter;
         QStringList saved; // the lines written back
-        bool overflow;     // told: a flag too large ends the reading
+        int badLine;       // the first line the warning names; 0 for none
     } cases[] = {
         {"live entries",
          "/a/,0001, 0 \r\n/b/,0002, 0 \r\n",
@@ -52,51 +54,52 @@ TEST_F(CatalogIndex, LoadAndSaveTable) {
          {"/a/", "/b/"},
          2,
          {"/a/,0001, 0 ", "/b/,0002, 0 "},
-         false},
+         0},
         {"dropped entry is read but not written",
          "/a/,0001, 1 \r\n/b/,0002, 0 \r\n",
          0,
          {"/a/", "/b/"},
          2,
          {"/b/,0002, 0 "},
-         false},
-        {"five-digit prefix", "/a/,12345, 0 \r\n", 0, {"/a/"}, 12345, {"/a/,12345, 0 "}, false},
+         0},
+        {"five-digit prefix", "/a/,12345, 0 \r\n", 0, {"/a/"}, 12345, {"/a/,12345, 0 "}, 0},
         {"commas in the folder",
          "/x,y,z/,0007, 0 \r\n/w/,0008, 0 ",
          0,
          {"/x,y,z/", "/w/"},
          8,
          {"/x,y,z/,0007, 0 ", "/w/,0008, 0 "},
-         false},
+         0},
         {"lines ended by LF alone, last without an end",
          "/a/,0004, 0 \n/b/,0003, 0 ",
          0,
          {"/a/", "/b/"},
          4,
          {"/a/,0004, 0 ", "/b/,0003, 0 "},
-         false},
-        {"empty file", "", 5, {}, 5, {}, false},
-        {"line without prefix and flag is passed over",
+         0},
+        {"empty file", "", 5, {}, 5, {}, 0},
+        {"line without prefix and flag is passed over and named",
          "/a/\r\n/b/,0003, 0 \r\n",
          0,
          {"/b/"},
          3,
          {"/b/,0003, 0 "},
-         false},
-        {"a higher CachePrefix stays",
-         "/a/,0003, 0 \r\n",
-         50,
-         {"/a/"},
-         50,
-         {"/a/,0003, 0 "},
-         false},
-        {"bad flag ends the reading",
-         "/a/,0001, 0 \r\n/b/,0002, 99999 \r\n/c/,0003, 0 \r\n",
+         1},
+        {"empty lines are passed over silently",
+         "\r\n/a/,0001, 0 \r\n\r\n",
          0,
          {"/a/"},
          1,
          {"/a/,0001, 0 "},
-         true},
+         0},
+        {"a higher CachePrefix stays", "/a/,0003, 0 \r\n", 50, {"/a/"}, 50, {"/a/,0003, 0 "}, 0},
+        {"a bad flag costs only its own line",
+         "/a/,0001, 0 \r\n/b/,0002, 99999 \r\n/c/,0003, 0 \r\n/d/,0004, 0 \r\n",
+         0,
+         {"/a/", "/c/", "/d/"},
+         4,
+         {"/a/,0001, 0 ", "/c/,0003, 0 ", "/d/,0004, 0 "},
+         2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,8 +110,12 @@ TEST_F(CatalogIndex, LoadAndSaveTable) {
         EXPECT_EQ(loadedFolders(), c.folders);
         EXPECT_EQ(IniData().CacheMaxIndex, c.folders.size() - 1);
         EXPECT_EQ(IniData().CachePrefix, c.prefixAfter);
-        EXPECT_EQ(warning,
-                  c.overflow ? std::optional(RtError(err::Overflow).description) : std::nullopt);
+        EXPECT_EQ(warning.has_value(), c.badLine != 0);
+        if (warning) {
+            EXPECT_TRUE(warning->startsWith(QStringLiteral("LMV.CTB の %1 行目").arg(c.badLine)))
+                << warning->toStdString();
+            EXPECT_TRUE(warning->contains(ctbPath()));
+        }
         ASSERT_TRUE(CacheTableSave());
         EXPECT_EQ(readTextLines(ctbPath()).lines, c.saved);
         EXPECT_EQ(test::readFile(ctbPath()).count("\r\n"), c.saved.size());
@@ -264,12 +271,36 @@ TEST_F(CatalogIndex, MakeCacheDirCreatesEveryLevelOrSwitchesTheCatalogOff) {
     EXPECT_TRUE(QDir(IniData().CachePath).exists());
     EXPECT_TRUE(IniData().CacheMode);
     EXPECT_EQ(MakeCacheDir(), std::nullopt); // all there: no error
+}
 
-    // One warning for the first level that cannot be made, not one per level.
+// The box names the catalog folder and the level of it that is at fault, once.
+TEST_F(CatalogIndex, ACatalogFolderThatCannotBeMadeIsNamedWithWhatIsWrong) {
+    const QString base = test::makeDir(QStringLiteral("makedir-bad"));
     test::writeFile(base + QStringLiteral("/file"), "x");
-    IniData().CachePath = base + QStringLiteral("/file/sub/Cache/");
-    EXPECT_EQ(MakeCacheDir(), RtError(err::PathNotFound).description);
-    EXPECT_FALSE(IniData().CacheMode);
+    test::RamDisk disk(QStringLiteral("makedir-readonly"), 64 * 1024);
+    ASSERT_TRUE(disk.mounted());
+    ASSERT_TRUE(disk.setReadOnly(true));
+    const struct {
+        QString cachePath;
+        QString cause;
+    } cases[] = {
+        {base + QStringLiteral("/file/sub/Cache/"),
+         base + QStringLiteral("/file はフォルダーではありません。")},
+        {base + QStringLiteral("/file/"),
+         base + QStringLiteral("/file はフォルダーではありません。")},
+        {disk.path() + QStringLiteral("/Cache/"),
+         disk.path() + QStringLiteral(" は読み取り専用のディスクにあります。")},
+        {QStringLiteral("Cache/"), QStringLiteral("/ で始まるフルパスではありません。")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cachePath.toStdString());
+        IniData().CacheMode = true;
+        IniData().CachePath = c.cachePath;
+        EXPECT_EQ(MakeCacheDir(), QStringLiteral("カタログフォルダーを作成できません。\r") +
+                                      c.cachePath + u'\r' + c.cause +
+                                      QStringLiteral("\rカタログを使わずに表示します。"));
+        EXPECT_FALSE(IniData().CacheMode);
+    }
 }
 
 TEST_F(CatalogIndex, AFolderHoldingALineEndGetsNoEntry) {
@@ -283,4 +314,46 @@ TEST_F(CatalogIndex, AFolderHoldingALineEndGetsNoEntry) {
     EXPECT_EQ(CachePrefixOf(QStringLiteral("/w/plain/"), true), QStringLiteral("0001"));
     ASSERT_TRUE(CacheTableSave());
     EXPECT_EQ(test::readFile(ctbPath()), QByteArray("/w/plain/,0001, 0 \r\n"));
+}
+
+// The pictures that catalog images were made from stand in one line after the entries, in a
+// form that a version that knows no stamps reads as an entry no folder ever matches; a file
+// such a version wrote, with entries after that line, is read whole.
+TEST_F(CatalogIndex, CatalogStampsStandInOneLineAfterTheEntries) {
+    IniData().CacheMaxIndex = 1;
+    CacheTable()[0] = {QStringLiteral("/a/"), QStringLiteral("0001"), 0};
+    CacheTable()[1] = {QStringLiteral("/b/"), QStringLiteral("0002"), 1}; // dropped
+    CatalogStampSet(QStringLiteral("0001"), QStringLiteral("x, y.jpg"), {12, 1000000000, 250});
+    CatalogStampSet(QStringLiteral("0001"), QStringLiteral("z.png"), {});
+    CatalogStampSet(QStringLiteral("0002"), QStringLiteral("gone.jpg"), {1, 2, 3});
+    CatalogStampSet(QStringLiteral("0009"), QStringLiteral("none.jpg"), {1, 2, 3});
+    ASSERT_TRUE(CacheTableSave());
+    EXPECT_EQ(test::readFile(ctbPath()),
+              QByteArray("/a/,0001, 0 \r\n"
+                         "*/0001/x, y.jpg/12/1000000000.000000250/0001/z.png/-1/0.000000000,*, 0 "
+                         "\r\n"));
+
+    // Read back, with an entry after the line (an older version appends new entries there).
+    const QByteArray written = test::readFile(ctbPath());
+    SetUp();
+    writeCtb(written + "/c/,0003, 0 \r\n");
+    EXPECT_EQ(CacheTableLoad(), std::nullopt);
+    EXPECT_EQ(loadedFolders(), QStringList({"/a/", "/c/"}));
+    EXPECT_EQ(CatalogStamp(QStringLiteral("0001"), QStringLiteral("x, y.jpg")),
+              PictureStamp({12, 1000000000, 250}));
+    EXPECT_EQ(CatalogStamp(QStringLiteral("0001"), QStringLiteral("z.png")), PictureStamp{});
+    EXPECT_EQ(CatalogStamp(QStringLiteral("0002"), QStringLiteral("gone.jpg")), std::nullopt);
+
+    // A damaged line of stamps costs only itself; an index without one keeps no stamps.
+    for (const QByteArray& line :
+         {QByteArray("*/0001/x.jpg/12,*, 0 "), QByteArray("*/0001/x.jpg/12/1.5,*, 0 "),
+          QByteArray("*/0001//12/1.000000000,*, 0 ")}) {
+        SetUp();
+        writeCtb("/a/,0001, 0 \r\n" + line + "\r\n/c/,0003, 0 \r\n");
+        const std::optional<QString> warning = CacheTableLoad();
+        ASSERT_TRUE(warning.has_value()) << line.toStdString();
+        EXPECT_TRUE(warning->startsWith(QStringLiteral("LMV.CTB の 2 行目")));
+        EXPECT_EQ(loadedFolders(), QStringList({"/a/", "/c/"}));
+        EXPECT_EQ(CatalogStamp(QStringLiteral("0001"), QStringLiteral("x.jpg")), std::nullopt);
+    }
 }

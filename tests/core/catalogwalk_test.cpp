@@ -28,7 +28,7 @@ TEST_F(BatchCatalog, BatchCatalogFolderWritesMissingAndStaleImagesOfPicturesOnly
                   QStringLiteral("d.png")};
     for (const QString& t : list.texts)
         writeAt(folder + t, kPictureTime);
-    writeAt(catalogName(QStringLiteral("0007"), QStringLiteral("b.gif")), kPictureTime);
+    writeAt(catalogName(QStringLiteral("0007"), QStringLiteral("b.gif")), kPictureTime + 1);
     writeAt(catalogName(QStringLiteral("0007"), QStringLiteral("d.png")), kPictureTime - 1);
 
     const struct {

@@ -1,9 +1,12 @@
+#include "common/rterror.h"
 #include "lmv/core/browsesession.h"
 #include "lmv/core/cachetable.h"
 #include "lmv/core/thumbnailfill.h"
 #include "tests/core/catalogfixture.h"
 #include "tests/support/testroot.h"
 
+#include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace lmv;
@@ -28,16 +31,18 @@ TEST_F(PageFill, DecisionTableAgainstARecordingPanel) {
         Image image;
         bool fromCatalog, saveFile, newEntry;
     } cases[] = {
-        {"current image shown", true, true, false, true, Image::Equal, true, false, false},
         {"newer image shown", true, true, false, true, Image::Newer, true, false, false},
+        {"image of the picture's second rewritten", true, true, false, true, Image::Equal, false,
+         true, false},
+        {"image of the picture's second rewritten, auto off", true, false, false, true,
+         Image::Equal, false, true, false},
         {"older image rewritten", true, true, false, true, Image::Older, false, true, false},
         {"older image rewritten, auto off", true, false, false, true, Image::Older, false, true,
          false},
         {"missing image written", true, true, false, true, Image::Missing, false, true, false},
         {"missing image left, auto off", true, false, false, true, Image::Missing, false, false,
          false},
-        {"current image shown, auto off", true, false, false, true, Image::Equal, true, false,
-         false},
+        {"newer image shown, auto off", true, false, false, true, Image::Newer, true, false, false},
         {"no entry: one is made", true, true, false, false, Image::Missing, false, true, true},
         {"no entry, auto off: file only", true, false, false, false, Image::Missing, false, false,
          false},
@@ -65,8 +70,8 @@ TEST_F(PageFill, DecisionTableAgainstARecordingPanel) {
                                              : c.image == Image::Newer ? 60
                                                                        : 0));
         const CatalogImage state = c.image == Image::Missing ? CatalogImage::Missing
-                                   : c.image == Image::Older ? CatalogImage::Older
-                                                             : CatalogImage::Current;
+                                   : c.image == Image::Newer ? CatalogImage::Current
+                                                             : CatalogImage::Older;
 
         // The pure decision.
         const CellSource expected{c.fromCatalog, c.saveFile, c.newEntry};
@@ -204,7 +209,7 @@ TEST_F(PageFill, PageLoadsOfCellsStillToBeMadeFollowTheNewPage) {
     for (const QString& t : list.texts)
         writeAt(folder + t, kPictureTime);
     const QString catalogA = catalogName(QStringLiteral("0007"), QStringLiteral("a.jpg"));
-    writeAt(catalogA, kPictureTime);     // current: the page shows it
+    writeAt(catalogA, kPictureTime + 1); // current: the page shows it
     Session().ThumbnailLoadMaxIndex = 0; // one cell made so far
     Session().ThumbnailPageMaxIndex = 3; // the new page has four positions
     const struct {
@@ -223,4 +228,130 @@ TEST_F(PageFill, PageLoadsOfCellsStillToBeMadeFollowTheNewPage) {
     // The cells made, the fill asks for the same files.
     Session().ThumbnailLoadMaxIndex = 3;
     EXPECT_EQ(ThumbnailPageLoads(list, 0, false), cases[0].loads);
+}
+
+namespace {
+
+// A cell whose SaveFile writes the catalog image, as the preview panel does.
+struct WritingCell : RecordingCell {
+    int result = 0;
+    int SaveFile(const QString& name, int type) override {
+        RecordingCell::SaveFile(name, type);
+        if (result == 0)
+            test::writeFile(name, "catalog image");
+        return result;
+    }
+};
+
+void setTime(const QString& path, time_t seconds, long nanoseconds = 0) {
+    const timespec times[2] = {{seconds, nanoseconds}, {seconds, nanoseconds}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+// The program ends and starts again: the index goes through LMV.CTB.
+void restart() {
+    ASSERT_TRUE(CacheTableSave());
+    std::fill(CacheTable().begin(), CacheTable().end(), CacheEntry{});
+    CacheTableInit();
+    ASSERT_EQ(CacheTableLoad(), std::nullopt);
+}
+
+} // namespace
+
+// A catalog image is made again whenever it may show another picture than the one there now,
+// also after a restart: the times alone do not tell it when the picture changed in the second
+// its image was written, or changed and had its time put back, or was replaced by another
+// file that kept its own older time.
+TEST_F(PageFill, ACatalogImageOfAnotherPictureIsMadeAgain) {
+    IniData().CacheMode = true;
+    IniData().CacheAutoMode = true;
+    const QString text = QStringLiteral("photo.jpg");
+    const QString picture = folder + text;
+    const struct {
+        const char* name;
+        std::function<void()> change; // what happens to the picture after its image was made
+        bool madeAgain;
+    } cases[] = {
+        {"nothing", [] {}, false},
+        {"rewritten in the second its image was written",
+         [&] {
+             const QString image = catalogName(QStringLiteral("0007"), text);
+             test::writeFile(picture, "new content");
+             setTime(picture, kPictureTime + 500, 100);
+             setTime(image, kPictureTime + 500, 900); // the image a moment later, same second
+         },
+         true},
+        {"changed and its time put back",
+         [&] {
+             test::writeFile(picture, "other content of another length");
+             setTime(picture, kPictureTime, 250);
+         },
+         true},
+        {"another file renamed onto its name, keeping its own older time",
+         [&] {
+             const QString other = folder + QStringLiteral("other.jpg");
+             test::writeFile(other, "x"); // even of the same size
+             setTime(other, kPictureTime - 3600);
+             ASSERT_TRUE(QFile::remove(picture));
+             ASSERT_TRUE(QFile::rename(other, picture));
+         },
+         true},
+        {"its time changed only", [&] { setTime(picture, kPictureTime - 10); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        IniData().CacheMode = true;
+        giveEntry();
+        test::writeFile(picture, "x");
+        setTime(picture, kPictureTime, 250);
+        WritingCell first;
+        ThumbnailCellFill(first, text); // no image yet: it is made
+        ASSERT_EQ(first.calls.size(), 4);
+        restart();
+        c.change();
+        restart();
+        WritingCell cell;
+        ThumbnailCellFill(cell, text);
+        const QString image = catalogName(QStringLiteral("0007"), text);
+        EXPECT_EQ(cell.calls, c.madeAgain
+                                  ? direct(picture) << QStringLiteral("SaveFile=") + save(image)
+                                  : fromCatalog(image, picture));
+        // Made again, it is current from then on.
+        if (c.madeAgain) {
+            WritingCell next;
+            ThumbnailCellFill(next, text);
+            EXPECT_EQ(next.calls, fromCatalog(image, picture));
+        }
+    }
+}
+
+// An image whose writing failed is never taken for the picture, even when an older one
+// stays with a later time; an image written by a version that kept no stamps is checked by
+// its time, and against the picture from then on.
+TEST_F(PageFill, FailedWritesAndImagesWithoutStamp) {
+    IniData().CacheMode = true;
+    giveEntry();
+    const QString text = QStringLiteral("photo.jpg");
+    const QString picture = folder + text;
+    const QString image = catalogName(QStringLiteral("0007"), text);
+    test::writeFile(picture, "x");
+    setTime(picture, kPictureTime);
+    test::writeFile(image, "made by an older version");
+    setTime(image, kPictureTime + 60);
+    RecordingCell trusted;
+    ThumbnailCellFill(trusted, text);
+    EXPECT_EQ(trusted.calls, fromCatalog(image, picture));
+
+    // From now on a change that keeps the time is seen.
+    test::writeFile(picture, "longer content");
+    setTime(picture, kPictureTime);
+    WritingCell failing;
+    failing.result = err::PermissionDenied;
+    ThumbnailCellFill(failing, text);
+    EXPECT_EQ(failing.calls, direct(picture) << QStringLiteral("SaveFile=") + save(image));
+    restart();
+    WritingCell again; // the old image is still there, later than the picture
+    ThumbnailCellFill(again, text);
+    EXPECT_EQ(again.calls, direct(picture) << QStringLiteral("SaveFile=") + save(image));
 }

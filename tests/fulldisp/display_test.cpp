@@ -6,6 +6,7 @@
 #include "lmv/services/sonitraproxy.h"
 #include "lmv/windows/fulldispindex.h"
 #include "platform/imaging/imageview.h"
+#include "platform/mci/mcierror.h"
 #include "platform/olex/container.h"
 #include "platform/ui/twips.h"
 #include "tests/fulldisp/fulldispfixture.h"
@@ -323,6 +324,31 @@ TEST_F(FullDispDisplay, AMediumThatFailsBeforeAnyOpenedKeepsTheToolbarAndALineIn
     EXPECT_TRUE(view->rect().contains(next->geometry().translated(toolbar->pos())));
     click(QStringLiteral("btnNext"));
     EXPECT_EQ(visibleChildren(), QStringList{QStringLiteral("LEAD1")});
+}
+
+TEST_F(FullDispDisplay, ASoundWithNoOutputAfterAVideoGetsTheWindowItGetsWhenShownFirst) {
+    const NoAudioOutput none;
+    host.entries = {makeFile(QStringLiteral("tone.wav"))};
+    open(1);
+    ASSERT_EQ(shownPrompts(), QStringList{mci::errorText(mci::MCIERR_WAVE_OUTPUTSUNSUITABLE)});
+    const QSize first = clientSize();
+    view->Unload();
+    flushDeletes();
+
+    host.entries = {makeFile(QStringLiteral("a.avi")), makeFile(QStringLiteral("tone.wav"))};
+    open(1);
+    const qint32 videoHeight = view->SntFullDisp->NeedHeight();
+    const QSize video = clientSize();
+    ASSERT_GT(video.height(), first.height()) << "the video's picture and its controls";
+    click(QStringLiteral("btnNext"));
+    ASSERT_EQ(shownPrompts().size(), 2) << "the device box once more";
+    EXPECT_EQ(clientSize(), first) << "no room kept for the video's picture";
+    EXPECT_EQ(view->site(QStringLiteral("SntFullDisp"))->height(), 0);
+    // The player itself keeps the sizes of its last medium that opened.
+    EXPECT_EQ(view->SntFullDisp->NeedHeight(), videoHeight);
+    // And the window is sized for a video again after it.
+    click(QStringLiteral("btnBefore"));
+    EXPECT_EQ(clientSize(), video);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "platform/imaging/quality.h"
 #include "tests/imaging/imagefixtures.h"
 #include "tests/support/errorof.h"
+#include "tests/support/filesizelimit.h"
+#include "tests/support/ramdisk.h"
 #include "tests/support/testenv.h"
 
 #include <QDir>
@@ -123,4 +125,59 @@ TEST(ImageWriter, AFailedSaveLeavesTheExistingFileAsItWas) {
     imaging::saveImage(picture, target, format::Bitmap, 24, 2);
     EXPECT_EQ(imaging::imageFileSize(target), QSize(10, 10));
     EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList{QStringLiteral("keep.bmp")});
+}
+
+// A disk that runs full part-way through the picture: the save fails as a full disk, an
+// earlier file of the name keeps its content, and no temporary file is left. A file-size
+// limit (a quota) fails the same way.
+TEST(ImageWriter, ADiskThatRunsFullKeepsTheEarlierFileAndLeavesNothingBehind) {
+    const QImage picture = photo(600, 400);
+    const QString sizes = makeDir(QStringLiteral("full-sizes"));
+    constexpr qint64 kRoom = 32 * 1024;
+    const struct {
+        int code;
+        const char* name;
+        bool earlier; // a file of the name is there already
+    } cases[] = {
+        {format::Tiff, "alpha.TIF", true},      {format::Tiff, "beta.TIF", false},
+        {format::Bitmap, "gamma.BMP", true},    {format::Jpeg, "delta.JPG", true},
+        {format::Catalog, "epsilon.cch", true},
+    };
+    RamDisk disk(QStringLiteral("full-disk"), 1024 * 1024);
+    ASSERT_TRUE(disk.mounted());
+    const auto onDisk = [&](const char* name) { return disk.path() + u'/' + QLatin1String(name); };
+    QStringList kept{QStringLiteral(".filler")};
+    for (const auto& c : cases)
+        if (c.earlier) {
+            writeFile(onDisk(c.name), "earlier");
+            kept << QLatin1String(c.name);
+        }
+    kept.sort();
+    disk.fill(kRoom);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The whole picture needs more than the room left.
+        const QString whole = sizes + u'/' + QLatin1String(c.name);
+        imaging::saveImage(picture, whole, c.code, 24, 2);
+        ASSERT_GT(QFileInfo(whole).size(), kRoom);
+        const QString target = onDisk(c.name);
+        EXPECT_EQ(errorOf([&] { imaging::saveImage(picture, target, c.code, 24, 2); }),
+                  err::DiskFull);
+        if (c.earlier) {
+            EXPECT_EQ(readFile(target), QByteArray("earlier"));
+        }
+        EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), kept);
+    }
+    // A file-size limit.
+    const QString dir = makeDir(QStringLiteral("size-limit"));
+    const QString target = dir + QStringLiteral("/limited.TIF");
+    writeFile(target, "earlier");
+    {
+        const FileSizeLimit limit(64 * 1024);
+        EXPECT_EQ(errorOf([&] { imaging::saveImage(picture, target, format::Tiff, 24, 2); }),
+                  err::DiskFull);
+    }
+    EXPECT_EQ(readFile(target), QByteArray("earlier"));
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("limited.TIF")});
 }

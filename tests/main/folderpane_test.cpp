@@ -328,7 +328,8 @@ TEST_F(FolderPane, BadNamesAreRefusedAndTheRootKeepsItsName) {
     load();
     jumpTo(dir("B"));
     for (const QString& bad :
-         {QString(), QStringLiteral("."), QStringLiteral(".."), QStringLiteral("x/y")}) {
+         {QString(), QStringLiteral("."), QStringLiteral(".."), QStringLiteral("x/y"),
+          QStringLiteral(" "), QStringLiteral("\u3000\t ")}) {
         test::boxes().clear();
         test::shellUi().clear();
         editLabel(tree(), node(dir("B")), bad);

@@ -33,8 +33,10 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <map>
+#include <sys/stat.h>
 
 namespace test = lmv::test;
 namespace ui = lmv::ui;
@@ -44,11 +46,16 @@ using lmv::Session;
 
 namespace {
 
+// A picture taken an hour ago: a catalog image written in the second of the picture's last
+// change is not trusted.
 void picture(const QString& path) {
     QDir().mkpath(QFileInfo(path).path());
     QImage image(64, 48, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
     ASSERT_TRUE(image.save(path, "JPEG")) << path.toStdString();
+    const timespec hourAgo{::time(nullptr) - 3600, 0};
+    const timespec times[2] = {hourAgo, hourAgo};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
 }
 
 class GridAndWalks : public ::testing::Test {
@@ -539,4 +546,94 @@ TEST_F(GridAndWalks, AWalkThatCannotStartPutsTheStartStateBack) {
     ASSERT_EQ(test::boxes().shown().size(), 1u);
     EXPECT_NE(test::boxes().shown()[0].prompt, QStringLiteral("検索完了!"));
     expectStartStateBack(start);
+}
+
+namespace {
+
+// Answers every box with Abort and runs a test's code under the first one, as the event loop
+// of a real box would run a click; the service before it is put back at the end.
+class AbortingBoxes : public ui::MessageBoxService {
+public:
+    explicit AbortingBoxes(std::function<void()> underFirst) : underFirst_(std::move(underFirst)) {}
+    int show(QWidget*, const QString& prompt, int, const QString&) override {
+        prompts << prompt;
+        if (underFirst_)
+            std::exchange(underFirst_, {})();
+        return ui::vbAbort;
+    }
+    QStringList prompts;
+
+private:
+    std::function<void()> underFirst_;
+};
+
+class BoxServiceScope {
+public:
+    explicit BoxServiceScope(std::unique_ptr<ui::MessageBoxService> service)
+        : previous_(ui::setMessageBoxService(std::move(service))) {}
+    ~BoxServiceScope() { ui::setMessageBoxService(std::move(previous_)); }
+
+private:
+    std::unique_ptr<ui::MessageBoxService> previous_;
+};
+
+// Calls onEnabled each time the widget becomes enabled.
+class EnabledWatch : public QObject {
+public:
+    EnabledWatch(QWidget* widget, std::function<void()> onEnabled)
+        : widget_(widget), onEnabled_(std::move(onEnabled)) {
+        widget_->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == widget_ && e->type() == QEvent::EnabledChange && widget_->isEnabled())
+            onEnabled_();
+        return false;
+    }
+
+private:
+    QWidget* widget_;
+    std::function<void()> onEnabled_;
+};
+
+} // namespace
+
+TEST_F(GridAndWalks, UnderTheBoxAboutItsStartFolderASearchHasNotStartedAndNoSecondOneStarts) {
+    QDir().mkpath(root + QStringLiteral("/gone"));
+    load(QStringLiteral("gone/"));
+    const QString start = root + QStringLiteral("/gone/");
+    ASSERT_TRUE(QDir(start).removeRecursively());
+    bool startEnabled = false, stopEnabled = true, running = true;
+    auto owned = std::make_unique<AbortingBoxes>([&] {
+        startEnabled = w->folderPane()->cmdSearchStart->isEnabled();
+        stopEnabled = w->folderPane()->cmdSearchStop->isEnabled();
+        running = Session().walkRunning();
+        w->folderPane()->cmdSearchStart->click(); // refused: the first one is still in hand
+    });
+    AbortingBoxes& boxes = *owned;
+    {
+        const BoxServiceScope scope(std::move(owned));
+        w->folderPane()->cmdSearchStart->click();
+        EXPECT_EQ(boxes.prompts.size(), 1);
+    }
+    EXPECT_TRUE(startEnabled);
+    EXPECT_FALSE(stopEnabled);
+    EXPECT_FALSE(running);
+    expectStartStateBack(start);
+}
+
+TEST_F(GridAndWalks, AfterABatchCatalogTheGridIsFilledAgainBeforeStartCanBePressed) {
+    picture(root + QStringLiteral("/a.jpg"));
+    picture(root + QStringLiteral("/b.jpg"));
+    picture(root + QStringLiteral("/A/c.jpg"));
+    load();
+    QStringList cellsWhenEnabled;
+    const EnabledWatch watch(w->folderPane()->cmdSearchStart, [&] { cellsWhenEnabled = cells(2); });
+    w->action(Cmd::ToolCatMake)->trigger();
+    ASSERT_EQ(prompts(), QStringList{QStringLiteral("検索完了!")});
+    // The walk showed its pictures in cell 0 alone; the refresh fills the page again.
+    EXPECT_EQ(cellsWhenEnabled, QStringList({"a.jpg a.jpg*", "b.jpg b.jpg*"}));
+    EXPECT_EQ(cells(2), cellsWhenEnabled);
+    expectStartStateBack(root + u'/');
 }

@@ -1,4 +1,6 @@
 #include "common/filetype.h"
+#include "common/pathutil.h"
+#include "common/regularfile.h"
 #include "common/rterror.h"
 #include "common/textfile.h"
 #include "common/vbnum.h"
@@ -10,6 +12,7 @@
 #include "lmv/main/program.h"
 #include "lmv/main/quicklist.h"
 #include "lmv/main/startup.h"
+#include "lmv/widgets/splashlogodata.h"
 #include "lmv/widgets/splashpicture.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/toolbarkeys.h"
@@ -28,9 +31,12 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QToolBar>
+#include <chrono>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace lmv;
 
@@ -232,8 +238,9 @@ TEST(Splash, VersionText) {
     EXPECT_FALSE(frmSplash::loaded());
 }
 
-TEST(Splash, LogoIsThePictureOfTheResourcesPixelForPixel) {
-    const QImage expected = QImage(QStringLiteral(":/splash/logo.png"))
+TEST(Splash, LogoIsThePictureBuiltIntoTheProgramPixelForPixel) {
+    // As the toolkit's own reader decodes the same bytes.
+    const QImage expected = QImage::fromData(kSplashLogoPng, int(kSplashLogoPngSize), "PNG")
                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied)
                                 .convertToFormat(QImage::Format_ARGB32);
     ASSERT_FALSE(expected.isNull());
@@ -307,27 +314,121 @@ TEST_F(StartUp, AReadOnlyProgramFolderIsReportedAsNotWritable) {
     EXPECT_EQ(test::readFile(DataFilePath(QStringLiteral("LMV.QLT"))), QByteArray("/kept/\r\n"));
 }
 
-TEST_F(StartUp, DataFilesThatCannotBeReadAreKeptAsTheyAreAtExit) {
-    // Each file in turn is too large to read (a sparse file, so that it costs no room).
+// Whatever stands at a data file's path that cannot be read (a file too large, a folder, a
+// FIFO nobody writes, a device) is named in its box with what is wrong with it, never blocks
+// the start, and is left as it is at exit; the other files are written as usual.
+TEST_F(StartUp, AQuickListFileThatCannotBeMadeIsNamedWithWhy) {
+    test::RamDisk disk(QStringLiteral("readonly-start"), 1024 * 1024);
+    ASSERT_TRUE(disk.mounted());
+    const QByteArray home = qgetenv("LMV_HOME");
+    qputenv("LMV_HOME", QFile::encodeName(disk.path()));
+    const auto restore = qScopeGuard([&] { qputenv("LMV_HOME", home); });
+    ASSERT_TRUE(disk.setReadOnly(true));
+    test::boxes().answer(ui::vbIgnore);
+    auto w = load();
+    // The quick-list file, then the catalog folder, each named with why.
+    ASSERT_EQ(test::boxes().shown().size(), 2u);
+    EXPECT_EQ(test::boxes().shown()[0].prompt,
+              QStringLiteral("LMV.QLT を作成できません。\r") + disk.path() +
+                  QStringLiteral("/LMV.QLT\r書き込みの権限がありません。"));
+    EXPECT_EQ(test::boxes().shown()[0].style & 0x0F, ui::vbAbortRetryIgnore);
+    EXPECT_EQ(test::boxes().shown()[1].prompt,
+              QStringLiteral("カタログフォルダーを作成できません。\r") + disk.path() +
+                  QStringLiteral("/Cache/\r") + disk.path() +
+                  QStringLiteral(
+                      " は読み取り専用のディスクにあります。\rカタログを使わずに表示します。"));
+}
+
+TEST_F(StartUp, DataFilesThatCannotBeReadAreNamedAndKeptAsTheyAreAtExit) {
+    const QStringList files{"LMV.INI", "LMV.EXT", "LMV.QLT", "LMV.CTB"};
+    const QString dir = test::makeDir(QStringLiteral("not-regular"));
+    const QString fifo = dir + QStringLiteral("/fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     constexpr qint64 kTooLarge = 65LL * 1024 * 1024;
-    for (const char* name : {"LMV.INI", "LMV.EXT", "LMV.QLT"}) {
-        const QString path = DataFilePath(QLatin1String(name));
-        for (const char* f : {"LMV.INI", "LMV.EXT", "LMV.QLT"})
-            QFile::remove(DataFilePath(QLatin1String(f)));
-        test::writeFile(path, "x");
-        ASSERT_TRUE(QFile::resize(path, kTooLarge));
-        test::boxes().clear();
-        auto w = load();
-        EXPECT_EQ(test::boxes().shown().size(), 1u) << name;
-        w->mnuFileExit_Click();
-        EXPECT_EQ(QFileInfo(path).size(), kTooLarge) << name;
-        QFile kept(path);
-        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-        EXPECT_EQ(kept.read(2), QByteArray("x\0", 2)) << name;
-        // The other two files are written as usual.
-        for (const char* f : {"LMV.INI", "LMV.EXT", "LMV.QLT"})
-            EXPECT_TRUE(QFileInfo::exists(DataFilePath(QLatin1String(f)))) << f;
-        QFile::remove(path);
+    const struct {
+        const char* kind;
+        std::function<void(const QString&)> make;
+        std::function<bool(const QString&)> unchanged;
+        QString cause;
+    } kinds[] = {
+        {"a file too large (sparse: it costs no room)",
+         [](const QString& path) {
+             test::writeFile(path, "x");
+             ASSERT_TRUE(QFile::resize(path, kTooLarge));
+         },
+         [](const QString& path) {
+             QFile kept(path);
+             return QFileInfo(path).size() == kTooLarge && kept.open(QIODevice::ReadOnly) &&
+                    kept.read(2) == QByteArray("x\0", 2);
+         },
+         QStringLiteral("ファイルが大きすぎます (64 MB まで)。")},
+        {"a folder", [](const QString& path) { ASSERT_TRUE(QDir().mkpath(path)); },
+         [](const QString& path) { return QFileInfo(path).isDir(); }, FolderInPlaceText()},
+        {"a link to a FIFO nobody writes",
+         [&](const QString& path) { ASSERT_TRUE(QFile::link(fifo, path)); },
+         [&](const QString& path) { return QFileInfo(path).symLinkTarget() == fifo; },
+         NotRegularFileText()},
+        {"a link to a device",
+         [](const QString& path) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path)); },
+         [](const QString& path) {
+             return QFileInfo(path).symLinkTarget() == QStringLiteral("/dev/zero");
+         },
+         NotRegularFileText()},
+    };
+    const auto clear = [&] {
+        for (const QString& f : files) {
+            QFile::remove(DataFilePath(f));
+            QDir(DataFilePath(f)).removeRecursively();
+        }
+    };
+    for (const auto& k : kinds) {
+        for (const QString& name : files) {
+            SCOPED_TRACE(std::string(k.kind) + " at " + name.toStdString());
+            const QString path = DataFilePath(name);
+            clear();
+            k.make(path);
+            test::boxes().clear();
+            auto w = load();
+            ASSERT_EQ(test::boxes().shown().size(), 1u);
+            EXPECT_EQ(test::boxes().shown()[0].prompt,
+                      name + QStringLiteral(" を読み込めません。\r") + path + u'\r' + k.cause +
+                          QStringLiteral("\rこのファイルは書き換えずに、そのまま残します。"));
+            w->mnuFileExit_Click();
+            EXPECT_TRUE(k.unchanged(path));
+            for (const QString& other : files) {
+                if (other != name) {
+                    EXPECT_TRUE(QFileInfo(DataFilePath(other)).isFile()) << other.toStdString();
+                }
+            }
+        }
+    }
+    clear();
+}
+
+// An exit cut off while it wrote leaves the temporary files of the data files behind; the
+// next start removes them, and only them.
+TEST_F(StartUp, AStartRemovesTheTemporaryFilesThatACutOffExitLeft) {
+    const QString dir = PathSepCut(DataFilePath(QString()));
+    const auto make = [&](const QString& name, std::chrono::seconds old) {
+        const QString path = dir + u'/' + name;
+        test::writeFile(path, "part");
+        const timespec t{::time(nullptr) - old.count(), 0};
+        const timespec times[2] = {t, t};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    };
+    const QStringList left{".LMV.INI.0000abcd.tmp", ".LMV.EXT.0000abcd.tmp",
+                           ".LMV.QLT.0000abcd.tmp", ".LMV.CTB.0000abcd.tmp"};
+    const QStringList kept{".LMV.QLT.0000abce.tmp", ".notes.txt.0000abcd.tmp"};
+    for (const QString& name : left)
+        make(name, std::chrono::minutes(10));
+    make(kept[0], std::chrono::seconds(0));  // made just now: a second program may be writing it
+    make(kept[1], std::chrono::minutes(10)); // not a data file's
+    auto w = load();
+    for (const QString& name : left)
+        EXPECT_FALSE(QFileInfo::exists(dir + u'/' + name)) << name.toStdString();
+    for (const QString& name : kept) {
+        EXPECT_TRUE(QFileInfo::exists(dir + u'/' + name)) << name.toStdString();
+        QFile::remove(dir + u'/' + name);
     }
 }
 
@@ -456,14 +557,20 @@ TEST_F(StartUp, ACatalogThatCannotBeReadOrMadeIsToldWithAWarning) {
         const char* name;
         QByteArray ini;
         QByteArray ctb; // LMV.CTB; empty for none
-        int error;      // the error whose text the box shows
+        QString prompt; // how the box starts: the file or folder it names
         bool cacheMode; // CacheMode after the start
+        int entries;    // the entries of the index taken
     } cases[] = {
-        {"a flag too large in the index", "", "/a/,0001, 0 \r\n/b/,0002, 99999 \r\n", err::Overflow,
-         true},
+        {"a flag too large in the index", "",
+         "/a/,0001, 0 \r\n/b/,0002, 99999 \r\n/c/,0003, 0 \r\n",
+         QStringLiteral("LMV.CTB の 2 行目を読み込めないため、読み飛ばしました。\r") +
+             DataFilePath(QStringLiteral("LMV.CTB")),
+         true, 2},
         {"a catalog folder under a file",
          "CacheMode=True\r\nCachePath=" + QFile::encodeName(file) + "/sub/\r\n", "",
-         err::PathNotFound, false},
+         QStringLiteral("カタログフォルダーを作成できません。\r") + file +
+             QStringLiteral("/sub/\r") + file + QStringLiteral(" はフォルダーではありません。"),
+         false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -474,13 +581,14 @@ TEST_F(StartUp, ACatalogThatCannotBeReadOrMadeIsToldWithAWarning) {
             test::writeFile(DataFilePath(QStringLiteral("LMV.CTB")), c.ctb);
         auto w = load();
         ASSERT_EQ(test::boxes().shown().size(), 1u);
-        EXPECT_EQ(test::boxes().shown()[0].prompt, RtError(c.error).description);
+        EXPECT_TRUE(test::boxes().shown()[0].prompt.startsWith(c.prompt))
+            << test::boxes().shown()[0].prompt.toStdString();
         EXPECT_EQ(test::boxes().shown()[0].style, ui::vbOKOnly | ui::vbExclamation);
         EXPECT_EQ(test::boxes().shown()[0].title, ui::AppTitle());
         EXPECT_EQ(IniData().CacheMode, c.cacheMode);
         EXPECT_FALSE(StartUpFlg);
-        if (!c.ctb.isEmpty()) { // the lines before the bad one are taken
-            EXPECT_EQ(IniData().CacheMaxIndex, 0);
+        if (!c.ctb.isEmpty()) { // every line but the bad one is taken
+            EXPECT_EQ(IniData().CacheMaxIndex, c.entries - 1);
         }
     }
 }

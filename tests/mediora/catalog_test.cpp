@@ -3,6 +3,7 @@
 #include "platform/imaging/imagefile.h"
 #include "tests/imaging/imagefixtures.h"
 #include "tests/mediora/mediorahost.h"
+#include "tests/support/ramdisk.h"
 #include "tests/support/testenv.h"
 
 #include <QApplication>
@@ -112,6 +113,16 @@ TEST(MedioraSaveFile, FailuresGiveTheirNumberAndNeverAnotherFilesPicture) {
     EXPECT_EQ(imaging::imageFileSize(catalog), QSize(90, 60));
     EXPECT_EQ(QDir(dir).entryList({QStringLiteral("*.cch*")}, QDir::Files),
               QStringList{QStringLiteral("good.png.cch")});
+
+    // A catalog folder on a disk that runs full: the disk is named as full, and no part of
+    // the picture is left to pass for a current catalog image.
+    RamDisk disk(QStringLiteral("full-catalog"), 256 * 1024);
+    ASSERT_TRUE(disk.mounted());
+    disk.fill(8 * 1024);
+    host.display(good, ft::Image);
+    EXPECT_EQ(saveFile(host, disk.path() + QStringLiteral("/good.png.cch"), 0), err::DiskFull);
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral(".filler")});
 }
 
 TEST(MedioraClipCopy, CopiesThePictureAndAfterClearFailsWithAWarningBox) {

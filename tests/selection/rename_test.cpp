@@ -35,6 +35,8 @@ TEST_F(LabelEdit, TypedNamesAndWhatBecomesOfTheFileAndTheEntry) {
         {"a.txt", false, "a.txt", false, 0, 0, false},
         {"x/b.txt", false, "a.txt", false, 1, 0, false},
         {"..", false, "a.txt", false, 1, 0, false},
+        {" ", false, "a.txt", false, 1, 0, false},
+        {"\u3000 \t", false, "a.txt", false, 1, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -1,3 +1,4 @@
+#include "common/regularfile.h"
 #include "common/rterror.h"
 #include "lmv/services/regeditlib.h"
 #include "lmv/services/wallpaper.h"
@@ -219,6 +220,11 @@ TEST_F(Wallpaper, ABitmapThatIsNotWrittenEndsEitherCommand) {
                   errorText(err::DiskFull) + u'\r' + bitmap +
                       QStringLiteral("\rこのファイルは保存されず、前の内容のまま残っています。"));
         EXPECT_EQ(test::readFile(bitmap), old); // the old one stays, and nothing points at it
+        const QFileInfo written(bitmap);
+        EXPECT_EQ(QDir(written.absolutePath())
+                      .entryList({QLatin1Char('*') + written.fileName() + QLatin1Char('*')},
+                                 QDir::Files | QDir::Hidden),
+                  QStringList{written.fileName()}); // no temporary file beside it
         EXPECT_FALSE(registryValue(kDesktopKey, QStringLiteral("TileWallpaper")));
         EXPECT_FALSE(registryValue(kToolbarKey, QStringLiteral("BackBitmap")));
         EXPECT_FALSE(desk.storedValue(QStringLiteral("picture-uri")));
@@ -230,7 +236,7 @@ TEST_F(Wallpaper, ABitmapThatIsNotWrittenEndsEitherCommand) {
     test::boxes().answer(ui::vbAbort);
     WallPaperChange(source, settings);
     ASSERT_EQ(shown().size(), 1u);
-    EXPECT_EQ(shown()[0].prompt, errorText(err::PathFileAccess) + u'\r' + WallPaperBitmapPath() +
+    EXPECT_EQ(shown()[0].prompt, FolderInPlaceText() + u'\r' + WallPaperBitmapPath() +
                                      QStringLiteral("\rこのファイルは保存されませんでした。"));
     EXPECT_FALSE(desk.storedValue(QStringLiteral("picture-uri")));
 }

@@ -103,6 +103,10 @@ TEST_F(Wrappers, DirMakeMakesTheFolderOrWarns) {
         {dir, QStringLiteral("."), err::BadFileName},
         {dir, QStringLiteral(".."), err::BadFileName},
         {dir, QStringLiteral("a/b"), err::BadFileName},
+        {dir, QStringLiteral(" "), err::BadFileName},
+        {dir, QStringLiteral("\t\u3000 "), err::BadFileName},
+        {dir, at(QStringLiteral("  ")), err::BadFileName}, // a full path ending in blanks
+        {dir, at(QStringLiteral("  /")), err::BadFileName},
         {at(QStringLiteral("missing")), QStringLiteral("x"), err::PathNotFound},
         {QString(), QStringLiteral("x"), err::PathNotFound},
     };

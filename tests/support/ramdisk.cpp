@@ -1,12 +1,13 @@
 #include "tests/support/ramdisk.h"
 
-#include "tests/support/testenv.h"
+#include "tests/support/testroot.h"
 
 #include <QFile>
 #include <cerrno>
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <vector>
 
@@ -43,13 +44,22 @@ bool RamDisk::setReadOnly(bool readOnly) {
                                options(size_).constData()) == 0;
 }
 
-void RamDisk::fill() {
+void RamDisk::fill(qint64 leaveFree) {
     const QByteArray filler = QFile::encodeName(path_ + QStringLiteral("/.filler"));
     const int fd = ::open(filler.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (fd < 0)
         return;
     const std::vector<char> block(4096, 'f');
-    while (::write(fd, block.data(), block.size()) > 0) {
+    const auto freeRoom = [&] {
+        struct statvfs s {};
+        return ::fstatvfs(fd, &s) == 0 ? qint64(s.f_bavail) * qint64(s.f_frsize) : 0;
+    };
+    while (freeRoom() >= leaveFree + qint64(block.size()) &&
+           ::write(fd, block.data(), block.size()) > 0) {
+    }
+    if (leaveFree > 0) {
+        ::close(fd);
+        return;
     }
     // The last bytes of the last page.
     while (::write(fd, block.data(), 1) > 0) {

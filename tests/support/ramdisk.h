@@ -20,8 +20,9 @@ public:
     const QString& path() const { return path_; }
     // Makes the disk read-only, or writable again.
     bool setReadOnly(bool readOnly);
-    // Fills the free room with one file, so that the next write of any size fails.
-    void fill();
+    // Fills the free room with one file, so that the next write of any size fails; or leaves
+    // leaveFree bytes of it (whole pages), so that a write fails part-way.
+    void fill(qint64 leaveFree = 0);
 
 private:
     QString path_;

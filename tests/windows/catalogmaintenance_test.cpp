@@ -2,6 +2,7 @@
 #include "common/rterror.h"
 #include "lmv/core/browsesession.h"
 #include "lmv/core/cachetable.h"
+#include "lmv/core/catalogstamps.h"
 #include "lmv/windows/catalogmaintenance.h"
 #include "platform/shell/hooks.h"
 #include "platform/ui/busy.h"
@@ -79,6 +80,9 @@ TEST_F(Catalog, ImagesAreTheRegularCchFilesDirectlyInTheFolder) {
 
 TEST_F(Catalog, OptimiseKeepsEachImageWithItsOwnPrefix) {
     indexOfThreeFolders();
+    for (const char* n : {"a.jpg", "gone.jpg"})
+        CatalogStampSet(QStringLiteral("1000"), QLatin1String(n), {1, 2, 3});
+    CatalogStampSet(QStringLiteral("10000"), QStringLiteral("y.jpg"), {1, 2, 3});
     ASSERT_TRUE(CacheOptimize(nullptr));
     // 1000gone (picture gone), 10000y (picture gone) and 20000z (folder gone) went. 10000x
     // stays: it belongs to 10000, whose folder holds x.jpg (A holds no 0x.jpg).
@@ -92,6 +96,10 @@ TEST_F(Catalog, OptimiseKeepsEachImageWithItsOwnPrefix) {
     EXPECT_EQ(CacheTable()[0].DeleteFlg, 1); // the placeholder is passed over
     EXPECT_EQ(IniData().CachePrefix, 10000); // the highest prefix whose folder exists
     EXPECT_TRUE(test::boxes().shown().empty());
+    // The index forgets the pictures of the images that went.
+    EXPECT_TRUE(CatalogStamp(QStringLiteral("1000"), QStringLiteral("a.jpg")).has_value());
+    EXPECT_FALSE(CatalogStamp(QStringLiteral("1000"), QStringLiteral("gone.jpg")).has_value());
+    EXPECT_FALSE(CatalogStamp(QStringLiteral("10000"), QStringLiteral("y.jpg")).has_value());
 }
 
 TEST_F(Catalog, APrefixTakesTheImagesOfALongerOneThatIsNotInTheIndex) {

@@ -14,6 +14,7 @@
 #include "platform/ui/busy.h"
 #include "platform/ui/twips.h"
 #include "tests/imaging/orientedfixtures.h"
+#include "tests/support/ramdisk.h"
 #include "tests/support/testenv.h"
 #include "tests/windows/filedrops.h"
 
@@ -369,6 +370,48 @@ TEST_F(Conversion, AFailedSaveNamesTheOutputAndKeepsWhatWasThere) {
     EXPECT_TRUE(test::boxes().shown()[0].prompt.endsWith(u'\r' + out + QStringLiteral("p.JPG")));
     EXPECT_TRUE(QFileInfo(out + QStringLiteral("p.JPG")).isDir());
     EXPECT_TRUE(QDir(out).entryList(QDir::Files | QDir::Hidden).isEmpty()); // no leftovers
+}
+
+// A nearly full disk under the output folder: each file that does not fit gets its box, which
+// names it and the full disk; an earlier output keeps its content, no part of a picture or
+// temporary file is left, and the status bar gives no size for a file that was not saved.
+TEST_F(Conversion, ADiskThatRunsFullNamesEachFileThatWasNotSaved) {
+    test::RamDisk disk(QStringLiteral("full-out"), 1024 * 1024);
+    ASSERT_TRUE(disk.mounted());
+    out = disk.path() + u'/';
+    IniData().OutDirectory = out;
+    IniData().OutFormat = QStringLiteral("TIFF"); // 400 x 300 pixels: 360,000 bytes and more
+    writePicture(src + QStringLiteral("alpha.png"), "png");
+    writePicture(src + QStringLiteral("beta.png"), "png");
+    test::writeFile(out + QStringLiteral("alpha.TIF"), "earlier");
+    disk.fill(144 * 1024);
+    const auto notSaved = [&](const char* name) {
+        return errorText(err::DiskFull) + u'\r' + out + QLatin1String(name);
+    };
+    const auto leftOnDisk = [&] {
+        return QDir(out).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    };
+    list.entries = {{QStringLiteral("alpha.png"), true}, {QStringLiteral("beta.png"), true}};
+    target = GraphicTarget::Checked;
+    open();
+    tool->cmdFormatChange->click();
+    ASSERT_EQ(test::boxes().shown().size(), 2u);
+    EXPECT_EQ(test::boxes().shown()[0].prompt, notSaved("alpha.TIF"));
+    EXPECT_EQ(test::boxes().shown()[1].prompt, notSaved("beta.TIF"));
+    EXPECT_EQ(test::boxes().shown()[1].style, ui::vbExclamation);
+    EXPECT_EQ(test::readFile(out + QStringLiteral("alpha.TIF")), QByteArray("earlier"));
+    EXPECT_EQ(leftOnDisk(), QStringList({".filler", "alpha.TIF"}));
+
+    test::boxes().clear();
+    list.selected = 1;
+    target = GraphicTarget::Selected;
+    open();
+    const QString asked = tool->statusText();
+    tool->cmdFormatChange->click();
+    ASSERT_EQ(test::boxes().shown().size(), 1u);
+    EXPECT_EQ(test::boxes().shown()[0].prompt, notSaved("beta.TIF"));
+    EXPECT_EQ(tool->statusText(), asked);
+    EXPECT_EQ(leftOnDisk(), QStringList({".filler", "alpha.TIF"}));
 }
 
 TEST_F(Conversion, DroppedFilesAfterTheQuestion) {

@@ -152,7 +152,11 @@ TEST_F(Options, ACatalogFolderThatCannotBeMadeIsToldAndTheCatalogSwitchedOff) {
     dialog->cmdOk->click();
     EXPECT_EQ(IniData().CachePath, typed);
     ASSERT_EQ(test::boxes().shown().size(), 1u);
-    EXPECT_EQ(test::boxes().shown()[0].prompt, RtError(err::PathNotFound).description);
+    // It names the folder and what is wrong with it.
+    EXPECT_TRUE(test::boxes().shown()[0].prompt.startsWith(
+        QStringLiteral("カタログフォルダーを作成できません。\r") + typed + u'\r' + test::root() +
+        QStringLiteral("/fixtures/file はフォルダーではありません。")))
+        << test::boxes().shown()[0].prompt.toStdString();
     EXPECT_EQ(test::boxes().shown()[0].style, ui::vbOKOnly | ui::vbExclamation);
     EXPECT_EQ(test::boxes().shown()[0].title, ui::AppTitle());
     EXPECT_FALSE(IniData().CacheMode);
