@@ -59,9 +59,8 @@ public:
     // The folders left (Back) and stepped back over (Next).
     BrowseHistory History;
 
-    // The thumbnail grid's cells: the highest index of the cells made so far, and the index
-    // of a page's last position (rows x columns - 1).
-    qint16 ThumbnailLoadMaxIndex = 0;
+    // The thumbnail grid's page: the index of its last position (rows x columns - 1). The
+    // cells made so far are the grid's own count (ThumbnailGrid::LoadMaxIndex).
     qint16 ThumbnailPageMaxIndex = 0;
 
     // --- the shown folder ---

@@ -200,7 +200,6 @@ protected:
         folder = makeDir(QStringLiteral("commands")) + u'/';
         IniData().CurrentDirectory = folder;
         Session().setFullPathListMode(false);
-        Session().ThumbnailLoadMaxIndex = 3;
         Session().ThumbnailPageMaxIndex = 3;
         boxes().clear();
         shellUi().clear();
@@ -209,7 +208,6 @@ protected:
     }
     void TearDown() override {
         Session().setFullPathListMode(false);
-        Session().ThumbnailLoadMaxIndex = 0;
         Session().ThumbnailPageMaxIndex = 0;
     }
 
