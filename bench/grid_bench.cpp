@@ -55,8 +55,7 @@ int catalogFiles() {
 
 // Every cell of the page shows its photo; fromCatalog: from its catalog image.
 bool pageShown(bool fromCatalog) {
-    if (lmv::Session().ThumbnailLoadMaxIndex != kPhotos - 1 ||
-        int(page().mdrThumbnail.size()) < kPhotos)
+    if (int(page().mdrThumbnail.size()) != kPhotos)
         return false;
     for (int i = 0; i < kPhotos; ++i) {
         lmv::MedioraProxy* p = page().panel(i);

@@ -1,12 +1,20 @@
 #include "lmv/core/browsesession.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace lmv {
 
 namespace {
 
-BrowseSession* g_current = nullptr;
+// The owners alive, in the order they were made: the newest is the process's owner. An
+// owner that ends before a newer one leaves the list wherever it stands in it, so that the
+// process's owner is always one that is alive.
+std::vector<BrowseSession*>& liveOwners() {
+    static std::vector<BrowseSession*> owners;
+    return owners;
+}
 
 // Gives value its new state; true when that differs from the one before.
 template <typename T> bool changeTo(T& value, T to) {
@@ -18,13 +26,12 @@ template <typename T> bool changeTo(T& value, T to) {
 
 } // namespace
 
-BrowseSession::BrowseSession() : CacheTable(CacheTableRows), previous_(g_current) {
-    g_current = this;
+BrowseSession::BrowseSession() : CacheTable(CacheTableRows) {
+    liveOwners().push_back(this);
 }
 
 BrowseSession::~BrowseSession() {
-    if (g_current == this)
-        g_current = previous_;
+    std::erase(liveOwners(), this);
 }
 
 void BrowseSession::EnterFolder(const QString& folder, FolderEntry how) {
@@ -33,18 +40,15 @@ void BrowseSession::EnterFolder(const QString& folder, FolderEntry how) {
 }
 
 void BrowseSession::setFullPathListMode(bool on) {
-    if (changeTo(fullPathListMode_, on))
-        emit listChanged();
+    fullPathListMode_ = on;
 }
 
 void BrowseSession::setFileSelected(bool on) {
-    if (changeTo(fileSelected_, on))
-        emit selectionChanged();
+    fileSelected_ = on;
 }
 
 void BrowseSession::setImageSelected(bool on) {
-    if (changeTo(imageSelected_, on))
-        emit selectionChanged();
+    imageSelected_ = on;
 }
 
 void BrowseSession::setGridPage(int first) {
@@ -58,8 +62,8 @@ void BrowseSession::setWalkRunning(bool on) {
 }
 
 BrowseSession& Session() {
-    if (g_current)
-        return *g_current;
+    if (!liveOwners().empty())
+        return *liveOwners().back();
     // The program's owner, made at its first use and kept until the process ends.
     static const auto owner = std::make_unique<BrowseSession>();
     return *owner;

@@ -1,8 +1,13 @@
 #pragma once
 // The owner of the browsing state: the settings record IniData with the shown folder, the
 // catalog index, the browse history, whether the list shows search results, the selection,
-// the running walk and the thumbnail grid's cells. It has the one writer of the shown folder
-// and announces each change; panes subscribe instead of reading the state when they run.
+// the running walk and the thumbnail grid's page. It has the one writer of the shown folder.
+//
+// It announces what a pane shows without being asked: the shown folder (the folder tree keeps
+// it as its own folder), the running walk (the search page's Start and Stop buttons) and the
+// grid's page (the grid's scroll bar). The list and the selection are not announced: the
+// sequences that change them refresh the views themselves, at the step where the user is to
+// see it (between a step's question and the next), and read the owner when they run.
 //
 // The program has one owner; each test starts with a fresh one.
 
@@ -33,7 +38,8 @@ enum class FolderEntry {
 class BrowseSession : public QObject {
     Q_OBJECT
 public:
-    // Becomes the process's owner until it ends (the one before it is the owner again then).
+    // Becomes the process's owner until it ends or a newer one is made. When it ends, the
+    // newest owner still alive is the process's owner again, whatever order the owners end in.
     BrowseSession();
     ~BrowseSession() override;
     BrowseSession(const BrowseSession&) = delete;
@@ -53,9 +59,8 @@ public:
     // The folders left (Back) and stepped back over (Next).
     BrowseHistory History;
 
-    // The thumbnail grid's cells: the highest index of the cells made so far, and the index
-    // of a page's last position (rows x columns - 1).
-    qint16 ThumbnailLoadMaxIndex = 0;
+    // The thumbnail grid's page: the index of its last position (rows x columns - 1). The
+    // cells made so far are the grid's own count (ThumbnailGrid::LoadMaxIndex).
     qint16 ThumbnailPageMaxIndex = 0;
 
     // --- the shown folder ---
@@ -91,13 +96,10 @@ public:
 
 signals:
     void folderChanged(const QString& folder, lmv::FolderEntry how);
-    void listChanged();
-    void selectionChanged();
     void walkChanged(bool running);
     void gridPageChanged(int first);
 
 private:
-    BrowseSession* previous_ = nullptr;
     FileListModel fileList_;
     int gridPage_ = 0;
     bool fullPathListMode_ = false;

@@ -42,7 +42,7 @@ CatalogMakeFolder(const QString& FolderPath, ThumbnailGrid& grid, const EntryLis
 void CatalogMakeFiles(ThumbnailGrid& grid, const EntryList& list,
                       const std::function<bool()>& beforeFile) {
     grid.cell(0).setVisible(true);
-    for (int i = 1; i <= Session().ThumbnailLoadMaxIndex; ++i)
+    for (int i = 1; i <= grid.LoadMaxIndex(); ++i)
         grid.cell(i).setVisible(false);
     const int count = list.ListCount();
     if (count > 0)

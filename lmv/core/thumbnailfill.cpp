@@ -27,10 +27,6 @@ void forPageCells(const EntryList& list, int StartIndex, int lastCell, Fn&& fn) 
         fn(i, i <= Session().ThumbnailPageMaxIndex && StartIndex + i <= count - 1);
 }
 
-template <class Fn> void forPageCells(const EntryList& list, int StartIndex, Fn&& fn) {
-    forPageCells(list, StartIndex, Session().ThumbnailLoadMaxIndex, std::forward<Fn>(fn));
-}
-
 // A cell without an entry: hidden, with no tool tip.
 void cellHide(ThumbnailCell& cell) {
     cell.setVisible(false);
@@ -147,8 +143,8 @@ void ThumbnailCellFill(ThumbnailCell& cell, const QString& entryText) {
 }
 
 void ThumbnailDisp(ThumbnailGrid& grid, const EntryList& list, int StartIndex) {
-    grid.progressShow(Session().ThumbnailLoadMaxIndex);
-    forPageCells(list, StartIndex, [&](int i, bool hasEntry) {
+    grid.progressShow(grid.LoadMaxIndex());
+    forPageCells(list, StartIndex, grid.LoadMaxIndex(), [&](int i, bool hasEntry) {
         ThumbnailCell& cell = grid.cell(i);
         if (!hasEntry) {
             cellHide(cell);
@@ -164,12 +160,8 @@ void ThumbnailDisp(ThumbnailGrid& grid, const EntryList& list, int StartIndex) {
 }
 
 void ThumbnailClear(ThumbnailGrid& grid) {
-    for (int i = 0; i <= Session().ThumbnailLoadMaxIndex; ++i)
+    for (int i = 0; i <= grid.LoadMaxIndex(); ++i)
         cellHide(grid.cell(i));
-}
-
-QStringList ThumbnailPageLoads(const EntryList& list, int StartIndex, bool allFromFiles) {
-    return ThumbnailPageLoads(list, StartIndex, allFromFiles, Session().ThumbnailLoadMaxIndex);
 }
 
 QStringList ThumbnailPageLoads(const EntryList& list, int StartIndex, bool allFromFiles,
@@ -202,7 +194,7 @@ std::optional<QString> CachePageSave(ThumbnailGrid& grid, const EntryList& list,
     if (Session().FullPathListMode())
         return QStringLiteral("検索結果はキャッシングできません");
     const QString folder = IniData().CurrentDirectory;
-    forPageCells(list, StartIndex, [&](int i, bool hasEntry) {
+    forPageCells(list, StartIndex, grid.LoadMaxIndex(), [&](int i, bool hasEntry) {
         if (!hasEntry)
             return;
         const QString prefix = CachePrefixOf(folder, true);

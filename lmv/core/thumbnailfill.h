@@ -67,12 +67,10 @@ void ThumbnailDisp(ThumbnailGrid& grid, const EntryList& list, int StartIndex);
 // leaves them; no pointer, no progress.
 void ThumbnailClear(ThumbnailGrid& grid);
 
-// The image files that the cells of the page at StartIndex load, in page order: for each
-// still or GIF image its catalog image where the fill shows that, else the picture itself
-// (always the picture for the forced rewrite, allFromFiles). Changes nothing: no entry is
-// made.
-QStringList ThumbnailPageLoads(const EntryList& list, int StartIndex, bool allFromFiles);
-// The same for a page of cells 0 to lastCell, before the cells past the ones made so far
+// The image files that the cells 0 to lastCell of the page at StartIndex load, in page
+// order: for each still or GIF image its catalog image where the fill shows that, else the
+// picture itself (always the picture for the forced rewrite, allFromFiles). Changes nothing:
+// no entry is made. lastCell may lie past the cells made so far, when it is asked before they
 // are made (ThumbnailPageMaxIndex already set for the page).
 QStringList ThumbnailPageLoads(const EntryList& list, int StartIndex, bool allFromFiles,
                                int lastCell);

@@ -41,10 +41,13 @@ public:
     virtual void progressHide() = 0;
 };
 
-// The thumbnail grid: its created cells 0 to ThumbnailLoadMaxIndex and the progress bar.
+// The thumbnail grid: its cells made so far, 0 to LoadMaxIndex, and the progress bar.
 class ThumbnailGrid : public ProgressDisplay {
 public:
     virtual ThumbnailCell& cell(int index) = 0;
+    // The highest index of the cells made so far (ThumbnailLoadMaxIndex): a cell once made
+    // stays until the grid goes.
+    virtual int LoadMaxIndex() const = 0;
 };
 
 } // namespace lmv

@@ -146,10 +146,6 @@ void MainCommandHost::StackAdd(const QString& path) {
 
 // --- the folder tree ---
 
-void MainCommandHost::FolderTreeSetDirectory(const QString& folder) {
-    window_.folderPane()->FoldraSetDirectory(folder);
-}
-
 void MainCommandHost::FolderTreeApInit() {
     window_.folderPane()->folderTree()->ApInit();
 }

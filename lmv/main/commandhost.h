@@ -46,7 +46,6 @@ public:
     void ExecShow(const QString& entryText) override;
     void StackAdd(const QString& path) override;
 
-    void FolderTreeSetDirectory(const QString& folder) override;
     void FolderTreeApInit() override;
 
     void progressShow(int maximum) override;

@@ -68,9 +68,8 @@ public:
     virtual void ExecShow(const QString& entryText) = 0;
     virtual void StackAdd(const QString& path) = 0;
 
-    // The folder tree: its folder set, and the tree built again at its folder (which lists
-    // that folder through the folder-change handling).
-    virtual void FolderTreeSetDirectory(const QString& folder) = 0;
+    // The folder tree built again at its folder, which is the shown folder (the tree follows
+    // it): that folder is listed again through the folder-change handling.
     virtual void FolderTreeApInit() = 0;
 };
 

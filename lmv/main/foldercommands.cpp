@@ -135,7 +135,6 @@ void FileCommands::mnuFileFolderRename_Click() {
                            [&] { host_.PlayerStopClose(); },
                            [&] { ui::yieldOnce(); },
                            [&] { dialogs_.Rename(owner, IniData().CurrentDirectory); },
-                           [&] { host_.FolderTreeSetDirectory(IniData().CurrentDirectory); },
                            [&] { host_.FolderTreeApInit(); },
                        },
                        owner);

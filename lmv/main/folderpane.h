@@ -4,6 +4,7 @@
 // its quick-list and icon-style buttons, the quick list, and the search page.
 
 #include "common/rterror.h"
+#include "lmv/core/browsesession.h"
 
 #include <QWidget>
 #include <array>
@@ -38,11 +39,6 @@ public:
 
     // The hosted folder tree.
     FoldraProxy* folderTree() const { return foldra_.get(); }
-    // The tree told a folder without moving (a later ApInit moves it).
-    void FoldraSetDirectory(const QString& folder);
-    // After a quick-list or history jump: the tree is told the folder and moves there when
-    // the Folder tab is next chosen.
-    void noteJump(const QString& folder);
 
     // A click on the title picture: the version box, modally.
     void picTitle_Click();
@@ -83,6 +79,9 @@ private:
     // the folder tree's events and its icon-style button (folderpane_tree.cpp)
     QWidget* createFoldra(QWidget* page);
     void Foldra_ChangeDirectory();
+    // The shown folder changed: the tree keeps it as its folder, and after a quick-list or
+    // history jump moves there when the Folder tab is next chosen.
+    void followFolder(const QString& folder, FolderEntry how);
     void Foldra_BeforeLabelEdit(qint16& Cancel);
     void Foldra_AfterLabelEdit(qint16& Cancel, QString& NewString);
     void cmdImageMode_Click();

@@ -34,6 +34,7 @@ QWidget* FolderPane::createFoldra(QWidget* page) {
     connect(foldra_.get(), &FoldraProxy::BeforeLabelEdit, this,
             &FolderPane::Foldra_BeforeLabelEdit);
     connect(foldra_.get(), &FoldraProxy::AfterLabelEdit, this, &FolderPane::Foldra_AfterLabelEdit);
+    connect(&Session(), &BrowseSession::folderChanged, this, &FolderPane::followFolder);
     return container;
 }
 
@@ -44,13 +45,13 @@ void FolderPane::TreeInit() {
     foldra_->ApInit();
 }
 
-void FolderPane::FoldraSetDirectory(const QString& folder) {
+void FolderPane::followFolder(const QString& folder, FolderEntry how) {
+    // The tree reported that folder itself.
+    if (how == FolderEntry::Tree)
+        return;
     foldra_->setCurrentDirectory(folder);
-}
-
-void FolderPane::noteJump(const QString& folder) {
-    FoldraSetDirectory(folder);
-    DirJumpFlg = true;
+    if (how == FolderEntry::QuickList || how == FolderEntry::HistoryStep)
+        DirJumpFlg = true;
 }
 
 void FolderPane::Foldra_ChangeDirectory() {
@@ -75,7 +76,7 @@ void FolderPane::Foldra_ChangeDirectory() {
         ui::WarningBox(e.description, main_.mainWindow());
         return;
     }
-    main_.EnterFolder(foldra_->CurrentDirectory(), FolderEntry::Tree);
+    main_.NavigateTo(foldra_->CurrentDirectory(), FolderEntry::Tree);
 }
 
 void FolderPane::Foldra_BeforeLabelEdit(qint16& Cancel) {

@@ -164,7 +164,6 @@ void FolderWalks::DirSearchStart(int SearchMode) {
         parts_.list.setLister({});
         ui::setBusyPointer(false);
         parts_.status->setText(QString());
-        parts_.folders.FoldraSetDirectory(start);
         Session().EnterFolder(start, FolderEntry::Walk);
         refuseChanges(false);
         if (SearchMode == 0)

@@ -94,9 +94,8 @@ bool frmMain::Form_Load() {
                          [&] { fileList()->FilterComboInit(); },
                          [&] {
                              iniDataInit(DefaultTextFont());
-                             // The list starts out of search results, its grid with one cell.
+                             // The list starts out of search results.
                              Session().setFullPathListMode(false);
-                             Session().ThumbnailLoadMaxIndex = 0;
                          },
                          [&] {
                              // What an exit that was cut off while it wrote left behind.

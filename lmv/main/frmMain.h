@@ -88,7 +88,7 @@ public:
 
     // --- MainWindowApi ---
     QWidget* mainWindow() override { return this; }
-    void EnterFolder(const QString& folder, FolderEntry how) override;
+    void NavigateTo(const QString& folder, FolderEntry how) override;
     void mnuViewRefresh_Click() override;
     void RefreshAfterWalk() override;
     void FileListRefresh() override;

@@ -18,7 +18,7 @@
 
 namespace lmv {
 
-void frmMain::EnterFolder(const QString& folder, FolderEntry how) {
+void frmMain::NavigateTo(const QString& folder, FolderEntry how) {
     if (Session().walkRunning())
         return;
     const bool jump = how == FolderEntry::QuickList;
@@ -28,10 +28,6 @@ void frmMain::EnterFolder(const QString& folder, FolderEntry how) {
         if (jump || folder != IniData().CurrentDirectory)
             historyNav_->HistoryPush(IniData().CurrentDirectory);
     });
-    if (jump) {
-        steps.push_back([&] { folderPane_->FoldraSetDirectory(folder); });
-        steps.push_back([&] { folderPane_->DirJumpFlg = true; });
-    }
     steps.push_back([&] { Session().EnterFolder(folder, how); });
     steps.push_back([&] { mnuViewRefresh_Click(); });
     steps.push_back([&] { FullDispUnload(); });

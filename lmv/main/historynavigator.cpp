@@ -144,7 +144,6 @@ void HistoryNavigator::step(bool back, qint16 StepCount) {
                          }
                      },
                      [&] { away->setEnabled(true); },
-                     [&] { folders_.noteJump(target); },
                      [&] { Session().EnterFolder(target, FolderEntry::HistoryStep); },
                      [&] { FullDispUnload(); },
                      [&] {

@@ -108,7 +108,7 @@ void QuickList::cmdQuickListDel_Click() {
 void QuickList::lstQuickList_Click() {
     const QModelIndex current = lstQuickList->currentIndex();
     if (current.isValid() && lstQuickList->selectionModel()->isSelected(current))
-        main_.EnterFolder(entries_->text(current.row()), FolderEntry::QuickList);
+        main_.NavigateTo(entries_->text(current.row()), FolderEntry::QuickList);
 }
 
 } // namespace lmv

@@ -52,6 +52,7 @@ public:
 
     // ThumbnailGrid: a panel call that fails is passed over without a message.
     ThumbnailCell& cell(int index) override;
+    int LoadMaxIndex() const override { return count() - 1; }
     void progressShow(int maximum) override;
     // Also paints the cells filled so far and the bar: the page fills without yielding,
     // and the cells show as they are ready.

@@ -214,9 +214,8 @@ void ThumbnailPage::ThumbnailArrange(std::optional<int> nextPage) {
     const ThumbnailArea area{static_cast<int>(std::lround(twY(vsbMultiView->y()))),
                              static_cast<int>(std::lround(twY(vsbMultiView->height()))),
                              static_cast<int>(std::lround(twX(vsbMultiView->x())))};
-    const ThumbnailLayout plan =
-        ThumbnailArrangePlan(area, IniData(), Session().ThumbnailLoadMaxIndex, ui::twipsPerPixelX(),
-                             ui::twipsPerPixelY());
+    const ThumbnailLayout plan = ThumbnailArrangePlan(area, IniData(), cells_->LoadMaxIndex(),
+                                                      ui::twipsPerPixelX(), ui::twipsPerPixelY());
     qint64 lastYield = frameClock_();
     std::vector<ui::Step> steps;
     steps.push_back([&] {
@@ -230,12 +229,9 @@ void ThumbnailPage::ThumbnailArrange(std::optional<int> nextPage) {
     for (size_t n = 0; n < plan.cells.size(); ++n) {
         steps.push_back([&, n] {
             const int i = static_cast<int>(n);
-            if (i > Session().ThumbnailLoadMaxIndex) {
-                if (cells_->count() <= i) {
-                    cells_->add();
-                    mdrThumbnail.push_back(cells_->site(i));
-                }
-                Session().ThumbnailLoadMaxIndex = static_cast<qint16>(i);
+            if (i > cells_->LoadMaxIndex()) {
+                cells_->add();
+                mdrThumbnail.push_back(cells_->site(i));
             }
             const ThumbnailPlace& p = plan.cells[n];
             olex::ControlContainer* site = cells_->site(i);
@@ -262,7 +258,7 @@ void ThumbnailPage::decodePageAhead(int StartIndex, const ThumbnailLayout& plan)
     // page will show are decoded within its box while the other cells are made. The fill
     // expects the same files and finds them started.
     const int lastCell =
-        std::max<int>(Session().ThumbnailLoadMaxIndex, static_cast<int>(plan.cells.size()) - 1);
+        std::max<int>(cells_->LoadMaxIndex(), static_cast<int>(plan.cells.size()) - 1);
     decodeAhead_->expect(ThumbnailPageLoads(*entries_, StartIndex, false, lastCell));
     decodeAhead_->startWithin(cells_->pictureBox(0));
 }
@@ -289,7 +285,8 @@ void ThumbnailPage::fillWithDecodeAhead(int StartIndex, bool allFromFiles,
     // The pictures and catalog images the cells will show are decoded on every core, and
     // each cell takes its own when its turn comes: the cells are filled in page order as
     // always.
-    decodeAhead_->expect(ThumbnailPageLoads(*entries_, StartIndex, allFromFiles));
+    decodeAhead_->expect(
+        ThumbnailPageLoads(*entries_, StartIndex, allFromFiles, cells_->LoadMaxIndex()));
     const auto done = qScopeGuard([this] {
         decodeAhead_->clear();
         cells_->paintFilled();

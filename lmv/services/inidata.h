@@ -10,66 +10,73 @@
 
 namespace lmv {
 
+// The defaults of the two view modes, also taken for a value outside their range.
+constexpr qint16 DefaultSingleClickMode = 0; // full-size view
+constexpr qint16 DefaultListViewMode = 3;    // report with columns
+
+// The settings with their defaults. The defaults that depend on where the program runs (the
+// main window's place from the screen's size, the shown folder, the text font, the catalog
+// and output folders) are given by iniDataInit; every other default stands here.
 struct IniDataRecord {
     qint32 MainTop = 0;
     qint32 MainLeft = 0;
     qint32 MainHeight = 0;
     qint32 MainWidth = 0;
-    qint32 SplitterMain = 0;
-    qint32 SplitterSingle = 0;
+    qint32 SplitterMain = 3000;
+    qint32 SplitterSingle = 2100;
     QString CurrentDirectory;
-    qint32 DirImageType = 0;
+    qint32 DirImageType = 1;
     bool DirQuickMode = false;
-    qint16 CurrentMode = 0;
-    bool DustBoxMode = false;
-    qint16 SingleClickMode = 0;
-    qint16 ListViewMode = 0;
-    bool TitleDispMode = false;
-    bool TBDispMode = false;
-    bool SBDispMode = false;
+    qint16 CurrentMode = 8;
+    bool DustBoxMode = true;
+    qint16 SingleClickMode = DefaultSingleClickMode;
+    qint16 ListViewMode = DefaultListViewMode;
+    bool TitleDispMode = true;
+    bool TBDispMode = true;
+    bool SBDispMode = true;
     qint16 MainGraphMode = 0;
     qint32 StackTop = 0;
     qint32 StackLeft = 0;
-    qint32 StackHeight = 0;
-    qint32 StackWidth = 0;
+    qint32 StackHeight = 4000;
+    qint32 StackWidth = 6000;
     qint32 FullTop = 0;
     qint32 FullLeft = 0;
     qint32 FormatTop = 0;
     qint32 FormatLeft = 0;
-    qint32 FormatHeight = 0;
-    qint32 FormatWidth = 0;
-    qint16 CinemaTimer = 0;
+    qint32 FormatHeight = 6000;
+    qint32 FormatWidth = 8500;
+    qint16 CinemaTimer = 1;
     QString FileKanriAp;
     QString ExtViewerAp;
     qint16 ExtViewerMode = 0;
     qint16 SizeChangeMode = 0;
-    qint16 SizeChangeLimit = 0;
+    qint16 SizeChangeLimit = 100;
     qint16 AutoTileMode = 0;
-    qint32 HtmlHeight = 0;
-    qint32 HtmlWidth = 0;
+    qint32 HtmlHeight = 6800;
+    qint32 HtmlWidth = 9600;
     QString OutDirectory;
-    qint32 GraphicQuality = 0;
-    qint32 GraphicSize = 0;
-    QString OutFormat;
+    qint32 GraphicQuality = 30;
+    qint32 GraphicSize = 100;
+    QString OutFormat = QStringLiteral("JPEG");
     qint16 RotateMode = 0;
     qint16 SaturationLevel = 0;
     qint16 ContrastLevel = 0;
-    float TextFontSize = 0;
+    float TextFontSize = 9.0f;
     QString TextFontName;
-    qint32 ThumbnailHeight = 0;
-    qint32 ThumbnailWidth = 0;
-    qint16 ThumbnailMaxCount = 0;
-    qint16 ThumbnailFixCountYoko = 0;
-    qint16 ThumbnailFixCountTate = 0;
-    qint16 ThumbnailMode = 0;
+    qint32 ThumbnailHeight = 1500;
+    qint32 ThumbnailWidth = 2000;
+    qint16 ThumbnailMaxCount = 80;
+    qint16 ThumbnailFixCountYoko = 4;
+    qint16 ThumbnailFixCountTate = 4;
+    qint16 ThumbnailMode = 1;
     bool AutoPanelMove = false;
     QString CachePath;
-    bool CacheMode = false;
+    bool CacheMode = true;
     qint16 CachePrefix = 0;
     qint16 CacheMaxIndex = 0;
-    bool CacheAutoMode = false;
-    qint16 CacheFastMode = 0;
-    bool FlistCheckMode = false;
+    bool CacheAutoMode = true;
+    qint16 CacheFastMode = 3;
+    bool FlistCheckMode = true;
     bool Gif2HtmlMode = false;
 
     std::array<QString, 10> ExecuteList; // external command programs, slots 0 to 9
@@ -89,10 +96,6 @@ struct IniFileMemo {
     KeptBytes bytes;
 };
 
-// The defaults of the two view modes, also taken for a value outside their range.
-constexpr qint16 DefaultSingleClickMode = 0; // full-size view
-constexpr qint16 DefaultListViewMode = 3;    // report with columns
-
 // The font of the plain-text preview that the defaults take (the single-view panel's font).
 struct TextFontDefault {
     QString name;
@@ -102,7 +105,8 @@ struct TextFontDefault {
 // A Japanese font that is installed, at 9 points: the single-view panel's default font.
 TextFontDefault DefaultTextFont();
 
-// Every setting to its default.
+// Every setting to its default: the record's own, then those that depend on where the
+// program runs.
 void iniDataInit(IniDataRecord& IniData, IniFileMemo& file, const TextFontDefault& textFont);
 // Reads LMV.INI of the program folder over the record. Silent when the file is missing;
 // returns the warnings to show: one that names the lines that cannot be converted (each is

@@ -126,9 +126,6 @@ public:
     }
     void ExecShow(const QString& text) override { record(QStringLiteral("ExecShow ") + text); }
     void StackAdd(const QString& path) override { record(QStringLiteral("StackAdd ") + path); }
-    void FolderTreeSetDirectory(const QString& folder) override {
-        record(QStringLiteral("FolderTreeSetDirectory ") + folder);
-    }
     void FolderTreeApInit() override { record(QStringLiteral("FolderTreeApInit")); }
     void progressShow(int maximum) override {
         record(QStringLiteral("progressShow %1").arg(maximum));
@@ -203,7 +200,6 @@ protected:
         folder = makeDir(QStringLiteral("commands")) + u'/';
         IniData().CurrentDirectory = folder;
         Session().setFullPathListMode(false);
-        Session().ThumbnailLoadMaxIndex = 3;
         Session().ThumbnailPageMaxIndex = 3;
         boxes().clear();
         shellUi().clear();
@@ -212,7 +208,6 @@ protected:
     }
     void TearDown() override {
         Session().setFullPathListMode(false);
-        Session().ThumbnailLoadMaxIndex = 0;
         Session().ThumbnailPageMaxIndex = 0;
     }
 

@@ -360,9 +360,7 @@ TEST_F(FileMenu, FolderRenameGivesTheNewCurrentFolderItsSeparator) {
     EXPECT_TRUE(QFile::exists(renamed + QStringLiteral("/a.jpg")));
     EXPECT_EQ(IniData().CurrentDirectory, renamed + u'/');
     EXPECT_EQ(dialogs.renamed, renamed);
-    EXPECT_EQ(host.calls,
-              (QStringList{"PlayerStopClose", "FolderTreeSetDirectory " + renamed + u'/',
-                           "FolderTreeApInit"}));
+    EXPECT_EQ(host.calls, (QStringList{"PlayerStopClose", "FolderTreeApInit"}));
     // A refused rename leaves the current folder.
     host.calls.clear();
     dialogs.renames = {QStringLiteral("relative")};

@@ -4,6 +4,7 @@
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace lmv;
 
@@ -31,22 +32,23 @@ TEST(BrowseSession, EnteringAFolderSetsTheShownFolderAndAnnouncesTheWay) {
 
 TEST(BrowseSession, ChangesAreAnnouncedOnceAndOnlyWhenSomethingChanged) {
     BrowseSession session;
-    QSignalSpy list(&session, &BrowseSession::listChanged);
-    QSignalSpy selection(&session, &BrowseSession::selectionChanged);
     QSignalSpy walk(&session, &BrowseSession::walkChanged);
-    session.setFullPathListMode(true);
-    session.setFullPathListMode(true);
-    session.setFileSelected(true);
-    session.setImageSelected(true);
-    session.setImageSelected(true);
+    QSignalSpy page(&session, &BrowseSession::gridPageChanged);
     session.setWalkRunning(true);
     session.setWalkRunning(true);
     session.setWalkRunning(false);
-    EXPECT_EQ(list.size(), 1);
-    EXPECT_EQ(selection.size(), 2);
+    session.setGridPage(40);
+    session.setGridPage(40);
+    session.setGridPage(0);
     ASSERT_EQ(walk.size(), 2);
     EXPECT_TRUE(walk[0][0].toBool());
     EXPECT_FALSE(walk[1][0].toBool());
+    ASSERT_EQ(page.size(), 2);
+    EXPECT_EQ(page[0][0].toInt(), 40);
+    EXPECT_EQ(page[1][0].toInt(), 0);
+    session.setFullPathListMode(true);
+    session.setFileSelected(true);
+    session.setImageSelected(true);
     EXPECT_TRUE(session.FullPathListMode() && session.FileSelected() && session.ImageSelected());
 }
 
@@ -67,4 +69,27 @@ TEST(BrowseSession, AFreshOwnerStartsEmptyAndHandsBackWhenItEnds) {
     EXPECT_EQ(&Session(), before);
     EXPECT_EQ(IniData().CacheMaxIndex, 7);
     EXPECT_EQ(CacheTable()[3].SourceDir, QStringLiteral("/kept/"));
+}
+
+// Owners that end out of the order they were made in: the process's owner is always one that
+// is still alive, never one that has ended.
+TEST(BrowseSession, OwnersThatEndOutOfOrderLeaveALiveOwner) {
+    BrowseSession* program = &Session();
+    auto first = std::make_unique<BrowseSession>();
+    auto second = std::make_unique<BrowseSession>();
+    EXPECT_EQ(&Session(), second.get());
+    first.reset();
+    EXPECT_EQ(&Session(), second.get());
+    second.reset();
+    EXPECT_EQ(&Session(), program);
+
+    auto a = std::make_unique<BrowseSession>();
+    auto b = std::make_unique<BrowseSession>();
+    auto c = std::make_unique<BrowseSession>();
+    b.reset();
+    EXPECT_EQ(&Session(), c.get());
+    c.reset();
+    EXPECT_EQ(&Session(), a.get());
+    a.reset();
+    EXPECT_EQ(&Session(), program);
 }

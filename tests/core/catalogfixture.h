@@ -34,7 +34,6 @@ protected:
         folder = test::makeDir(QStringLiteral("pictures")) + u'/';
         IniData().CurrentDirectory = folder;
         Session().setFullPathListMode(false);
-        Session().ThumbnailLoadMaxIndex = 0;
         Session().ThumbnailPageMaxIndex = 0;
     }
     void TearDown() override { Session().setFullPathListMode(false); }

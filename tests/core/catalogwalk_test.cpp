@@ -21,7 +21,6 @@ using BatchCatalog = test::CatalogFixture;
 TEST_F(BatchCatalog, BatchCatalogFolderWritesMissingAndStaleImagesOfPicturesOnly) {
     IniData().CacheMode = false; // the batch catalog ignores both settings
     IniData().CacheAutoMode = false;
-    Session().ThumbnailLoadMaxIndex = 2;
     giveEntry();
     TextList list;
     list.texts = {QStringLiteral("a.jpg"), QStringLiteral("b.gif"), QStringLiteral("c.txt"),

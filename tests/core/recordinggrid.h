@@ -38,6 +38,7 @@ struct RecordingGrid : ThumbnailGrid {
 
     explicit RecordingGrid(int count) : cells(static_cast<size_t>(count)) {}
     ThumbnailCell& cell(int index) override { return cells.at(static_cast<size_t>(index)); }
+    int LoadMaxIndex() const override { return static_cast<int>(cells.size()) - 1; }
     void progressShow(int maximum) override { progress << QStringLiteral("show %1").arg(maximum); }
     void progressValue(int value) override { progress << QString::number(value); }
     void progressHide() override { progress << QStringLiteral("hide"); }

@@ -111,7 +111,6 @@ TEST_F(PageFill, AFailedNewEntryShowsTheFileAndWritesNothing) {
 
 TEST_F(PageFill, PageMapsEntriesHidesTheRestAndReportsProgress) {
     IniData().CacheMode = false;
-    Session().ThumbnailLoadMaxIndex = 3; // four cells exist
     Session().ThumbnailPageMaxIndex = 2; // a page has three positions
     TextList list;
     list.texts = {QStringLiteral("1.jpg"), QStringLiteral("2.jpg"), QStringLiteral("3.jpg"),
@@ -139,7 +138,6 @@ TEST_F(PageFill, PageMapsEntriesHidesTheRestAndReportsProgress) {
 }
 
 TEST_F(PageFill, FirstCellMakesTheFoldersEntryTheOthersFindIt) {
-    Session().ThumbnailLoadMaxIndex = 2;
     Session().ThumbnailPageMaxIndex = 2;
     TextList list;
     list.texts = {QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg")};
@@ -160,7 +158,6 @@ TEST_F(PageFill, FirstCellMakesTheFoldersEntryTheOthersFindIt) {
 TEST_F(PageFill, ForcedRewriteWritesEveryEntryOfThePage) {
     IniData().CacheAutoMode = false;
     IniData().CacheMode = false;
-    Session().ThumbnailLoadMaxIndex = 2;
     Session().ThumbnailPageMaxIndex = 1;
     giveEntry();
     TextList list;
@@ -191,7 +188,6 @@ TEST_F(PageFill, ForcedRewriteWritesEveryEntryOfThePage) {
 
 TEST_F(PageFill, ForcedRewriteIsRefusedForSearchResults) {
     Session().setFullPathListMode(true);
-    Session().ThumbnailLoadMaxIndex = 0;
     TextList list;
     list.texts = {folder + QStringLiteral("a.jpg")};
     RecordingGrid grid(1);
@@ -210,7 +206,6 @@ TEST_F(PageFill, PageLoadsOfCellsStillToBeMadeFollowTheNewPage) {
         writeAt(folder + t, kPictureTime);
     const QString catalogA = catalogName(QStringLiteral("0007"), QStringLiteral("a.jpg"));
     writeAt(catalogA, kPictureTime + 1); // current: the page shows it
-    Session().ThumbnailLoadMaxIndex = 0; // one cell made so far
     Session().ThumbnailPageMaxIndex = 3; // the new page has four positions
     const struct {
         int start, lastCell;
@@ -225,9 +220,6 @@ TEST_F(PageFill, PageLoadsOfCellsStillToBeMadeFollowTheNewPage) {
         SCOPED_TRACE(testing::Message() << c.start << " to cell " << c.lastCell);
         EXPECT_EQ(ThumbnailPageLoads(list, c.start, false, c.lastCell), c.loads);
     }
-    // The cells made, the fill asks for the same files.
-    Session().ThumbnailLoadMaxIndex = 3;
-    EXPECT_EQ(ThumbnailPageLoads(list, 0, false), cases[0].loads);
 }
 
 namespace {

@@ -95,7 +95,7 @@ protected:
     }
 
     void jumpTo(const QString& folder) {
-        w->folderPane()->FoldraSetDirectory(folder);
+        w->folderPane()->folderTree()->setCurrentDirectory(folder);
         w->folderPane()->folderTree()->ApInit();
     }
 
@@ -387,6 +387,32 @@ TEST_F(FolderPane, TheTabsShowTheirPagesAndTheFolderTabMovesTheTreeAfterAJump) {
     w->folderPane()->tabDirSelect->setSelectedIndex(3);
     EXPECT_EQ(shownPages(), QList<int>{2});
     EXPECT_EQ(w->folderPane()->lblCurDir->text(), dir("C"));
+}
+
+// The tree keeps the shown folder as its own folder, whoever made it the shown one; only a
+// jump (the quick list, a history step) moves it there at the next choice of the Folder tab.
+TEST_F(FolderPane, TheTreeFollowsTheShownFolderAndAJumpMovesItAtTheFolderTab) {
+    load();
+    const struct {
+        const char* folder;
+        lmv::FolderEntry how;
+        bool jump;
+    } cases[] = {
+        {"B", lmv::FolderEntry::Walk, false},        {"C", lmv::FolderEntry::Rename, false},
+        {"A", lmv::FolderEntry::QuickList, true},    {"B", lmv::FolderEntry::HistoryStep, true},
+        {"C", lmv::FolderEntry::CommandLine, false},
+    };
+    for (const auto& c : cases) {
+        w->folderPane()->DirJumpFlg = false;
+        Session().EnterFolder(dir(c.folder), c.how);
+        EXPECT_EQ(w->folderPane()->folderTree()->CurrentDirectory(), dir(c.folder)) << c.folder;
+        EXPECT_EQ(w->folderPane()->DirJumpFlg, c.jump) << c.folder;
+    }
+    // The tree's own report is not given back to it.
+    click(node(dir("B")));
+    EXPECT_EQ(IniData().CurrentDirectory, dir("B"));
+    EXPECT_EQ(w->folderPane()->folderTree()->CurrentDirectory(), dir("B"));
+    EXPECT_FALSE(w->folderPane()->DirJumpFlg);
 }
 
 TEST_F(FolderPane, TheFolderAndQuickListTabsLeaveTheSearchResults) {

@@ -483,8 +483,8 @@ TEST_F(GridAndWalks, WhileAWalkRunsOnlyStopAndHarmlessCommandsWork) {
     load({}, "CacheAutoMode=False\r\n");
     const QString start = root + u'/';
     // A folder visited before: Back is available, Next is not.
-    w->EnterFolder(root + QStringLiteral("/Other/"), lmv::FolderEntry::Tree);
-    w->EnterFolder(start, lmv::FolderEntry::Tree);
+    w->NavigateTo(root + QStringLiteral("/Other/"), lmv::FolderEntry::Tree);
+    w->NavigateTo(start, lmv::FolderEntry::Tree);
     ASSERT_TRUE(w->action(Cmd::Back)->isEnabled());
     ASSERT_FALSE(w->action(Cmd::Next)->isEnabled());
     for (const auto& c : cases) {
@@ -510,7 +510,7 @@ TEST_F(GridAndWalks, WhileAWalkRunsOnlyStopAndHarmlessCommandsWork) {
             w->action(Cmd::ToolCatMake)->trigger();
             w->action(Cmd::ViewRefresh)->trigger();
             w->action(Cmd::FileFolderCreate)->trigger();
-            w->EnterFolder(root + QStringLiteral("/Other/"), lmv::FolderEntry::QuickList);
+            w->NavigateTo(root + QStringLiteral("/Other/"), lmv::FolderEntry::QuickList);
             EXPECT_EQ(IniData().CurrentDirectory, start);
             EXPECT_EQ(listed(), before);
             EXPECT_TRUE(test::boxes().shown().empty());

@@ -51,7 +51,7 @@ protected:
 
     // An ordinary change of folder: the tree moved there, as a click does.
     void visit(const QString& folder) {
-        w->folderPane()->FoldraSetDirectory(folder);
+        w->folderPane()->folderTree()->setCurrentDirectory(folder);
         w->folderPane()->folderTree()->ApInit();
     }
 

@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
 
     // A history: three folders left, then one step back.
     for (int i = 1; i < folders.size(); ++i) {
-        w.folderPane()->FoldraSetDirectory(folders[i]);
+        w.folderPane()->folderTree()->setCurrentDirectory(folders[i]);
         w.folderPane()->folderTree()->ApInit();
     }
     w.historyNavigator().HistoryGoBack(1);

@@ -225,10 +225,10 @@ TEST_F(Mouse, TheFullSizeViewClosesWithAFolderChangeAFilterChangeAndTheExit) {
         return FullDispLoaded() != nullptr;
     };
     ASSERT_TRUE(open());
-    w->EnterFolder(folder + QStringLiteral("sub/"), FolderEntry::Tree);
+    w->NavigateTo(folder + QStringLiteral("sub/"), FolderEntry::Tree);
     EXPECT_EQ(FullDispLoaded(), nullptr);
 
-    w->EnterFolder(folder, FolderEntry::Tree);
+    w->NavigateTo(folder, FolderEntry::Tree);
     ASSERT_TRUE(open());
     w->fileList()->cboFileType->setCurrentIndex(0);
     EXPECT_EQ(FullDispLoaded(), nullptr);

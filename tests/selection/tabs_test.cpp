@@ -91,7 +91,7 @@ TEST_F(Tabs, TheFolderTabAfterAJumpMovesTheTreeOnceEachTimeItIsChosen) {
     watchTree();
     TabStrip& tabs = *w->folderPane()->tabDirSelect;
     tabs.setSelectedIndex(2);
-    w->EnterFolder(folder + QStringLiteral("other/"), FolderEntry::QuickList);
+    w->NavigateTo(folder + QStringLiteral("other/"), FolderEntry::QuickList);
     EXPECT_EQ(treeReports, 0) << "a jump only tells the tree";
 
     tabs.setSelectedIndex(1);
@@ -160,7 +160,7 @@ TEST_F(Tabs, MultiViewOfAnEmptyListFillsNothingAndShowsAnEmptyGrid) {
                       (QStringList{QStringLiteral("a.jpg"), QStringLiteral("b.jpg")}));
             tabs.setSelectedIndex(1);
         }
-        w->EnterFolder(folder + QStringLiteral("empty/"), FolderEntry::Tree);
+        w->NavigateTo(folder + QStringLiteral("empty/"), FolderEntry::Tree);
         ASSERT_TRUE(listed().isEmpty());
         w->fills.clear();
         tabs.setSelectedIndex(2);

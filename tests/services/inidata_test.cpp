@@ -192,6 +192,46 @@ TEST_F(Settings, RoundTripKeepsEveryValue) {
     EXPECT_EQ(test::readFile(iniPath()), first);
 }
 
+// The defaults put every setting back, whatever the record held: a setting read from a file
+// of other values is its default again after iniDataInit.
+TEST_F(Settings, TheDefaultsPutEverySettingBack) {
+    const TextFontDefault font{QStringLiteral("Noto Sans CJK JP"), 9.0f};
+    iniDataInit(font);
+    const QStringList defaults = iniFileLines();
+    // A file with another value on every line, numbers one above, Booleans turned round.
+    QByteArray other;
+    for (const QString& line : defaults) {
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq < 0) {
+            other += line.toUtf8() + "\r\n";
+            continue;
+        }
+        const QString key = line.left(eq + 1);
+        const QString value = line.mid(eq + 1);
+        bool number = false;
+        const double n = value.trimmed().toDouble(&number);
+        QString changed;
+        if (value == QStringLiteral("True"))
+            changed = QStringLiteral("False");
+        else if (value == QStringLiteral("False"))
+            changed = QStringLiteral("True");
+        else if (number)
+            changed = QString::number(n + 1);
+        else if (key == QStringLiteral("CurrentDirectory=") ||
+                 key.endsWith(QStringLiteral("Path=")) || key == QStringLiteral("OutDirectory="))
+            changed = test::root() + u'/';
+        else
+            changed = value + QStringLiteral("x");
+        other += (key + changed).toUtf8() + "\r\n";
+    }
+    other += "Execute 3=/bin/three\r\nDestDir 0=/dest/\r\n";
+    load(other);
+    ASSERT_EQ(boxCount(), 0u) << warnings().join(u'\n').toStdString();
+    EXPECT_NE(iniFileLines(), defaults);
+    iniDataInit(font);
+    EXPECT_EQ(iniFileLines(), defaults);
+}
+
 TEST_F(Settings, DamagedFilesNeverCrashOrLoseTheOldFile) {
     QByteArray junk;
     for (int i = 0; i < 20000; ++i)
